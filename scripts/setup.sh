@@ -9,7 +9,7 @@ KM_BUILD=${KM_BUILD:-$KM_ROOT/build}
 KM_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
-  qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins qt6-image-formats-plugins
+  qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins qt6-image-formats-plugins
   libgl-dev libvulkan-dev libsqlite3-dev
   fonts-dejavu-core
 )
