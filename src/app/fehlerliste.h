@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace km {
+
+class Uhr;
+
+// The error list: newest entry first, each "yyyy-mm-dd ddd hh:nn:ss", two
+// spaces, the message and a line break; cut to 10000 characters + "...".
+class Fehlerliste
+{
+public:
+    explicit Fehlerliste(const Uhr &uhr);
+
+    // Adds an entry (the main window lights the yellow lamp on changed()).
+    void hinzufuegen(const QString &meldung);
+    // Appends raw text without a time stamp (the single-instance note).
+    void anhaengen(const QString &text);
+    QString text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    bool leer() const { return m_text.isEmpty(); }
+
+    // "<number> = <description>, <label>" as callers compose it.
+    static QString meldung(int nummer, const QString &beschreibung, const QString &vorgang);
+
+private:
+    const Uhr &m_uhr;
+    QString m_text;
+};
+
+} // namespace km
