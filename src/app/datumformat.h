@@ -20,4 +20,13 @@ QString DauerText(qint64 sekunden, const QString &format = QStringLiteral("hh:nn
 // Round half to even, as the old platform's integer conversion did.
 qint64 GanzzahlGerundet(double wert);
 
+// Stored date-times that only this program reads back: ISO 8601
+// ("2006-01-10T14:05:09").
+QString ZeitSpeichertext(const QDateTime &zeit);
+// Reads ISO 8601 and "dd.mm.yyyy[ hh:nn[:ss]]" (a leading weekday word is
+// skipped). An invalid QDateTime when the text is not a date.
+QDateTime ZeitLesen(const QString &text);
+// Both moments lie in the same ISO calendar week (false if one is invalid).
+bool GleicheKalenderwoche(const QDateTime &a, const QDateTime &b);
+
 } // namespace km
