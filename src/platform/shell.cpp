@@ -1,0 +1,112 @@
+#include "platform/shell.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace km {
+
+namespace {
+void setze(QString *fehler, const QString &text)
+{
+    if (fehler)
+        *fehler = text;
+}
+
+QUrl alsUrl(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('/')))
+        return QUrl::fromLocalFile(text);
+    const QUrl u(text, QUrl::StrictMode);
+    if (u.isValid() && !u.scheme().isEmpty())
+        return u;
+    return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+}
+} // namespace
+
+bool Shell::starten(const QString &programm, const QStringList &argumente, const QString &arbeitsordner, QString *fehler)
+{
+    if (programm.isEmpty()) {
+        setze(fehler, QStringLiteral("Kein Programm angegeben."));
+        return false;
+    }
+    QString pfad = programm;
+    if (!programm.contains(QLatin1Char('/')))
+        pfad = QStandardPaths::findExecutable(programm);
+    if (pfad.isEmpty() || !QFileInfo(pfad).isExecutable()) {
+        setze(fehler, QStringLiteral("Programm nicht gefunden: %1").arg(programm));
+        return false;
+    }
+    if (!QProcess::startDetached(pfad, argumente, arbeitsordner)) {
+        setze(fehler, QStringLiteral("Programm konnte nicht gestartet werden: %1").arg(programm));
+        return false;
+    }
+    return true;
+}
+
+bool Shell::oeffnen(const QString &pfadOderAdresse, QString *fehler)
+{
+    const QUrl url = alsUrl(pfadOderAdresse);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        setze(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(url.toLocalFile()));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        setze(fehler, QStringLiteral("Kein Programm zum Öffnen gefunden: %1").arg(pfadOderAdresse));
+        return false;
+    }
+    return true;
+}
+
+bool Shell::imDateimanagerZeigen(const QString &pfad, QString *fehler)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists()) {
+        setze(fehler, QStringLiteral("Nicht gefunden: %1").arg(pfad));
+        return false;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                                        QStringLiteral("/org/freedesktop/FileManager1"),
+                                                        QStringLiteral("org.freedesktop.FileManager1"),
+                                                        QStringLiteral("ShowItems"));
+        m << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()} << QString();
+        const QDBusMessage antwort = bus.call(m, QDBus::Block, 3000);
+        if (antwort.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return oeffnen(info.isDir() ? info.absoluteFilePath() : info.absolutePath(), fehler);
+}
+
+bool Shell::inPapierkorb(const QString &pfad, QString *fehler)
+{
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad)) {
+        setze(fehler, QStringLiteral("Nicht gefunden: %1").arg(pfad));
+        return false;
+    }
+    QFile datei(pfad);
+    if (!datei.moveToTrash()) {
+        setze(fehler, QStringLiteral("Konnte nicht in den Papierkorb verschoben werden: %1 (%2)").arg(pfad, datei.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString Shell::erstesProgramm(const QStringList &kandidaten)
+{
+    for (const QString &k : kandidaten) {
+        const QString p = QStandardPaths::findExecutable(k);
+        if (!p.isEmpty())
+            return p;
+    }
+    return {};
+}
+
+} // namespace km
