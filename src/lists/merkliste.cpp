@@ -1,0 +1,190 @@
+#include "lists/merkliste.h"
+
+#include "app/datumformat.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+
+namespace km {
+
+namespace {
+
+// Windows-1252 0x80..0x9F; the rest of the code page is Latin-1.
+constexpr char16_t kCp1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool istUtf8(const QByteArray &bytes)
+{
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString s = dec.decode(bytes);
+    return !dec.hasError();
+}
+
+} // namespace
+
+QString ZeileDekodieren(const QByteArray &zeile)
+{
+    bool ascii = true;
+    for (char c : zeile) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return QString::fromLatin1(zeile);
+    if (istUtf8(zeile))
+        return QString::fromUtf8(zeile);
+    QString s;
+    s.reserve(zeile.size());
+    for (char c : zeile) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        s += (b >= 0x80 && b < 0xA0) ? QChar(kCp1252[b - 0x80]) : QChar(b);
+    }
+    return s;
+}
+
+QByteArray MerkEintrag(const QString &pfad, const QDate &datum)
+{
+    return pfad.toUtf8() + "\r\n" + QStringLiteral("    [Geöffnet am %1]").arg(datum.toString(QStringLiteral("dd.MM.yyyy"))).toUtf8()
+        + "\r\n";
+}
+
+bool Dateienmerken(const QString &merkdatei, const QString &pfad, const QDate &datum)
+{
+    if (pfad.isEmpty() || merkdatei.isEmpty())
+        return false;
+    // A path with a line break would split into two records.
+    if (pfad.contains(QLatin1Char('\n')) || pfad.contains(QLatin1Char('\r')))
+        return false;
+    QDir().mkpath(QFileInfo(merkdatei).absolutePath());
+    QFile f(merkdatei);
+    // Unbuffered: the record goes to the file in a single write call.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const QByteArray eintrag = MerkEintrag(pfad, datum);
+    const bool ok = f.write(eintrag) == eintrag.size();
+    f.close();
+    return ok;
+}
+
+MerklisteGelesen MerklisteLesen(const QString &merkdatei, const std::function<bool()> &abbrechen,
+                                const std::function<void(int)> &fortschritt)
+{
+    MerklisteGelesen ergebnis;
+    QFile f(merkdatei);
+    if (!QFileInfo(merkdatei).isFile()) {
+        ergebnis.vollstaendig = true; // nothing to read: an empty list
+        return ergebnis;
+    }
+    ergebnis.vorhanden = true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        ergebnis.fehler = QStringLiteral("Die Merkliste kann nicht gelesen werden: ") + f.errorString();
+        return ergebnis;
+    }
+    ergebnis.dateigroesse = f.size();
+    const QByteArray alles = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        ergebnis.fehler = QStringLiteral("Die Merkliste kann nicht gelesen werden: ") + f.errorString();
+        return ergebnis;
+    }
+    QSet<QString> genommen;
+    qsizetype pos = 0;
+    const qsizetype n = alles.size();
+    qint64 zeile = 0;
+    while (pos < n) {
+        qsizetype ende = alles.indexOf('\n', pos);
+        if (ende < 0)
+            ende = n;
+        qsizetype laenge = ende - pos;
+        if (laenge > 0 && alles.at(pos + laenge - 1) == '\r')
+            --laenge;
+        const QByteArray roh = alles.mid(pos, laenge);
+        pos = ende + 1;
+        ++zeile;
+        if (zeile % 500 == 0) {
+            if (abbrechen && abbrechen()) {
+                ergebnis.dateizeilen = zeile;
+                return ergebnis;
+            }
+            if (fortschritt)
+                fortschritt(int(pos * 100 / qMax<qsizetype>(1, n)));
+        }
+        if (!roh.contains('/'))
+            continue;
+        const QString pfad = ZeileDekodieren(roh);
+        const QString schluessel = pfad.toCaseFolded();
+        if (genommen.contains(schluessel))
+            continue;
+        genommen.insert(schluessel);
+        ergebnis.zeilen << MerkZeile{pfad, zeile};
+    }
+    ergebnis.dateizeilen = zeile;
+    ergebnis.vollstaendig = true;
+    return ergebnis;
+}
+
+QByteArray MerklisteText(const QStringList &pfade, const QDateTime &jetzt)
+{
+    QByteArray text = (QStringLiteral("[+++ Kritzmappe3, Liste gespeichert: ")
+                       + DatumFormat(jetzt, QStringLiteral(" ddd dd.mm.yyyy hh:mm")) + QStringLiteral(" +++]"))
+                          .toUtf8()
+        + "\r\n";
+    for (const QString &p : pfade) {
+        if (p.isEmpty())
+            continue;
+        text += p.toUtf8();
+        text += "\r\n";
+    }
+    return text;
+}
+
+MerklisteGeschrieben MerklisteSchreiben(const QString &merkdatei, const QStringList &pfade, const QDateTime &jetzt,
+                                        const QString &sicherungsOrdner, SettingsStore *store)
+{
+    MerklisteGeschrieben e;
+    if (QFileInfo(merkdatei).exists()) {
+        QDir().mkpath(sicherungsOrdner);
+        QTemporaryFile kopie(QDir(sicherungsOrdner).filePath(QStringLiteral("Merkliste-XXXXXX.txt")));
+        kopie.setAutoRemove(true);
+        QFile alt(merkdatei);
+        bool ok = kopie.open() && alt.open(QIODevice::ReadOnly);
+        while (ok && !alt.atEnd()) {
+            const QByteArray block = alt.read(1 << 20);
+            if (alt.error() != QFileDevice::NoError || kopie.write(block) != block.size())
+                ok = false;
+        }
+        ok = ok && kopie.flush();
+        if (!ok) {
+            e.fehler = QStringLiteral("Sicherungskopie der Merkliste nicht möglich, nichts gespeichert: ")
+                + (alt.error() != QFileDevice::NoError ? alt.errorString() : kopie.errorString());
+            return e; // the temporary copy removes itself
+        }
+        kopie.setAutoRemove(false);
+        e.sicherung = kopie.fileName();
+    }
+    QDir().mkpath(QFileInfo(merkdatei).absolutePath());
+    QSaveFile neu(merkdatei);
+    const QByteArray text = MerklisteText(pfade, jetzt);
+    if (!neu.open(QIODevice::WriteOnly) || neu.write(text) != text.size() || !neu.commit()) {
+        e.fehler = QStringLiteral("Die Merkliste kann nicht geschrieben werden: ") + neu.errorString();
+        if (!e.sicherung.isEmpty())
+            QFile::remove(e.sicherung);
+        e.sicherung.clear();
+        return e;
+    }
+    if (store && !e.sicherung.isEmpty())
+        store->write(QStringLiteral("Optionen"), QStringLiteral("ListeSicherungskopie"), e.sicherung);
+    e.ok = true;
+    return e;
+}
+
+} // namespace km
