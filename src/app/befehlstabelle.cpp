@@ -1,0 +1,555 @@
+#include "app/befehlstabelle.h"
+
+namespace km {
+
+namespace {
+
+QString schluessel(const QString &id) { return id.toCaseFolded(); }
+
+// Builds the rows of the standard table in order.
+class Aufbau
+{
+public:
+    explicit Aufbau(Befehlstabelle &t) : m_t(t) {}
+
+    // A command word of ButtonClick (no menu).
+    void wort(const char *w, Teil teil)
+    {
+        Befehl b;
+        b.id = QString::fromUtf8(w);
+        b.text = b.id;
+        b.teil = teil;
+        m_t.hinzufuegen(b);
+    }
+    // A row without a menu that keys or panels run.
+    void intern(const char *id, const char *text, Teil teil)
+    {
+        Befehl b;
+        b.id = QString::fromUtf8(id);
+        b.text = QString::fromUtf8(text);
+        b.teil = teil;
+        m_t.hinzufuegen(b);
+    }
+    void menue(const char *id, const char *text, const char *in, Teil teil, bool versteckt = false)
+    {
+        Befehl b;
+        b.id = QString::fromUtf8(id);
+        b.text = QString::fromUtf8(text);
+        b.menue = QString::fromUtf8(in);
+        b.art = Art::Menue;
+        b.teil = teil;
+        b.versteckt = versteckt;
+        m_t.hinzufuegen(b);
+    }
+    Befehl &eintrag(const char *id, const char *text, const char *in, Teil teil, const char *wort = "",
+                    const char *taste = "", const char *tasteText = "", const char *einstellung = "")
+    {
+        Befehl b;
+        b.id = QString::fromUtf8(id);
+        b.text = QString::fromUtf8(text);
+        b.menue = QString::fromUtf8(in);
+        b.teil = teil;
+        b.wort = QString::fromUtf8(wort);
+        b.taste = QString::fromUtf8(taste);
+        b.tasteText = QString::fromUtf8(tasteText);
+        b.einstellung = QString::fromUtf8(einstellung);
+        m_t.hinzufuegen(b);
+        return *m_t.finde(b.id);
+    }
+    void trenner(const char *in)
+    {
+        Befehl b;
+        b.id = QStringLiteral("-%1").arg(++m_trenner);
+        b.menue = QString::fromUtf8(in);
+        b.art = Art::Trenner;
+        b.teil = Teil::Befehle;
+        m_t.hinzufuegen(b);
+    }
+    void taste(const char *portabel, const char *anzeige, const char *ziel, Teil teil)
+    {
+        Befehl b;
+        b.id = QStringLiteral("key:") + QString::fromUtf8(portabel);
+        b.text = QString::fromUtf8(anzeige);
+        b.taste = QString::fromUtf8(portabel);
+        b.tasteText = QString::fromUtf8(anzeige);
+        b.ziel = QString::fromUtf8(ziel);
+        b.art = Art::Taste;
+        b.teil = teil;
+        m_t.hinzufuegen(b);
+    }
+
+private:
+    Befehlstabelle &m_t;
+    int m_trenner = 0;
+};
+
+} // namespace
+
+QString teilName(Teil t)
+{
+    switch (t) {
+    case Teil::Start: return QStringLiteral("Programmstart und Ordner");
+    case Teil::Seiten: return QStringLiteral("Seiten des Hauptfensters");
+    case Teil::Textfeld: return QStringLiteral("Textfeld");
+    case Teil::Befehle: return QStringLiteral("Befehle, Menüs, Symbolleiste und Tasten");
+    case Teil::Laden: return QStringLiteral("Laden und Speichern");
+    case Teil::Aenderungen: return QStringLiteral("Änderungen und Speicheranzeige");
+    case Teil::Sicherungskopien: return QStringLiteral("Sicherungskopien");
+    case Teil::Absatzspeicher: return QStringLiteral("Absatz-Undo");
+    case Teil::Listen: return QStringLiteral("Listen und Merkliste");
+    case Teil::Listendialog: return QStringLiteral("Öffnen-Liste");
+    case Teil::Listenseite: return QStringLiteral("Listenfeld");
+    case Teil::Einfuegefilter: return QStringLiteral("Einfügefilter");
+    case Teil::Filterdialog: return QStringLiteral("Filtereinstellungen");
+    case Teil::HtmlText: return QStringLiteral("HTML zu Text");
+    case Teil::Einfuegetexte: return QStringLiteral("Einfügetexte und Datum");
+    case Teil::Suchen: return QStringLiteral("Suchen und Ersetzen");
+    case Teil::Schriftformate: return QStringLiteral("Schriftformate");
+    case Teil::Farbmarkierung: return QStringLiteral("Farbmarkierung");
+    case Teil::Einstellungsspeicher: return QStringLiteral("Einstellungsspeicher");
+    case Teil::Einstellungsseite: return QStringLiteral("Einstellungsseite");
+    case Teil::Designs: return QStringLiteral("Designs");
+    case Teil::Webseite: return QStringLiteral("Web-Seite");
+    case Teil::Webliste: return QStringLiteral("Webseiten-Liste");
+    case Teil::Adresszeile: return QStringLiteral("Adresszeile");
+    case Teil::Dateimanager: return QStringLiteral("Ordner und Dateien kopieren");
+    case Teil::Album: return QStringLiteral("Album und Diaschau");
+    case Teil::Ordnersuche: return QStringLiteral("Ordner-Datei-Suche");
+    case Teil::Farbnamen: return QStringLiteral("Farbnamen");
+    case Teil::Update: return QStringLiteral("Update");
+    case Teil::Hilfsprogramme: return QStringLiteral("Hilfsprogramme");
+    case Teil::Verknuepfungen: return QStringLiteral("Verknüpfungen");
+    case Teil::Drucken: return QStringLiteral("Drucken und Fotografieren");
+    case Teil::Zwischenablage: return QStringLiteral("Zwischenablage");
+    }
+    return QString();
+}
+
+Befehlstabelle Befehlstabelle::standard()
+{
+    Befehlstabelle t;
+    Aufbau a(t);
+    using T = Teil;
+
+    // Command words of ButtonClick (toolbar, pop-up list, some menu entries).
+    a.wort("Neu", T::Laden);
+    a.wort("Speichern", T::Laden);
+    a.wort("Text", T::Seiten);
+    a.wort("Web", T::Webseite);
+    a.wort("Kopieren", T::Textfeld);
+    a.wort("Ausschneiden", T::Textfeld);
+    a.wort("Einfuegen", T::Einfuegefilter);
+    a.wort("Loeschen", T::Befehle);
+    a.wort("Rueckgaengig", T::Befehle);
+    a.wort("Standard", T::Schriftformate);
+    a.wort("Zitat", T::Schriftformate);
+    for (const char *w : {"Fett", "Kursiv", "Unter", "Durch", "Farbe", "Schriftanpassen", "Striche", "Punkte",
+                          "Links", "Mittig", "Rechts", "Linkszug", "Rechtszug", "DoppelteAbsaetze", "Schriftformat"})
+        a.wort(w, T::Schriftformate);
+    a.wort("Farbfuellung", T::Farbmarkierung);
+    a.wort("Suchen", T::Suchen);
+    a.wort("Merken", T::Listen);
+    a.wort("Liste", T::Listenseite);
+    a.wort("Notizen", T::Start);
+    a.wort("Drucken", T::Drucken);
+    a.wort("Album", T::Album);
+    a.wort("KopierenAB", T::Dateimanager);
+    a.wort("Hilfsprogramm", T::Hilfsprogramme);
+    a.wort("Bildkleiner", T::Befehle);
+    a.wort("Papierkorb", T::Befehle);
+    a.wort("Suchin", T::Befehle);
+    a.wort("Menue", T::Befehle);
+
+    // Extra items of the pop-up command list.
+    a.intern("Anpassen", "Anpassen...", T::Befehle);
+    a.intern("MitText", "Leiste mit/ohne Text", T::Befehle);
+    a.intern("Symbolgroesse", "Symbolgröße...", T::Befehle);
+
+    // Rows that keys and panel buttons run.
+    for (int i = 1; i <= 9; ++i) {
+        const QByteArray id = "Einfuegetext" + QByteArray::number(i);
+        const QByteArray text = "Einfügetext " + QByteArray::number(i);
+        a.intern(id.constData(), text.constData(), T::Einfuegetexte);
+    }
+    a.intern("Esc", "Abbrechen [Esc]", T::Seiten);
+    a.intern("StrgW", "Web-Seite / Text-Seite wechseln", T::Webseite);
+    a.intern("FarbeMitStrg", "Markierung mit Textfarbe färben", T::Farbmarkierung);
+    a.intern("WebZurueck", "Seite zurück", T::Webseite);
+    a.intern("WebVor", "Seite vor", T::Webseite);
+    a.intern("2p kleiner", "2p kleiner", T::Schriftformate);
+    a.intern("2p größer", "2p größer", T::Schriftformate);
+    a.intern("Quellzeile", "Quelle einfügen", T::Einfuegetexte);
+    a.intern("Label15.TextPlus", " Text+ ", T::Einfuegetexte);
+    a.intern("Label15.Kopieren", " [F1] Kopi.+", T::Einfuegetexte);
+    a.intern("Label15.Einfuegen", " [F2] Einf.+", T::Einfuegetexte);
+    a.intern("Label15.Quelle", " [F3] Quelle", T::Einfuegetexte);
+    a.intern("NaechstesDesign", "Nächstes Design", T::Designs);
+
+    // Menu bar, in its order, and the hidden pop-up menus.
+    a.menue("mnuDatei", "&Datei", "", T::Befehle);
+    a.menue("mnuBearbeiten", "&Bearbeiten", "", T::Befehle);
+    a.menue("mnuBildgroesse", "Bildgröße", "", T::Befehle);
+    a.menue("mnuSchrift", "Schrif&t", "", T::Schriftformate);
+    a.menue("mnuEinfuegetexte", ">&Einfügen<", "", T::Einfuegetexte);
+    a.menue("mnuAnsicht", "&Ansicht", "", T::Befehle);
+    a.menue("mnuDesign", "Desig&n", "", T::Designs);
+    a.eintrag("mnuOrdnersuche", "Ordner-Datei-Suche", "", T::Ordnersuche);
+    a.menue("mnuHilfeMenue", "&?", "", T::Befehle);
+    a.menue("mnuMaus", "Maus", "", T::Listenseite, true);
+    a.menue("mnuMenuMenue", "MenuMenue", "", T::Befehle, true);
+    a.menue("mnuMenuListe", "MenuListe", "", T::Adresszeile, true);
+    a.menue("mnuMenuWeb", "MenuWeb", "", T::Webseite, true);
+
+    // &Datei
+    a.eintrag("mnuNeu", "&Neu", "mnuDatei", T::Laden, "Neu", "Ctrl+N", "Strg+N");
+    a.eintrag("mnuOeffnen", "Ö&ffnen...", "mnuDatei", T::Laden, "", "Ctrl+O", "Strg+O");
+    a.eintrag("mnuOeffnenZweitfenster", "Öffnen im Zweitfenster...", "mnuDatei", T::Laden);
+    a.trenner("mnuDatei");
+    a.menue("mnuSicherungskopie", "Sicherungskopie", "mnuDatei", T::Sicherungskopien);
+    a.eintrag("mnuStartdatei", "Startdatei...", "mnuDatei", T::Start, "", "", "", "Startdatei");
+    a.eintrag("mnuEigeneDateien", "Ordnerpfad\\Eigene Dateien...", "mnuDatei", T::Befehle);
+    a.trenner("mnuDatei");
+    a.eintrag("mnuOrdnerListe", "Ordner-Liste", "mnuDatei", T::Listendialog);
+    a.eintrag("mnuOrdnerMerken", "Ordner merken", "mnuDatei", T::Listen);
+    a.eintrag("mnuDateienListe", "Dateien-Liste", "mnuDatei", T::Listendialog);
+    a.eintrag("mnuDateiMerken", "Datei merken", "mnuDatei", T::Listen, "Merken");
+    a.trenner("mnuDatei");
+    a.eintrag("mnuSpeichern", "&Speichern", "mnuDatei", T::Laden, "Speichern", "Ctrl+S", "Strg+S");
+    a.eintrag("mnuSpeichernUnter", "Speichern &unter...", "mnuDatei", T::Laden);
+    a.eintrag("mnuAuslagern", "Auslagern...", "mnuDatei", T::Laden);
+    a.trenner("mnuDatei");
+    a.eintrag("mnuDrucken", "Drucken...", "mnuDatei", T::Drucken, "Drucken", "Ctrl+P", "Strg+P");
+    a.eintrag("mnuDruckenExtern", "Drucken extern...", "mnuDatei", T::Drucken);
+    a.eintrag("mnuFotografieren", "Fotografieren... ", "mnuDatei", T::Drucken);
+    a.eintrag("mnuAlbumDatei", "Album...", "mnuDatei", T::Album, "Album");
+    a.trenner("mnuDatei");
+    a.menue("mnuEinstellungen", "Einstellungen", "mnuDatei", T::Befehle);
+    a.eintrag("mnuNotizen", "Notizen", "mnuEinstellungen", T::Start, "Notizen");
+    a.eintrag("mnuKritzmappeOrdner", "Kritzmappe Ordner...", "mnuEinstellungen", T::Start);
+    a.trenner("mnuEinstellungen");
+    a.eintrag("mnuEinstellungenBearbeiten", "Einstellungen bearbeiten...", "mnuEinstellungen", T::Einstellungsseite);
+    a.eintrag("mnuAnzahlEinfuegetexte", "Anzahl der Einfügetexte", "mnuEinstellungen", T::Einfuegetexte);
+    a.eintrag("mnuEinfuegetexteBearbeiten", "Einfügetexte bearbeiten...", "mnuEinstellungen", T::Einfuegetexte);
+    a.eintrag("mnuUndoEinstellung", "Undo...  (max. Anzahl, Absätze)", "mnuEinstellungen", T::Absatzspeicher);
+    a.eintrag("mnuAlleEinstellungenLoeschen", "Alle Einstellungen löschen...     Einträge, Cache-Dateien",
+              "mnuEinstellungen", T::Einstellungsspeicher);
+    a.eintrag("mnuSpurenLoeschen", "Einstellungen und Spuren löschen beim Beenden...", "mnuEinstellungen",
+              T::Start, "", "", "", "EinstellungenimPCbeimBeendenLoeschen");
+    a.eintrag("mnuSchaltertoene", "Schaltertöne Ein/Aus", "mnuEinstellungen", T::Start, "", "", "", "Schaltertöne");
+    a.menue("mnuEinstellungenSymbolleiste", "Einstellungen Symbolleiste", "mnuEinstellungen", T::Befehle);
+    a.eintrag("mnuSymbolleisteEinAus", "Symbolleiste Ein/Aus", "mnuEinstellungenSymbolleiste", T::Befehle, "", "",
+              "", "Symbolleiste");
+    a.eintrag("mnuSymbolleisteMitText", "Symbolleiste mit/ohne Text", "mnuEinstellungenSymbolleiste", T::Befehle, "",
+              "", "", "SymbolleistemitText");
+    a.eintrag("mnuSymbolleisteAnpassen", "Symbolleiste anpassen", "mnuEinstellungenSymbolleiste", T::Befehle);
+    a.eintrag("mnuSymbolleisteIcongroesse", "Symbolleiste Icongröße...", "mnuEinstellungenSymbolleiste", T::Befehle);
+    a.trenner("mnuDatei");
+    a.eintrag("mnuOeffnenListe", "Öffnen-Liste...", "mnuDatei", T::Listendialog);
+    a.eintrag("mnuMerkListe", "Merk-Liste...", "mnuDatei", T::Listenseite);
+    a.eintrag("mnuMerkListeDatei", "Merk-Liste als Datei öffnen", "mnuDatei", T::Listen);
+    a.trenner("mnuDatei");
+    a.eintrag("mnuBeenden", "&Beenden", "mnuDatei", T::Start);
+
+    // &Bearbeiten
+    a.eintrag("mnuRueckgaengig", "&Rückgängig     Strg+Z", "mnuBearbeiten", T::Befehle, "Rueckgaengig");
+    a.eintrag("mnuAusschneiden", "&Ausschneiden     Strg+X", "mnuBearbeiten", T::Textfeld, "Ausschneiden");
+    a.eintrag("mnuKopieren", "&Kopieren     [F1]  Strg+C", "mnuBearbeiten", T::Textfeld, "Kopieren");
+    a.trenner("mnuBearbeiten");
+    a.eintrag("mnuZwischenablage", "&Zwischenablage...", "mnuBearbeiten", T::Zwischenablage);
+    a.eintrag("mnuPapierkorb", "Papierkorb...", "mnuBearbeiten", T::Befehle, "Papierkorb");
+    a.eintrag("mnuOeffnenMit", "Öffnen mit...", "mnuBearbeiten", T::Hilfsprogramme);
+
+    // Bildgröße
+    a.eintrag("mnuBildHalbieren", "markiertes Bild verkleinern  M 1:2      (über  Zwischenablage)", "mnuBildgroesse",
+              T::Befehle, "Bildkleiner");
+    a.eintrag("mnuBildAufGroesse", "markiertes Bild", "mnuBildgroesse", T::Befehle, "", "", "", "BilderBxHEinstellung");
+    a.eintrag("mnuBildGroesseEinstellung", "    - Einstellung: Bildgröße in Breite x Höhe...", "mnuBildgroesse",
+              T::Befehle);
+    a.trenner("mnuBildgroesse");
+    a.eintrag("mnuBildProgramm", "Programm starten", "mnuBildgroesse", T::Befehle, "", "", "", "HilfsprogrammBild");
+    a.eintrag("mnuBildProgrammWaehlen", "    - Einstellung: Anderes Programm wählen...", "mnuBildgroesse",
+              T::Hilfsprogramme);
+
+    // &Ansicht
+    a.eintrag("mnuTextSeite", "Text-Seite   (Vordergrund)           Strg+Q      wechseln mit   Strg+W   Strg+F1 ",
+              "mnuAnsicht", T::Seiten, "Text");
+    a.eintrag("mnuQuelltextSeite", "Quelltext-Seite   (Code, Hintergrund sehen)", "mnuAnsicht", T::Seiten);
+    a.eintrag("mnuVorschauExtern", "Vorschau   (im externen Programm)...", "mnuAnsicht", T::Laden);
+    a.eintrag("mnuUndoSeite", "Undo-Seite  (Absatzkopie)", "mnuAnsicht", T::Absatzspeicher);
+    a.eintrag("mnuBackupSeite", "Backup-Seite  (letzte Sicherungskopie)", "mnuAnsicht", T::Seiten);
+    a.eintrag("mnuEinfuegenBearbeiten", ">Einfügen< bearbeiten...", "mnuAnsicht", T::Einfuegetexte);
+    a.eintrag("mnuEinstellungenSeite", "Einstellungen berarbeiten...", "mnuAnsicht", T::Einstellungsseite);
+    a.eintrag("mnuFehlermeldungenSeite", "Fehlermeldungen", "mnuAnsicht", T::Seiten);
+    a.eintrag("mnuHilfeSeite", "Hilfe-Seite", "mnuAnsicht", T::Seiten);
+    a.eintrag("mnuZwischenraum", "[Zwischenraum]            Strg+F10       Alt+Z     [Esc]", "mnuAnsicht", T::Seiten);
+    a.eintrag("mnuLeseraum", "Leseraum für Liste", "mnuAnsicht", T::Listenseite);
+    a.eintrag("mnuWebSeite", "Web-Seite       (Internet-Browser)      wechseln mit   Strg+W   Strg+F1", "mnuAnsicht",
+              T::Webseite, "Web");
+    a.eintrag("mnuAlbum", "Album", "mnuAnsicht", T::Album, "Album");
+    a.trenner("mnuAnsicht");
+    a.eintrag("mnuListe", "Liste...", "mnuAnsicht", T::Listenseite, "Liste");
+    a.eintrag("mnuHilfsprogrammStarten", "Hilfsprogramm starten...", "mnuAnsicht", T::Hilfsprogramme, "Hilfsprogramm",
+              "F7", "F7", "Hilfsprogramm");
+    a.trenner("mnuAnsicht");
+    a.eintrag("mnuFensterpositionSpeichern", "Fensterposition speichern", "mnuAnsicht", T::Start);
+    a.eintrag("mnuGeheZuFensterposition", "Gehe zu Fensterposition", "mnuAnsicht", T::Start);
+    a.eintrag("mnuFensterpositionEinschalten", "Fensterposition einschalten", "mnuAnsicht", T::Start, "", "", "",
+              "FensterPositionEinschalten");
+    a.trenner("mnuAnsicht");
+    a.eintrag("mnuMinirandschalter", "Minirandschalter Pfeile Ein/Aus", "mnuAnsicht", T::Seiten, "", "", "",
+              "Minirandschalter");
+    a.eintrag("mnuSymbolleisteAnsicht", "Symbolleiste Ein/Aus", "mnuAnsicht", T::Befehle, "", "", "", "Symbolleiste");
+    a.eintrag("mnuReiterleiste", "Reiterleiste Ein/Aus", "mnuAnsicht", T::Seiten, "", "", "", "Reiterleiste");
+    a.eintrag("mnuGehezumTextende", "Gehe zum Textende Ein/Aus", "mnuAnsicht", T::Laden, "", "", "",
+              "GehezumTextende");
+    a.eintrag("mnuUntereSchalterleiste", "Untere Schalterleiste Ein/Aus", "mnuAnsicht", T::Aenderungen, "", "", "",
+              "UntereSchalterleisteEinAus");
+    a.eintrag("mnuWenigerMehr", "weniger / mehr Funktionen einblenden...", "mnuAnsicht", T::Befehle);
+    a.eintrag("mnuEinstellungenSymbolleisteAnsicht", "Einstellungen Symbolleiste...", "mnuAnsicht", T::Befehle);
+
+    // &?
+    a.eintrag("mnuInfo", "&Info", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuHilfe", "&Hilfe", "mnuHilfeMenue", T::Seiten);
+    a.eintrag("mnuProgrammOrdner", "Programm-Ordner... ", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuDateiOrdner", "Datei-Ordner...", "mnuHilfeMenue", T::Hilfsprogramme);
+    a.eintrag("mnuLaufwerkeInfo", "Laufwerke Info", "mnuHilfeMenue", T::Befehle, "Papierkorb");
+    a.eintrag("mnuFehlermeldungen", "Fehlermeldungen                           Neu oder überarbeitet", "mnuHilfeMenue",
+              T::Seiten);
+    a.eintrag("mnuHerstellerSeite", "Kritzmappe im Internet...", "mnuHilfeMenue", T::Update);
+    a.eintrag("mnuSucheImPC", "Suche im PC...", "mnuHilfeMenue", T::Befehle, "Suchin");
+    a.eintrag("mnuLaufzeitInfo", "Laufzeit-Info Heute=", "mnuHilfeMenue", T::Start);
+    a.trenner("mnuHilfeMenue");
+    a.eintrag("mnuTempOrdner", "-> Temp-Ordnerpfad...           Cache", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuSystemsteuerung", "Systemsteuerung...", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuTaschenrechner", "Taschen-Rechner...", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuTaskmanager", "Laufende Programme (Task)", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuRegedit", "regedit.exe", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuEigeneDateien2", "-> Ordnerpfad\\Eigene Dateien... ", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuPfadschau", "Hiilfsprogramm Pfadschau", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuLumigraf", "Hiilfsprogramm Lumigraf", "mnuHilfeMenue", T::Befehle);
+    a.eintrag("mnuFarbnamen", "Farbnamen  Tafel mit Umrechnungen...", "mnuHilfeMenue", T::Farbnamen);
+
+    // Window keys (handled on key release before the focused control).
+    for (int i = 1; i <= 9; ++i) {
+        const QByteArray p = "Ctrl+" + QByteArray::number(i);
+        const QByteArray s = "Strg+" + QByteArray::number(i);
+        const QByteArray z = "Einfuegetext" + QByteArray::number(i);
+        a.taste(p.constData(), s.constData(), z.constData(), T::Einfuegetexte);
+    }
+    a.taste("Esc", "Esc", "Esc", T::Seiten);
+    a.taste("Alt+Z", "Alt+Z", "mnuZwischenraum", T::Seiten);
+    a.taste("Ctrl+F10", "Strg+F10", "mnuZwischenraum", T::Seiten);
+    a.taste("Ctrl+D", "Strg+D", "Drucken", T::Drucken);
+    a.taste("Ctrl+Q", "Strg+Q", "Text", T::Seiten);
+    a.taste("F10", "F10", "Unter", T::Schriftformate);
+    a.taste("Ctrl", "Strg (loslassen)", "FarbeMitStrg", T::Farbmarkierung);
+    a.taste("Ctrl+Left", "Strg+Links", "WebZurueck", T::Webseite);
+    a.taste("Ctrl+Right", "Strg+Rechts", "WebVor", T::Webseite);
+    a.taste("Num+Ctrl+-", "Strg+Minus (Ziffernblock)", "2p kleiner", T::Schriftformate);
+    a.taste("Num+Ctrl++", "Strg+Plus (Ziffernblock)", "2p größer", T::Schriftformate);
+    a.taste("Ctrl+W", "Strg+W", "StrgW", T::Webseite);
+    a.taste("Ctrl+F1", "Strg+F1", "StrgW", T::Webseite);
+    a.taste("F1", "F1", "Kopieren", T::Textfeld);
+    a.taste("F2", "F2", "Einfuegen", T::Einfuegefilter);
+    a.taste("F3", "F3", "Quellzeile", T::Einfuegetexte);
+    a.taste("Ctrl+F12", "Strg+F12", "Label15.TextPlus", T::Einfuegetexte);
+    a.taste("Ctrl+F5", "Strg+F5", "NaechstesDesign", T::Designs);
+
+    // The frame's own parts are always there.
+    t.setzeVorhanden({T::Seiten, T::Befehle});
+    return t;
+}
+
+void Befehlstabelle::hinzufuegen(const Befehl &b)
+{
+    const QString k = schluessel(b.id);
+    if (m_index.contains(k)) {
+        m_zeilen[m_index.value(k)] = b;
+        return;
+    }
+    m_index.insert(k, int(m_zeilen.size()));
+    m_zeilen.append(b);
+}
+
+bool Befehlstabelle::enthaelt(const QString &id) const
+{
+    return m_index.contains(schluessel(id));
+}
+
+const Befehl *Befehlstabelle::finde(const QString &id) const
+{
+    const auto it = m_index.constFind(schluessel(id));
+    return it == m_index.constEnd() ? nullptr : &m_zeilen.at(*it);
+}
+
+Befehl *Befehlstabelle::finde(const QString &id)
+{
+    const auto it = m_index.constFind(schluessel(id));
+    return it == m_index.constEnd() ? nullptr : &m_zeilen[*it];
+}
+
+QList<const Befehl *> Befehlstabelle::menue(const QString &menueId) const
+{
+    QList<const Befehl *> l;
+    for (const Befehl &b : m_zeilen)
+        if (b.art != Art::Taste && b.menue.compare(menueId, Qt::CaseInsensitive) == 0
+            && (!menueId.isEmpty() || b.id.startsWith(QLatin1String("mnu"))))
+            l.append(&b);
+    return l;
+}
+
+QList<const Befehl *> Befehlstabelle::mitWort(const QString &wort) const
+{
+    QList<const Befehl *> l;
+    for (const Befehl &b : m_zeilen)
+        if (b.wort.compare(wort, Qt::CaseInsensitive) == 0)
+            l.append(&b);
+    return l;
+}
+
+bool Befehlstabelle::setzeHandler(const QString &id, std::function<void()> f)
+{
+    Befehl *b = finde(id);
+    if (!b)
+        return false;
+    b->ausfuehren = std::move(f);
+    return true;
+}
+
+bool Befehlstabelle::setzeAktiv(const QString &id, std::function<bool()> f)
+{
+    Befehl *b = finde(id);
+    if (!b)
+        return false;
+    b->aktiv = std::move(f);
+    return true;
+}
+
+bool Befehlstabelle::setzeMarkiert(const QString &id, std::function<bool()> f)
+{
+    Befehl *b = finde(id);
+    if (!b)
+        return false;
+    b->markiert = std::move(f);
+    return true;
+}
+
+bool Befehlstabelle::setzeBeschriftung(const QString &id, std::function<QString()> f)
+{
+    Befehl *b = finde(id);
+    if (!b)
+        return false;
+    b->beschriftung = std::move(f);
+    return true;
+}
+
+void Befehlstabelle::setzeVorhanden(Teil t, bool ja)
+{
+    if (ja)
+        m_vorhanden.insert(t);
+    else
+        m_vorhanden.remove(t);
+}
+
+bool Befehlstabelle::sichtbar(const QString &id) const
+{
+    const Befehl *b = finde(id);
+    return b && sichtbar(*b, 0);
+}
+
+bool Befehlstabelle::sichtbar(const Befehl &b, int tiefe) const
+{
+    if (tiefe > 8 || !m_vorhanden.contains(b.teil))
+        return false;
+    switch (b.art) {
+    case Art::Trenner:
+        return true;
+    case Art::Menue:
+        for (const Befehl &k : m_zeilen)
+            if (k.art != Art::Trenner && k.art != Art::Taste && k.menue.compare(b.id, Qt::CaseInsensitive) == 0
+                && sichtbar(k, tiefe + 1))
+                return true;
+        return false;
+    case Art::Taste: {
+        const Befehl *z = finde(b.ziel);
+        return z && sichtbar(*z, tiefe + 1);
+    }
+    case Art::Befehl:
+        if (b.ausfuehren)
+            return true;
+        if (!b.wort.isEmpty() && b.wort.compare(b.id, Qt::CaseInsensitive) != 0) {
+            const Befehl *w = finde(b.wort);
+            return w && sichtbar(*w, tiefe + 1);
+        }
+        return false;
+    }
+    return false;
+}
+
+bool Befehlstabelle::ausfuehren(const QString &id)
+{
+    Befehl *b = finde(id);
+    if (!b || !m_vorhanden.contains(b->teil))
+        return false;
+    if (b->art == Art::Taste)
+        return ausfuehren(b->ziel);
+    if (b->aktiv && !b->aktiv())
+        return false;
+    if (b->ausfuehren) {
+        // Copy: a handler may rebuild the table's hooks while it runs.
+        const std::function<void()> f = b->ausfuehren;
+        f();
+        return true;
+    }
+    if (!b->wort.isEmpty() && b->wort.compare(b->id, Qt::CaseInsensitive) != 0)
+        return !buttonClick(b->wort).isEmpty();
+    return false;
+}
+
+QString Befehlstabelle::buttonClick(const QString &wort)
+{
+    const Befehl *b = finde(wort);
+    const bool istWort = b && b->art == Art::Befehl && b->menue.isEmpty() && !b->id.startsWith(QLatin1String("mnu"))
+        && !b->id.startsWith(QLatin1String("key:"));
+    const QString id = istWort ? b->id : QStringLiteral("Menue");
+    return ausfuehren(id) ? id : QString();
+}
+
+QString Befehlstabelle::tastenBefehl(const QString &portabel) const
+{
+    const Befehl *b = finde(QStringLiteral("key:") + portabel);
+    return b ? b->ziel : QString();
+}
+
+QString Befehlstabelle::aktuellerText(const QString &id) const
+{
+    const Befehl *b = finde(id);
+    if (!b)
+        return QString();
+    const QString t = b->beschriftung ? b->beschriftung() : b->text;
+    return b->art == Art::Befehl ? mitTastenspalte(t) : t;
+}
+
+QString mitTastenspalte(const QString &caption)
+{
+    // Longer texts first, so "[F1]  Strg+C" wins over a bare "Strg+C".
+    static const char *const texte[] = {
+        "wechseln mit   Strg+W   Strg+F1", "[F1]  Strg+C", "Strg+V", "Strg+X", "Strg+Z", "[F2]", "[F3]",
+        "Entf", "Strg+A", "[Esc]", "Strg+1",
+    };
+    QString ohneTab = caption;
+    ohneTab.remove(QLatin1Char('\t'));
+    int pos = -1;
+    for (const char *t : texte) {
+        const int p = ohneTab.indexOf(QString::fromUtf8(t));
+        if (p >= 0) {
+            pos = p;
+            break;
+        }
+    }
+    if (pos < 0)
+        return caption;
+    return ohneTab.left(pos) + QLatin1Char('\t') + ohneTab.mid(pos);
+}
+
+} // namespace km

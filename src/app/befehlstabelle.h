@@ -1,0 +1,147 @@
+#pragma once
+
+// The one command table of the main window. Every command word of the
+// toolbar and the pop-up list (ButtonClick), every menu and menu entry and
+// every window key is one row: id -> German caption, shortcut, menu, the
+// toolbar word it runs, enabled/checked/caption hooks and the handler the
+// window sets. Menus, toolbar, pop-up list and keys are all built from here,
+// and tests trigger commands by id.
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace km {
+
+// Which subsystem builds a command's behaviour. The window lists the ones
+// that exist; rows of the others stay out of menus and toolbar.
+enum class Teil {
+    Start,              // start-up, shutdown, folders
+    Seiten,             // pages of the main window, side panel
+    Textfeld,           // rich-text control (cut, copy, select)
+    Befehle,            // commands, menus, toolbar and keys
+    Laden,              // document load and save
+    Aenderungen,        // change tracking and save indicator
+    Sicherungskopien,   // backup copies
+    Absatzspeicher,     // paragraph undo store
+    Listen,             // recent lists and memo list
+    Listendialog,       // open-list dialog
+    Listenseite,        // list page, address drop list
+    Einfuegefilter,     // paste filters
+    Filterdialog,       // filter settings dialog
+    HtmlText,           // HTML to text
+    Einfuegetexte,      // insert texts, date stamps, source line
+    Suchen,             // search and replace
+    Schriftformate,     // font formats
+    Farbmarkierung,     // colour marking
+    Einstellungsspeicher, // settings store and keys
+    Einstellungsseite,  // settings page and files
+    Designs,            // window colour designs
+    Webseite,           // web page, navigation guard
+    Webliste,           // web page list
+    Adresszeile,        // address line
+    Dateimanager,       // two-folder file manager
+    Album,              // album and slide show
+    Ordnersuche,        // folder and file search
+    Farbnamen,          // colour names table
+    Update,             // update check
+    Hilfsprogramme,     // helper programs and openers
+    Verknuepfungen,     // shortcuts and autostart
+    Drucken,            // printing, window photo
+    Zwischenablage,     // clipboard window
+};
+QString teilName(Teil t);
+
+enum class Art {
+    Befehl,     // a command (word or menu entry)
+    Menue,      // a menu or submenu: holds other rows
+    Trenner,    // a separator line in a menu
+    Taste,      // a window key (runs another row)
+};
+
+struct Befehl
+{
+    QString id;            // command word ("Neu") or "mnu..." / "key:..." name
+    QString text;          // German caption as shown (menu) or the word
+    QString menue;         // id of the menu the row sits in ("" = none)
+    QString wort;          // command word run through ButtonClick ("" = own handler)
+    QString ziel;          // keys: the row the key runs
+    QString taste;         // shortcut, portable form ("Ctrl+Q", "Num+Ctrl+-")
+    QString tasteText;     // shortcut as shown ("Strg+Q")
+    QString einstellung;   // setting (section "Optionen") behind a check mark
+    Art art = Art::Befehl;
+    Teil teil = Teil::Befehle;
+    bool versteckt = false; // hidden pop-up menus ("Maus", "MenuMenue", ...)
+
+    // Set by the window (and the controllers).
+    std::function<void()> ausfuehren;
+    std::function<bool()> aktiv;
+    std::function<bool()> markiert;
+    std::function<QString()> beschriftung; // caption refreshed when the menu opens
+    QString slot;          // name of the window slot, for wiring by name
+};
+
+class Befehlstabelle
+{
+public:
+    // The table of the main window with every command word, menu entry and
+    // key, without handlers.
+    static Befehlstabelle standard();
+
+    void hinzufuegen(const Befehl &b);
+    bool enthaelt(const QString &id) const;
+    const Befehl *finde(const QString &id) const;
+    Befehl *finde(const QString &id);
+    const QList<Befehl> &alle() const { return m_zeilen; }
+
+    // Rows of a menu in order (""= the menu bar).
+    QList<const Befehl *> menue(const QString &menueId) const;
+    // Rows that run a command word through ButtonClick.
+    QList<const Befehl *> mitWort(const QString &wort) const;
+
+    // Hooks.
+    bool setzeHandler(const QString &id, std::function<void()> f);
+    bool setzeAktiv(const QString &id, std::function<bool()> f);
+    bool setzeMarkiert(const QString &id, std::function<bool()> f);
+    bool setzeBeschriftung(const QString &id, std::function<QString()> f);
+
+    // Which subsystems exist. A row is shown only when its subsystem exists
+    // and it does something (a handler, a word that does, or - for menus -
+    // at least one shown row).
+    void setzeVorhanden(const QSet<Teil> &teile) { m_vorhanden = teile; }
+    void setzeVorhanden(Teil t, bool ja = true);
+    bool vorhanden(Teil t) const { return m_vorhanden.contains(t); }
+    bool sichtbar(const QString &id) const;
+
+    // Runs a row: its handler, else its command word. false when nothing ran.
+    bool ausfuehren(const QString &id);
+    // ButtonClick(word): the row of the word; any word that is not a command
+    // word opens the pop-up list ("Menue"). Returns the id that ran or "".
+    QString buttonClick(const QString &wort);
+
+    // The row bound to a key ("key:Ctrl+Q"), or "" (see fenstertasten.h for
+    // the context rules).
+    QString tastenBefehl(const QString &portabel) const;
+
+    // The caption when its menu opens: the hook's text, else the stored one;
+    // a shortcut text that is part of it gets the shortcut column.
+    QString aktuellerText(const QString &id) const;
+
+private:
+    bool sichtbar(const Befehl &b, int tiefe) const;
+
+    QList<Befehl> m_zeilen;
+    QHash<QString, int> m_index;   // case-folded id -> row
+    QSet<Teil> m_vorhanden;
+};
+
+// Shortcut column: a caption that contains one of the shortcut texts
+// ("Strg+V", "[F1]  Strg+C", ...) loses every tab and gets one tab before
+// that shortcut text.
+QString mitTastenspalte(const QString &caption);
+
+} // namespace km

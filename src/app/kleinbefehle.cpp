@@ -1,0 +1,276 @@
+#include "app/kleinbefehle.h"
+
+#include "app/pfade.h"
+#include "app/symbolleiste.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+namespace km {
+
+namespace {
+
+QString produkt() { return QString::fromLatin1(kProdukt); }
+QString opt() { return QStringLiteral("Optionen"); }
+
+// Larger pictures would take gigabytes of memory on the clipboard.
+constexpr int kGroessteSeite = 10000;
+
+QString dateiname(QString pfad)
+{
+    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString bxhText(QSize s) { return QString::number(s.width()) + QLatin1Char('x') + QString::number(s.height()); }
+
+} // namespace
+
+// --- Delete ----------------------------------------------------------------------
+
+QString loeschenVorschau(const QString &text, const QString &rtf)
+{
+    QString v = text.size() < 200 ? text : text.left(100) + QStringLiteral("\n...\n") + text.right(100);
+    if (rtf.contains(QLatin1String("{\\pic")))
+        v += QStringLiteral("\n\n[Bild]");
+    return v;
+}
+
+Frage loeschenFrage(const QString &text, const QString &rtf)
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Löschen");
+    f.zeilen = {loeschenVorschau(text, rtf), QString(), QStringLiteral("Löschen?")};
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
+}
+
+// --- Pictures ---------------------------------------------------------------------
+
+QSize bildZielgroesse(QSize natuerlich, bool halbieren, QSize ziel)
+{
+    if (halbieren)
+        return QSize(qMax(1, natuerlich.width() / 2), qMax(1, natuerlich.height() / 2));
+    return QSize(qBound(1, ziel.width(), kGroessteSeite), qBound(1, ziel.height(), kGroessteSeite));
+}
+
+QImage bildSkaliert(const QImage &bild, bool halbieren, QSize ziel)
+{
+    if (bild.isNull())
+        return QImage();
+    return bild.scaled(bildZielgroesse(bild.size(), halbieren, ziel), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize bilderBxH(const SettingsStore &store)
+{
+    const QSize s = symbolleiste::teileBxH(store.read(opt(), QStringLiteral("BilderBxHEinstellung"), QStringLiteral("400x300")));
+    if (s.width() <= 0 || s.height() <= 0 || s.width() > kGroessteSeite || s.height() > kGroessteSeite)
+        return QSize(400, 300);
+    return s;
+}
+
+bool bildgroesseEinstellen(Dialoge &dialoge, SettingsStore &store)
+{
+    const QString titel = QStringLiteral("Breite x Höhe (in Pixeln)- ") + produkt();
+    QString wert = store.read(opt(), QStringLiteral("BilderBxHEinstellung"), QStringLiteral("400x300"));
+    if (!dialoge.eingabe(titel, QStringLiteral("B x H eingeben:\nBeispieleingabe: 400x300"), wert))
+        return false;
+    if (wert.trimmed().isEmpty())
+        return false;
+    const QSize s = symbolleiste::teileBxH(wert);
+    if (s.width() <= 0 || s.height() <= 0 || s.width() > kGroessteSeite || s.height() > kGroessteSeite) {
+        Frage fehler;
+        fehler.titel = titel;
+        fehler.symbol = Symbol::Information;
+        fehler.zeilen = {bxhText(s), QString(), QStringLiteral("Fehler. Abbruch")};
+        dialoge.frage(fehler);
+        return false;
+    }
+    Frage f;
+    f.titel = titel;
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Frage;
+    f.zeilen = {QStringLiteral("Einstellung:"), QStringLiteral("Breite x Höhe in Pixeln"), QString(), bxhText(s)};
+    if (s.width() > 1000 || s.height() > 1000)
+        f.zeilen << QString() << QStringLiteral("Hinweis: Hohe Anzahl gleich großes Bildformat.");
+    f.zeilen << QString() << QStringLiteral("Übernehmen?");
+    if (dialoge.frage(f) != Antwort::OK)
+        return false;
+    return store.write(opt(), QStringLiteral("BilderBxHEinstellung"), bxhText(s));
+}
+
+// --- Search choice ------------------------------------------------------------------
+
+Frage suchinFrage()
+{
+    Frage f;
+    f.titel = produkt();
+    f.zeilen = {QStringLiteral("Ja = Suche Ordner+Dateien"), QString(), QStringLiteral("Nein = System-Suche im PC"),
+                QString()};
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
+}
+
+Suchwahl suchin(Dialoge &dialoge)
+{
+    switch (dialoge.frage(suchinFrage())) {
+    case Antwort::Ja: return Suchwahl::Ordnersuche;
+    case Antwort::Nein: return Suchwahl::Systemsuche;
+    default: return Suchwahl::Abbrechen;
+    }
+}
+
+// --- Switches -----------------------------------------------------------------------
+
+long long schalterVorgabe(const QString &)
+{
+    // "Symbolleiste", "SymbolleistemitText", "Reiterleiste",
+    // "UntereSchalterleisteEinAus", "Minirandschalter", "GehezumTextende"
+    // are all on until the user switches them off.
+    return 1;
+}
+
+bool schalterUmlegen(SettingsStore &store, const QString &schluessel)
+{
+    const bool warAus = store.readNumber(opt(), schluessel, schalterVorgabe(schluessel)) == 0;
+    store.write(opt(), schluessel, warAus ? QStringLiteral("1") : QStringLiteral("0"));
+    return warAus;
+}
+
+Frage wenigerMehrFrage()
+{
+    Frage f;
+    f.titel = produkt();
+    f.zeilen = {QStringLiteral("Ja = weniger Funktionen einblenden "), QStringLiteral("(Einfache Ansicht)"), QString(),
+                QStringLiteral("Nein = mehr Funktionen einblenden"),
+                QStringLiteral("(Mit Symbolleiste, Reiterleiste und untere Schalterleiste)")};
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
+}
+
+bool wenigerMehrFunktionen(Dialoge &dialoge, SettingsStore &store)
+{
+    const Antwort a = dialoge.frage(wenigerMehrFrage());
+    if (a != Antwort::Ja && a != Antwort::Nein)
+        return false;
+    const QString drei = a == Antwort::Ja ? QStringLiteral("0") : QStringLiteral("1");
+    store.write(opt(), QStringLiteral("Symbolleiste"), drei);
+    store.write(opt(), QStringLiteral("Reiterleiste"), drei);
+    store.write(opt(), QStringLiteral("UntereSchalterleisteEinAus"), drei);
+    store.write(opt(), QStringLiteral("SymbolleistemitText"), a == Antwort::Ja ? QStringLiteral("1") : QStringLiteral("0"));
+    store.write(opt(), QStringLiteral("Minirandschalter"), QStringLiteral("1"));
+    return true;
+}
+
+int naechstesDesign(int aktuell, int anzahl)
+{
+    if (anzahl < 1)
+        return 1;
+    return (aktuell < 1 || aktuell >= anzahl) ? 1 : aktuell + 1;
+}
+
+// --- Papierkorb, sibling and system programs ------------------------------------------
+
+QString laufwerkVon(const QString &buch, const QString &programmordner)
+{
+    QString pfad = buch.isEmpty() ? programmordner : buch;
+    QFileInfo fi(pfad);
+    while (!fi.exists() && !fi.absolutePath().isEmpty() && fi.absoluteFilePath() != fi.absolutePath())
+        fi = QFileInfo(fi.absolutePath());
+    const QStorageInfo s(fi.absoluteFilePath());
+    if (s.isValid() && !s.rootPath().isEmpty())
+        return s.rootPath();
+    return QStringLiteral("/");
+}
+
+QStringList geschwisterKandidaten(const QString &name)
+{
+    QStringList l;
+    const QString imPfad = QStandardPaths::findExecutable(name);
+    if (!imPfad.isEmpty())
+        l << imPfad;
+    // The old layout "program files\pfadschau\..." lives under /opt here.
+    l << QStringLiteral("/opt/") + name + QLatin1Char('/') + name;
+    if (name != QLatin1String("pfadschau"))
+        l << QStringLiteral("/opt/pfadschau/") + name;
+    l << QDir::homePath() + QStringLiteral("/.local/bin/") + name;
+    l.removeDuplicates();
+    return l;
+}
+
+Frage geschwisterFehltFrage(const QString &pfad)
+{
+    Frage f;
+    f.titel = produkt();
+    f.zeilen = {pfad, QString(), QStringLiteral("Programmdatei nicht gefunden. Noch nicht installiert?"), QString(),
+                QStringLiteral("OK = Internetseite des Herstellers öffnen")};
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
+}
+
+QStringList systemprogrammKandidaten(const QString &kennung)
+{
+    const QString k = kennung.toLower();
+    if (k == QLatin1String("control"))
+        return {QStringLiteral("gnome-control-center"), QStringLiteral("systemsettings"),
+                QStringLiteral("xfce4-settings-manager"), QStringLiteral("mate-control-center"),
+                QStringLiteral("lxqt-config")};
+    if (k == QLatin1String("calc"))
+        return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+                QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+    if (k == QLatin1String("taskmgr"))
+        return {QStringLiteral("gnome-system-monitor"), QStringLiteral("plasma-systemmonitor"),
+                QStringLiteral("ksysguard"), QStringLiteral("xfce4-taskmanager"), QStringLiteral("mate-system-monitor"),
+                QStringLiteral("lxtask")};
+    if (k == QLatin1String("mspaint"))
+        return {QStringLiteral("kolourpaint"), QStringLiteral("pinta"), QStringLiteral("gimp"),
+                QStringLiteral("mtpaint")};
+    return {};
+}
+
+// --- Captions -------------------------------------------------------------------------
+
+QString startdateiText(const QString &datei)
+{
+    QString d = datei;
+    if (d.size() > 30)
+        d = d.left(15) + QStringLiteral("...") + d.right(15);
+    return QStringLiteral("Startdatei...   ") + d;
+}
+
+QString bildMenueText(const QString &bxh)
+{
+    return QStringLiteral("markiertes Bild   ") + bxh + QStringLiteral(" Pixel");
+}
+
+QString bildProgrammText(const QString &hilfsprogrammBild)
+{
+    QString p = hilfsprogrammBild;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString t = QStringLiteral("Progamm starten...  ");
+    const int letzter = p.lastIndexOf(QLatin1Char('/'));
+    if (letzter >= 0) {
+        const QString ordner = p.left(letzter);
+        t += ordner.mid(ordner.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1Char('/');
+    }
+    return t + p.mid(letzter + 1);
+}
+
+QString hilfsprogrammText(const QString &hilfsprogramm)
+{
+    return QStringLiteral("Hilfsprogramm starten...  ") + dateiname(hilfsprogramm);
+}
+
+QString filterEinstellungText(int liste)
+{
+    return QStringLiteral("    - Einstellungen: ") + (liste == 2 ? QStringLiteral("Filterliste2") : QStringLiteral("Filterliste1"));
+}
+
+} // namespace km

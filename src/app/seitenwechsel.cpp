@@ -1,0 +1,506 @@
+#include "app/seitenwechsel.h"
+
+#include "app/datumformat.h"
+#include "app/pfade.h"
+#include "settings/settingsstore.h"
+
+#include <QFileInfo>
+
+namespace km {
+
+namespace {
+
+QString produkt() { return QString::fromLatin1(kProdukt); }
+
+QString dateiname(const QString &pfad)
+{
+    return pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool istExtraseite(int nr) { return nr == seite::Einstellungen || nr == seite::Einfuegen; }
+
+} // namespace
+
+// --- Pages -------------------------------------------------------------------
+
+bool seite::gueltig(int nr)
+{
+    switch (nr) {
+    case Text: case Code: case Einstellungen: case Hilfe: case Einfuegen:
+    case Fehler: case Undo: case Backup: case Web:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString seite::name(int nr)
+{
+    switch (nr) {
+    case Text: return QStringLiteral("Text");
+    case Code: return QStringLiteral("Code");
+    case Einstellungen: return QStringLiteral("Einstellungen");
+    case Hilfe: return QStringLiteral("Hilfe");
+    case Einfuegen: return QStringLiteral(">Einfügen<");
+    case Fehler: return QStringLiteral("Fehlermeldungen");
+    case Undo: return QStringLiteral("Undo");
+    case Backup: return QStringLiteral("Backup");
+    case Web: return QStringLiteral("Web");
+    default: return QString();
+    }
+}
+
+QString backupFehltText()
+{
+    return QStringLiteral("Backup (noch) nicht vorhanden. Siehe im Menü > Datei > Sicherungskopie");
+}
+
+QString fehlerseitenText(const QString &fehlerliste, const QString &version)
+{
+    const QStringList zeilen = {
+        QStringLiteral("Fehlermeldungen:"),
+        QString(),
+        fehlerliste,
+        QString(),
+        QString(),
+        QStringLiteral("Fehlermeldungen "),
+        QStringLiteral("...sind Hinweise auf Fehler im Programmablauf. Je komplexer ein Programm wird, umso mehr "
+                       "Fehler können entstehen. Die Fehler sind meistens formal und ohne Folgen für den Benutzer. "
+                       "In neueren Programmversionen sind erkannte Fehler, wenn möglich, korrigiert. In der unteren "
+                       "Statuszeile wird mit einem LED-Lämpchen auf Fehler hingewiesen. Die Fehlerliste ist einsehbar."),
+        QString(),
+        produkt() + QStringLiteral("  Version ") + version
+            + QStringLiteral(". Neu oder überarbeitet ab Version 3.1.123x: "),
+        QStringLiteral("Erweiterte Filterliste, Einfügen mit STRG+Zahl, Hintergrund-Textmarkierer mit Fenster, "
+                       "Farbnamen-Tafel, F-Tasten Diaschau, Einstellungen teilweise bearbeitet (speichern, lesen, suchen)"),
+    };
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+// --- Seitenwechsel -------------------------------------------------------------
+
+Frage Seitenwechsel::verlassenFrage(int tag)
+{
+    Frage f;
+    f.titel = (tag == seite::Einfuegen ? QStringLiteral(">Einfügen< bearbeiten") : QStringLiteral("Einstellungen bearbeiten"))
+        + QStringLiteral(" - ") + produkt();
+    f.zeilen = {QStringLiteral("Einstellungen wurden verändert und nicht gespeichert."), QString(),
+                QStringLiteral("Speichern?")};
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
+}
+
+bool Seitenwechsel::verlassenFragen(Dialoge &dialoge, int &speichern, QString &ton)
+{
+    if (m_extraTag == 0)
+        return true;
+    ton = QStringLiteral("abgebrochen");
+    const Antwort a = dialoge.frage(verlassenFrage(m_extraTag));
+    if (a == Antwort::Ja) {
+        speichern = m_extraTag;
+    } else if (a != Antwort::Nein) {
+        return false;
+    }
+    // Saved or given up: either way nothing is pending any more, so no
+    // second question follows on the same way out.
+    m_extraTag = 0;
+    return true;
+}
+
+Wechsel Seitenwechsel::umschalten(int ziel, const Seitenlage &lage, Dialoge &dialoge)
+{
+    Wechsel w;
+    if (!seite::gueltig(ziel))
+        return w;
+    // 1. Leaving a page with unsaved edits (settings, and the insert texts
+    // likewise, whose edits would otherwise be lost without a word).
+    if (istExtraseite(m_aktuell) && ziel != m_aktuell) {
+        if (!verlassenFragen(dialoge, w.speichern, w.ton))
+            return w;
+    }
+    // 2. The list's own question.
+    if (lage.listeVerlassen && !lage.listeVerlassen())
+        return w;
+    // 3. The Hilfe control remembers where we came from.
+    m_hilfeTag = m_aktuell;
+    // 6.
+    m_vorher = m_aktuell == seite::Keine ? seite::Text : m_aktuell;
+    m_aktuell = ziel;
+    w.gewechselt = true;
+    w.bild = baueBild(ziel, lage);
+    if (m_vorher == seite::Web && ziel != seite::Web)
+        w.bild.adresszeileAufBuch = true;
+    return w;
+}
+
+Seitenbild Seitenwechsel::bild(const Seitenlage &lage) const
+{
+    return baueBild(m_aktuell == seite::Keine ? seite::Text : m_aktuell, lage);
+}
+
+Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
+{
+    Seitenbild b;
+    b.seite = nr;
+    b.fensterTitel = dateiname(lage.buch) + QStringLiteral(" - ") + produkt();
+    b.statusTooltip = QStringLiteral("Verzeichnis extern öffnen?");
+
+    switch (nr) {
+    case seite::Text:
+    case seite::Code:
+    case seite::Undo:
+    case seite::Backup:
+        b.bearbeitenMenue = true;
+        b.seitenReiter = lage.reiterleiste;
+        b.dateiReiter = lage.reiterleiste;
+        b.adressleiste = lage.adressleisteTag1;
+        b.suchleiste = !lage.adressleisteTag1;
+        b.hauptbereich = true;
+        b.zuletztGespeichertLabel = true;
+        b.seitenReiterMarkiert = seite::name(nr);
+        if (nr == seite::Text) {
+            b.text1 = true;
+            b.textAuffrischen = lage.textLeer;
+            const QString a = lage.adresszeile;
+            b.adresszeileAufBuch = !a.contains(QLatin1String("http://"), Qt::CaseInsensitive)
+                && !a.contains(QLatin1String("file://"), Qt::CaseInsensitive);
+        } else {
+            b.text1b = true;
+        }
+        if (nr == seite::Undo)
+            b.undoLoeschen = true;
+        if (nr == seite::Backup) {
+            const QString bak = lage.buch + QStringLiteral("~.bak");
+            if (!lage.buch.isEmpty() && QFileInfo(bak).isFile())
+                b.backupDatei = bak;
+            else
+                b.backupText = backupFehltText();
+        }
+        break;
+    case seite::Einstellungen:
+        b.extraReiter = lage.reiterleiste;
+        b.einstellungsseite = true;
+        b.extraReiterAuswahl = QStringLiteral("Einstellungen");
+        break;
+    case seite::Hilfe:
+        b.extraReiter = true;
+        b.hilfeFeld = true;
+        b.hilfeWeiss = true;
+        b.hilfeDatei = QString::fromLatin1(kHilfeRessource);
+        b.extraReiterAuswahl = QStringLiteral("Hilfe");
+        break;
+    case seite::Einfuegen:
+        b.extraReiter = true;
+        b.einfuegeEditor = true;
+        b.extraReiterAuswahl = QStringLiteral("Einfuegen");
+        break;
+    case seite::Fehler:
+        b.extraReiter = true;
+        b.hilfeFeld = true;
+        b.hilfeWeiss = false;
+        b.extraReiterAuswahl = QStringLiteral("Fehlermeldungen");
+        break;
+    case seite::Web:
+        b.bearbeitenMenue = true;
+        b.adressleiste = true;
+        b.seitenReiter = lage.reiterleiste;
+        b.webKnopfleiste = lage.reiterleiste;
+        b.hauptbereich = true;
+        b.zuletztGespeichertLabel = true;
+        b.webansicht = true;
+        b.statusTooltip = QStringLiteral("Internetoptionen öffnen?");
+        break;
+    default:
+        break;
+    }
+    // The lower button bar belongs to the text page only.
+    b.untereLeiste = nr == seite::Text && lage.untereLeiste;
+    // 9. Nothing to work on: only the last toolbar button stays usable.
+    b.symbolleisteAktiv = b.hauptbereich || b.hilfeFeld;
+    return b;
+}
+
+int Seitenwechsel::zielHilfe() const
+{
+    if (m_aktuell != seite::Hilfe)
+        return seite::Hilfe;
+    if (m_hilfeTag == seite::Fehler || !seite::gueltig(m_hilfeTag) || m_hilfeTag == seite::Hilfe)
+        return seite::Text;
+    return m_hilfeTag;
+}
+
+int Seitenwechsel::zielFehler() const
+{
+    if (m_aktuell != seite::Fehler)
+        return seite::Fehler;
+    if (!seite::gueltig(m_hilfeTag) || m_hilfeTag == seite::Fehler)
+        return seite::Text;
+    return m_hilfeTag;
+}
+
+int Seitenwechsel::zielStrgW() const
+{
+    return m_aktuell == seite::Web ? seite::Text : seite::Web;
+}
+
+bool Seitenwechsel::zeichenzahlVorText() const
+{
+    return m_aktuell == seite::Code || m_aktuell == seite::Undo || m_aktuell == seite::Backup;
+}
+
+Wechsel Seitenwechsel::abbrechen(const Seitenlage &lage, Dialoge &dialoge)
+{
+    Wechsel w;
+    if (istExtraseite(m_aktuell) && !verlassenFragen(dialoge, w.speichern, w.ton))
+        return w;
+    const int speichern = w.speichern;
+    const QString ton = w.ton;
+    w = umschalten(seite::Text, lage, dialoge);
+    w.speichern = speichern ? speichern : w.speichern;
+    if (w.ton.isEmpty())
+        w.ton = ton;
+    if (w.gewechselt)
+        m_extraTag = 0;
+    return w;
+}
+
+Wechsel Seitenwechsel::label1(const Seitenlage &lage, Dialoge &dialoge)
+{
+    if (m_aktuell > 3)
+        return abbrechen(lage, dialoge);
+    m_label1Tag = m_aktuell;
+    return umschalten(seite::Einfuegen, lage, dialoge);
+}
+
+Wechsel Seitenwechsel::extraReiter(const QString &key, const Seitenlage &lage, Dialoge &dialoge)
+{
+    int ziel = 0;
+    if (key == QLatin1String("Abbrechen"))
+        return abbrechen(lage, dialoge);
+    if (key == QLatin1String("Hilfe"))
+        ziel = seite::Hilfe;
+    else if (key == QLatin1String("Fehlermeldungen"))
+        ziel = seite::Fehler;
+    else if (key == QLatin1String("Einstellungen"))
+        ziel = seite::Einstellungen;
+    else if (key == QLatin1String("Einfuegen"))
+        ziel = seite::Einfuegen;
+    if (ziel == 0 || ziel == m_aktuell)
+        return Wechsel();
+    return umschalten(ziel, lage, dialoge);
+}
+
+int Seitenwechsel::seitenReiterZiel(const QString &key)
+{
+    if (key == QLatin1String("Text"))
+        return seite::Text;
+    if (key == QLatin1String("Code"))
+        return seite::Code;
+    if (key == QLatin1String("Undo"))
+        return seite::Undo;
+    if (key == QLatin1String("Backup"))
+        return seite::Backup;
+    if (key == QLatin1String("Browser"))
+        return seite::Web;
+    return 0; // "Extern": the external preview, no page
+}
+
+// --- Code page -----------------------------------------------------------------
+
+bool codeseiteZeigtWebquelle(const QString &adresszeile, int aktuelleSeite)
+{
+    return aktuelleSeite == seite::Web || adresszeile.contains(QLatin1String("http:"), Qt::CaseInsensitive);
+}
+
+Frage grosserQuelltextFrage(qint64 bytes)
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Quelltext");
+    f.zeilen = {QStringLiteral("Großer Inhalt: ") + ZahlFormat(double(bytes) / 1000.0, QStringLiteral("###,###0"))
+                    + QStringLiteral(" KB"),
+                QString(), QStringLiteral("Weiter?")};
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
+}
+
+// --- Side panel ----------------------------------------------------------------
+
+QColor notizFarbe() { return QColor(192, 255, 192); }
+
+QString leseraumPlatzhalter()
+{
+    return QStringLiteral("Leseraum für Liste ''L''. Eine Datei aus der Liste auswählen.");
+}
+
+bool leseraumMitPlatzhalter(const QString &text)
+{
+    return text.left(50).contains(QLatin1String("leseraum"), Qt::CaseInsensitive);
+}
+
+int zweitfensterModus(const SettingsStore &store)
+{
+    const long long m = store.readNumber(QStringLiteral("Optionen"), QStringLiteral("Zwischenraumfenster"), 0);
+    return (m >= 0 && m <= 3) ? int(m) : zweitfenster::Zu;
+}
+
+Zweitfensterbild umschaltenZweitfenster(int modus, SettingsStore &store, const Zweitfensterlage &lage)
+{
+    Zweitfensterbild b;
+    if (modus < 0 || modus > 3)
+        modus = zweitfenster::Zu;
+    b.modus = modus;
+    const QString gespeichert = store.read(QStringLiteral("Optionen"), QStringLiteral("Zwischenraumfenster"), QStringLiteral("0"));
+    if (gespeichert != QString::number(modus)) {
+        store.write(QStringLiteral("Optionen"), QStringLiteral("Zwischenraumfenster"), QString::number(modus));
+        b.gespeichert = true;
+    }
+    switch (modus) {
+    case zweitfenster::Notiz:
+        b.notiz = true;
+        b.panel = true;
+        b.notizLaden = lage.notizLeer && !lage.notizGeladen && lage.notizDateiVorhanden;
+        break;
+    case zweitfenster::Liste:
+        b.liste = true;
+        b.listenleiste = true;
+        b.panel = true;
+        b.listeAufbauen = lage.listeLeer;
+        break;
+    case zweitfenster::Leseraum:
+        b.leseraum = true;
+        b.panel = true;
+        if (lage.leseraumLeer)
+            b.leseraumText = leseraumPlatzhalter();
+        break;
+    default:
+        break;
+    }
+    b.label15 = modus != zweitfenster::Liste;
+    return b;
+}
+
+int zweitfensterUmschalten(int gewuenscht, int gezeigt)
+{
+    switch (gewuenscht) {
+    case zweitfenster::Notiz:
+        return gezeigt == zweitfenster::Notiz ? zweitfenster::Zu : zweitfenster::Notiz;
+    case zweitfenster::Liste:
+        return gezeigt == zweitfenster::Liste ? zweitfenster::Leseraum : zweitfenster::Liste;
+    case zweitfenster::Leseraum:
+        return gezeigt == zweitfenster::Leseraum ? zweitfenster::Liste : zweitfenster::Leseraum;
+    default:
+        return zweitfenster::Zu;
+    }
+}
+
+int notizUmschalten(bool hauptbereich, int gezeigt)
+{
+    return (hauptbereich && gezeigt == zweitfenster::Notiz) ? zweitfenster::Zu : zweitfenster::Notiz;
+}
+
+// --- Esc ---------------------------------------------------------------------
+
+EscSchritte esc(const EscLage &lage)
+{
+    EscSchritte s;
+    if (lage.seite == seite::Web) {
+        s.webStopKnopf = lage.webBeschaeftigt;
+        s.webStoppen = true;
+    }
+    if (lage.fortschrittSichtbar) {
+        s.nurFortschrittVerbergen = true;
+        s.nachTaste = false;
+        return s;
+    }
+    s.caretZeigen = lage.seite == seite::Text;
+    s.farbleisteSchliessen = true;
+    if (!lage.farbleisteAktiv)
+        s.zweitfensterNeu = notizUmschalten(lage.hauptbereich, lage.zweitfenster);
+    return s;
+}
+
+// --- Side-bar labels -------------------------------------------------------------
+
+QColor labelfarbe(Labelfarbe f)
+{
+    switch (f) {
+    case Labelfarbe::Blau: return QColor(0, 0, 255);
+    case Labelfarbe::Rot: return QColor(255, 0, 0);
+    default: return QColor(0, 0, 0);
+    }
+}
+
+QList<Seitenlabel> seitenlabels(const Labellage &lage)
+{
+    static const char *const symbol[9] = {"R", "8", "Z", "L", "6", "S", "7", "7", "6"};
+    static const char *const ersatz[9] = {"R", "> ", "Z", "L", "V ", "S", "E ", "E ", "L "};
+    static const char *const tipps[9] = {
+        "Reiter Ein/Ausblenden",
+        "Einfügen-Einstellungen  Ein/Ausblenden",
+        "[Zwischenraum]    Esc-Taste",
+        "Liste  /  Leseraum",
+        "untere Schalterleiste Ein/Ausblenden",
+        "Symbolleiste Ein/Ausblenden",
+        "Textende \"|\"",
+        "Textende \"|\"",
+        "Textanfang + Absatz einfügen",
+    };
+    QList<Seitenlabel> l;
+    for (int i = 0; i < 9; ++i) {
+        Seitenlabel s;
+        s.text = QString::fromLatin1(lage.marlett ? symbol[i] : ersatz[i]);
+        s.tooltip = QString::fromUtf8(tipps[i]);
+        s.sichtbar = lage.minirand;
+        l.append(s);
+    }
+    auto blauWenn = [](bool an) { return an ? Labelfarbe::Blau : Labelfarbe::Schwarz; };
+    l[0].farbe = blauWenn(lage.reiterGezeigt);
+    l[1].farbe = blauWenn(lage.seite >= 4);
+    l[2].farbe = lage.notizHatText ? Labelfarbe::Rot : blauWenn(lage.zweitfenster == zweitfenster::Notiz);
+    l[3].farbe = leseraumMitPlatzhalter(lage.leseraumText) ? Labelfarbe::Rot
+                                                           : blauWenn(lage.zweitfenster == zweitfenster::Liste);
+    l[3].deckend = lage.zweitfenster == zweitfenster::Leseraum;
+    l[4].farbe = blauWenn(lage.untereLeiste);
+    l[5].farbe = blauWenn(lage.symbolleiste);
+    l[6].sichtbar = lage.minirand && lage.seite != seite::Web;
+    l[7].sichtbar = lage.minirand && lage.zweitfenster != zweitfenster::Zu;
+    l[8].sichtbar = l[7].sichtbar;
+    return l;
+}
+
+// --- Hover reset -------------------------------------------------------------------
+
+bool Nullschalter::pruefen(const QString &element)
+{
+    if (!element.isEmpty() && element == m_element)
+        return false;
+    m_element = element;
+    return true;
+}
+
+// --- File tabs ---------------------------------------------------------------------
+
+QString dateiReiterText(int nummer, const QString &pfad)
+{
+    QString name = QFileInfo(dateiname(pfad)).completeBaseName();
+    if (name.size() > 20)
+        name = name.left(10) + QStringLiteral("...") + name.right(10);
+    return QString::number(nummer) + QStringLiteral(". ") + name;
+}
+
+QList<Reiter> dateiReiter(const QStringList &pfade)
+{
+    QList<Reiter> l;
+    int n = 0;
+    for (const QString &p : pfade) {
+        if (p.isEmpty())
+            continue;
+        l.append({dateiReiterText(++n, p), p, p});
+    }
+    l.append({QStringLiteral("&?"), QStringLiteral("Hilfe"), QStringLiteral("Hilfe")});
+    return l;
+}
+
+} // namespace km
