@@ -1,0 +1,75 @@
+#pragma once
+
+// RTF reader and writer over QTextDocument.
+//
+// The reader runs in one pass over the bytes with an explicit group stack
+// (no recursion on the nesting depth of the input) and hands what it finds to
+// a sink: text runs with their character format, paragraph ends, pictures.
+// One sink builds a QTextDocument, a light one only collects plain text.
+//
+// The writer produces deterministic bytes: no time stamps or generator ids,
+// font and colour tables in the order of first use, every run with explicit
+// \f and \fs. Law: RtfLesen(RtfSchreiben(doc)) shows the same text, formats,
+// paragraphs and pictures, and writing that again gives the same bytes.
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace km {
+
+struct RtfLeseErgebnis
+{
+    bool istRtf = true;        // false: the bytes did not start with "{\rtf" and were taken as plain text
+    bool vollstaendig = true;  // false: something could not be read (see warnung)
+    QString warnung;           // German text for the error list when not complete
+    int bilder = 0;            // pictures found (shown or kept)
+};
+
+struct RtfLeseOptionen
+{
+    // A fragment (SelRTF) keeps a closing paragraph mark as a paragraph
+    // break; a whole document drops the empty paragraph after its last \par.
+    bool fragment = false;
+    // Depth of nested groups kept; deeper groups are skipped as a whole.
+    int maxTiefe = 512;
+};
+
+// Replaces the content of doc with the RTF (or plain text) in bytes.
+RtfLeseErgebnis RtfLesen(const QByteArray &bytes, QTextDocument &doc,
+                         const RtfLeseOptionen &optionen = {});
+
+// Plain text of an RTF document without building a QTextDocument: "\n" after
+// every paragraph and for \line, table cells separated by tabs, pictures as
+// nothing. Needs no QGuiApplication.
+QString RtfZuText(const QByteArray &bytes, RtfLeseErgebnis *ergebnis = nullptr);
+
+// The document (from = 0, to = -1) or the characters [from, to) as RTF.
+// A whole document ends with \par after its last paragraph; a range writes
+// \par only for the paragraph breaks inside it.
+QByteArray RtfSchreiben(const QTextDocument &doc, int from = 0, int to = -1);
+
+// Plain text files (kind 1 of LoadFile/SaveFile): decoding and encoding with
+// the encoding and line ending remembered for writing back.
+struct TextKodierung
+{
+    bool utf8 = true;          // false: Windows-1252
+    bool bom = false;          // UTF-8 with byte order mark
+    bool crlf = false;         // line ends CR LF instead of LF
+};
+
+struct TextLeseErgebnis
+{
+    QString text;              // line ends as "\n"
+    TextKodierung kodierung;
+    bool verlustfrei = true;   // false: bytes not valid in the chosen encoding
+    QString warnung;
+};
+
+TextLeseErgebnis TextDekodieren(const QByteArray &bytes);
+// Encodes with k; characters that Windows-1252 cannot hold become "?" and set
+// *verlust when given.
+QByteArray TextKodieren(const QString &text, const TextKodierung &k, bool *verlust = nullptr);
+
+} // namespace km

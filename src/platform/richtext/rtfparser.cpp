@@ -1,0 +1,1225 @@
+// One-pass RTF parser with an explicit group stack. Skipped groups are
+// consumed by a flat brace counter, so neither deep nesting nor huge
+// destinations cost stack or memory.
+
+#include "platform/richtext/rtfparser.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <unordered_map>
+
+namespace km::rtf {
+
+namespace {
+
+enum class Ziel : std::uint8_t { Normal, Skip, FontTbl, ColorTbl, FeldInst, Pict, Marker, Pn, Upr };
+
+enum class Kw : std::uint8_t {
+    // destinations
+    Rtf, FontTbl, ColorTbl, SkipZiel, Pict, Field, FldInst, FldRslt, PnText, ListText, Pn, ShpPict,
+    NonShpPict, Upr, Ud,
+    // document
+    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin,
+    // font table
+    F, FCharset, Cpg, Red, Green, Blue,
+    // character
+    Plain, Fs, B, I, Ul, UlNone, Strike, Cf, Cb, Highlight, ChCbPat, Up, Dn, Super, Sub, NoSuperSub, V,
+    // paragraph
+    Pard, Par, Sect, Page, Line, Tab, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Tx, Cell, Row, Ls, Ilvl,
+    PnLvlBlt, PnLvlBody, PnLvl, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm,
+    // pictures
+    PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, PngBlip, JpegBlip, KeptBlip,
+    // symbols
+    Symbol,
+};
+
+struct KwInfo
+{
+    Kw kw;
+    char16_t zeichen = 0; // for Kw::Symbol
+};
+
+const std::unordered_map<std::string_view, KwInfo> &woerter()
+{
+    static const std::unordered_map<std::string_view, KwInfo> m = {
+        {"rtf", {Kw::Rtf}}, {"fonttbl", {Kw::FontTbl}}, {"colortbl", {Kw::ColorTbl}},
+        {"stylesheet", {Kw::SkipZiel}}, {"info", {Kw::SkipZiel}}, {"header", {Kw::SkipZiel}},
+        {"headerl", {Kw::SkipZiel}}, {"headerr", {Kw::SkipZiel}}, {"headerf", {Kw::SkipZiel}},
+        {"footer", {Kw::SkipZiel}}, {"footerl", {Kw::SkipZiel}}, {"footerr", {Kw::SkipZiel}},
+        {"footerf", {Kw::SkipZiel}}, {"footnote", {Kw::SkipZiel}}, {"annotation", {Kw::SkipZiel}},
+        {"xe", {Kw::SkipZiel}}, {"tc", {Kw::SkipZiel}}, {"txe", {Kw::SkipZiel}}, {"rxe", {Kw::SkipZiel}},
+        {"listtable", {Kw::SkipZiel}}, {"listoverridetable", {Kw::SkipZiel}}, {"revtbl", {Kw::SkipZiel}},
+        {"rsidtbl", {Kw::SkipZiel}}, {"filetbl", {Kw::SkipZiel}}, {"pgdsctbl", {Kw::SkipZiel}},
+        {"objdata", {Kw::SkipZiel}}, {"objclass", {Kw::SkipZiel}}, {"template", {Kw::SkipZiel}},
+        {"pict", {Kw::Pict}}, {"field", {Kw::Field}}, {"fldinst", {Kw::FldInst}}, {"fldrslt", {Kw::FldRslt}},
+        {"pntext", {Kw::PnText}}, {"listtext", {Kw::ListText}}, {"pn", {Kw::Pn}},
+        {"shppict", {Kw::ShpPict}}, {"nonshppict", {Kw::NonShpPict}}, {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
+        {"ansi", {Kw::Ansi}}, {"mac", {Kw::Mac}}, {"pc", {Kw::Pc}}, {"pca", {Kw::Pca}},
+        {"ansicpg", {Kw::AnsiCpg}}, {"deff", {Kw::Deff}}, {"uc", {Kw::Uc}}, {"u", {Kw::U}}, {"bin", {Kw::Bin}},
+        {"f", {Kw::F}}, {"fcharset", {Kw::FCharset}}, {"cpg", {Kw::Cpg}},
+        {"red", {Kw::Red}}, {"green", {Kw::Green}}, {"blue", {Kw::Blue}},
+        {"plain", {Kw::Plain}}, {"fs", {Kw::Fs}}, {"b", {Kw::B}}, {"i", {Kw::I}}, {"ul", {Kw::Ul}},
+        {"uld", {Kw::Ul}}, {"uldb", {Kw::Ul}}, {"uldash", {Kw::Ul}}, {"ulth", {Kw::Ul}}, {"ulw", {Kw::Ul}},
+        {"ulwave", {Kw::Ul}}, {"uldashd", {Kw::Ul}}, {"ulnone", {Kw::UlNone}}, {"strike", {Kw::Strike}},
+        {"striked", {Kw::Strike}}, {"cf", {Kw::Cf}}, {"cb", {Kw::Cb}}, {"highlight", {Kw::Highlight}},
+        {"chcbpat", {Kw::ChCbPat}}, {"up", {Kw::Up}}, {"dn", {Kw::Dn}}, {"super", {Kw::Super}},
+        {"sub", {Kw::Sub}}, {"nosupersub", {Kw::NoSuperSub}}, {"v", {Kw::V}},
+        {"pard", {Kw::Pard}}, {"par", {Kw::Par}}, {"sect", {Kw::Sect}}, {"page", {Kw::Page}},
+        {"line", {Kw::Line}}, {"tab", {Kw::Tab}}, {"ql", {Kw::Ql}}, {"qr", {Kw::Qr}}, {"qc", {Kw::Qc}},
+        {"qj", {Kw::Qj}}, {"li", {Kw::Li}}, {"lin", {Kw::Li}}, {"ri", {Kw::Ri}}, {"rin", {Kw::Ri}},
+        {"fi", {Kw::Fi}}, {"sb", {Kw::Sb}}, {"sa", {Kw::Sa}}, {"tx", {Kw::Tx}},
+        {"cell", {Kw::Cell}}, {"nestcell", {Kw::Cell}}, {"row", {Kw::Row}}, {"nestrow", {Kw::Row}},
+        {"ls", {Kw::Ls}}, {"ilvl", {Kw::Ilvl}}, {"pnlvlblt", {Kw::PnLvlBlt}}, {"pnlvlbody", {Kw::PnLvlBody}},
+        {"pnlvl", {Kw::PnLvl}}, {"pndec", {Kw::PnDec}}, {"pnlcltr", {Kw::PnLcLtr}}, {"pnucltr", {Kw::PnUcLtr}},
+        {"pnlcrm", {Kw::PnLcRm}}, {"pnucrm", {Kw::PnUcRm}},
+        {"picw", {Kw::PicW}}, {"pich", {Kw::PicH}}, {"picwgoal", {Kw::PicWGoal}}, {"pichgoal", {Kw::PicHGoal}},
+        {"picscalex", {Kw::PicScaleX}}, {"picscaley", {Kw::PicScaleY}}, {"pngblip", {Kw::PngBlip}},
+        {"jpegblip", {Kw::JpegBlip}}, {"emfblip", {Kw::KeptBlip}}, {"wmetafile", {Kw::KeptBlip}},
+        {"dibitmap", {Kw::KeptBlip}}, {"wbitmap", {Kw::KeptBlip}}, {"macpict", {Kw::KeptBlip}},
+        {"pmmetafile", {Kw::KeptBlip}},
+        {"emdash", {Kw::Symbol, 0x2014}}, {"endash", {Kw::Symbol, 0x2013}}, {"bullet", {Kw::Symbol, 0x2022}},
+        {"lquote", {Kw::Symbol, 0x2018}}, {"rquote", {Kw::Symbol, 0x2019}},
+        {"ldblquote", {Kw::Symbol, 0x201C}}, {"rdblquote", {Kw::Symbol, 0x201D}},
+        {"emspace", {Kw::Symbol, 0x2003}}, {"enspace", {Kw::Symbol, 0x2002}}, {"qmspace", {Kw::Symbol, 0x2005}},
+        {"zwj", {Kw::Symbol, 0x200D}}, {"zwnj", {Kw::Symbol, 0x200C}}, {"ltrmark", {Kw::Symbol, 0x200E}},
+        {"rtlmark", {Kw::Symbol, 0x200F}}, {"zwbo", {Kw::Symbol, 0x200B}},
+    };
+    return m;
+}
+
+constexpr int kMaxParam = 1000000000;
+
+int begrenzt(int v, int lo, int hi)
+{
+    return std::clamp(v, lo, hi);
+}
+
+int hexWert(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+ListArt artAusMarker(const QString &marker)
+{
+    QString t;
+    for (QChar c : marker)
+        if (!c.isSpace() && c != QChar(0xA0))
+            t += c;
+    if (t.isEmpty())
+        return ListArt::Punkt;
+    const QChar c = t.at(0);
+    if (c.isDigit())
+        return ListArt::Dezimal;
+    QString buchstaben;
+    for (QChar x : t)
+        if (x.isLetter())
+            buchstaben += x;
+        else
+            break;
+    if (buchstaben.isEmpty() || t.size() > buchstaben.size() + 2)
+        return ListArt::Punkt;
+    const bool roemisch = buchstaben.size() > 1 || buchstaben.compare(QLatin1String("i"), Qt::CaseInsensitive) == 0;
+    bool nurRoemisch = true;
+    for (QChar x : buchstaben)
+        if (!QStringLiteral("ivxlcdmIVXLCDM").contains(x))
+            nurRoemisch = false;
+    if (buchstaben.size() > 1 && !nurRoemisch)
+        return ListArt::Punkt;
+    if (roemisch && nurRoemisch)
+        return c.isUpper() ? ListArt::GrossRoemisch : ListArt::KleinRoemisch;
+    return c.isUpper() ? ListArt::GrossBuchstabe : ListArt::KleinBuchstabe;
+}
+
+// HYPERLINK "target" [\l "anchor"] [\o "tip"] ... -> target (or #anchor)
+QString linkZiel(const QString &inst)
+{
+    QStringList teile;
+    int i = 0;
+    const int n = inst.size();
+    while (i < n) {
+        while (i < n && inst.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        QString t;
+        if (inst.at(i) == QLatin1Char('"')) {
+            ++i;
+            while (i < n && inst.at(i) != QLatin1Char('"')) {
+                if (inst.at(i) == QLatin1Char('\\') && i + 1 < n)
+                    ++i;
+                t += inst.at(i++);
+            }
+            ++i;
+            teile << QLatin1Char('"') + t; // marks a quoted argument
+        } else {
+            while (i < n && !inst.at(i).isSpace())
+                t += inst.at(i++);
+            teile << t;
+        }
+    }
+    if (teile.isEmpty() || teile.first().compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0)
+        return {};
+    QString ziel, anker;
+    for (int k = 1; k < teile.size(); ++k) {
+        const QString &t = teile.at(k);
+        if (t.startsWith(QLatin1Char('\\'))) {
+            const bool l = t.compare(QLatin1String("\\l"), Qt::CaseInsensitive) == 0;
+            const bool mitArg = l || t.compare(QLatin1String("\\o"), Qt::CaseInsensitive) == 0
+                                || t.compare(QLatin1String("\\t"), Qt::CaseInsensitive) == 0;
+            if (mitArg && k + 1 < teile.size()) {
+                QString a = teile.at(++k);
+                if (a.startsWith(QLatin1Char('"')))
+                    a.remove(0, 1);
+                if (l)
+                    anker = a;
+            }
+            continue;
+        }
+        if (ziel.isEmpty()) {
+            ziel = t.startsWith(QLatin1Char('"')) ? t.mid(1) : t;
+        }
+    }
+    if (ziel.isEmpty() && !anker.isEmpty())
+        return QLatin1Char('#') + anker;
+    if (!anker.isEmpty())
+        return ziel + QLatin1Char('#') + anker;
+    return ziel;
+}
+
+} // namespace
+
+struct Parser::Impl
+{
+    struct Gruppe
+    {
+        Ziel ziel = Ziel::Normal;
+        Zeichen z;
+        int uc = 1;
+        int feld = -1;
+        int start = 0; // offset of '{'
+    };
+
+    Parser &p;
+    Sink &sink;
+    const char *b;
+    const char *e;
+    const char *c;
+    int maxTiefe;
+
+    std::vector<Gruppe> stapel;
+    Gruppe st;
+    bool wurzelZu = false;
+
+    QString puffer;
+    Zeichen pufferFmt;
+    QByteArray bytes;
+    int bytesCp = 0;
+    bool trailNoetig = false;
+    int skip = 0;
+    bool stern = false;
+
+    Absatz abs;
+    bool absLeer = true;
+    bool nachPar = false;
+    bool zelleOffen = false;
+
+    int ansiCpg = 1252;
+    int deffNr = 0;
+    bool deffGesetzt = false;
+    std::unordered_map<int, int> fontIndex;
+    int letzterFontNr = INT32_MIN;
+    int letzterFontCp = 0;
+
+    // font table entry under construction
+    int ftNr = -1;
+    int ftCharset = 0;
+    int ftCpg = 0;
+    QString ftName;
+    QByteArray ftBytes;
+    // colour table entry
+    int rot = -1, gruen = -1, blau = -1;
+
+    std::vector<QString> felderInst;
+    QHash<QString, int> linkIndex;
+
+    Bild bild;
+    int pictTiefe = -1;
+    int nibble = -1;
+    QString marker;
+
+    Impl(Parser &parser, Sink &s, const QByteArray &data, int tiefe)
+        : p(parser), sink(s), b(data.constData()), e(data.constData() + data.size()), c(b),
+          maxTiefe(std::max(1, tiefe))
+    {
+    }
+
+    // --- text output -------------------------------------------------------
+
+    int fontCodepage(int nr)
+    {
+        if (nr == letzterFontNr)
+            return letzterFontCp;
+        int cp = ansiCpg;
+        auto it = fontIndex.find(nr);
+        if (it != fontIndex.end()) {
+            const Font &f = p.m_fonts[it->second];
+            if (f.codepage)
+                cp = f.codepage;
+        }
+        letzterFontNr = nr;
+        letzterFontCp = cp;
+        return cp;
+    }
+
+    void pufferLeeren()
+    {
+        if (!puffer.isEmpty()) {
+            sink.text(puffer, pufferFmt);
+            puffer.resize(0);
+        }
+    }
+
+    void bytesLeeren()
+    {
+        if (bytes.isEmpty())
+            return;
+        const QString s = dekodieren(bytesCp, bytes.constData(), int(bytes.size()));
+        bytes.resize(0);
+        trailNoetig = false;
+        zielText(s);
+    }
+
+    // Text that reached the current destination (already decoded).
+    void zielText(QStringView s)
+    {
+        switch (st.ziel) {
+        case Ziel::Normal:
+            if (st.z.hidden)
+                return;
+            if (zelleOffen) {
+                zelleOffen = false;
+                normalText(u"\t");
+            }
+            normalText(s);
+            break;
+        case Ziel::FeldInst:
+            if (st.feld >= 0)
+                felderInst[st.feld] += s;
+            break;
+        case Ziel::Marker:
+            marker += s;
+            break;
+        case Ziel::FontTbl:
+            ftFlush();
+            ftName += s;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void normalText(QStringView s)
+    {
+        if (!(st.z == pufferFmt)) {
+            pufferLeeren();
+            pufferFmt = st.z;
+        }
+        puffer.append(s);
+        absLeer = false;
+        nachPar = false;
+    }
+
+    void byteText(unsigned char ch)
+    {
+        if (st.ziel == Ziel::FontTbl) {
+            ftBytes += char(ch);
+            return;
+        }
+        const int cp = fontCodepage(st.z.font);
+        if (!bytes.isEmpty() && cp != bytesCp)
+            bytesLeeren();
+        bytesCp = cp;
+        bytes += char(ch);
+        trailNoetig = trailNoetig ? false : istLeadByte(cp, ch);
+    }
+
+    void zeichen(char16_t ch)
+    {
+        bytesLeeren();
+        zielText(QStringView(&ch, 1));
+    }
+
+    // --- paragraphs ----------------------------------------------------------
+
+    void absatzEnde()
+    {
+        bytesLeeren();
+        pufferLeeren();
+        zelleOffen = false;
+        if (abs.ls > 0 && abs.liste == ListArt::Keine)
+            abs.liste = ListArt::Punkt;
+        sink.absatz(abs, st.z, absLeer);
+        absLeer = true;
+        nachPar = true;
+    }
+
+    // --- groups ----------------------------------------------------------------
+
+    void gruppeAuf()
+    {
+        bytesLeeren();
+        skip = 0;
+        if (int(stapel.size()) >= maxTiefe) {
+            p.m_vollstaendig = false;
+            gruppeUeberspringen();
+            return;
+        }
+        stapel.push_back(st);
+        st.start = int(c - b) - 1;
+        stern = false;
+    }
+
+    void gruppeZu()
+    {
+        bytesLeeren();
+        skip = 0;
+        stern = false;
+        if (stapel.empty()) {
+            wurzelZu = true;
+            return;
+        }
+        const Gruppe alt = st;
+        st = stapel.back();
+        stapel.pop_back();
+        if (stapel.empty())
+            wurzelZu = true;
+        if (alt.ziel == Ziel::Pict && int(stapel.size()) == pictTiefe) {
+            pictTiefe = -1;
+            bildFertig(alt.start);
+        } else if (alt.ziel == Ziel::Marker && st.ziel != Ziel::Marker) {
+            if (abs.liste == ListArt::Keine)
+                abs.liste = artAusMarker(marker);
+            marker.clear();
+        } else if (alt.ziel == Ziel::FontTbl) {
+            fontFertig();
+        } else if (alt.feld != st.feld && alt.feld >= 0 && st.feld < 0) {
+            // a field closed; its instruction text is no longer needed
+            felderInst[alt.feld].clear();
+        }
+    }
+
+    // Consumes the rest of the current group (its '{' already read) and
+    // leaves the stack as it was before that '{'.
+    void gruppeUeberspringen(bool gepusht = false)
+    {
+        int tiefe = 1;
+        while (c < e) {
+            const char ch = *c++;
+            if (ch == '{') {
+                ++tiefe;
+            } else if (ch == '}') {
+                if (--tiefe == 0)
+                    break;
+            } else if (ch == '\\' && c < e) {
+                if (*c == 'b' && e - c > 3 && c[1] == 'i' && c[2] == 'n'
+                    && (c + 3 == e || !std::isalpha(static_cast<unsigned char>(c[3])))) {
+                    c += 3;
+                    const long long n = zahlLesen();
+                    if (n > 0)
+                        c += std::min<long long>(n, e - c);
+                } else {
+                    ++c;
+                }
+            }
+        }
+        if (tiefe > 0)
+            p.m_vollstaendig = false;
+        if (gepusht) {
+            if (!stapel.empty()) {
+                st = stapel.back();
+                stapel.pop_back();
+            }
+            if (stapel.empty())
+                wurzelZu = true;
+        }
+        skip = 0;
+        stern = false;
+    }
+
+    // Reads an optional parameter after "\bin" (and its delimiter space).
+    long long zahlLesen()
+    {
+        bool neg = false;
+        if (c < e && *c == '-') {
+            neg = true;
+            ++c;
+        }
+        long long v = 0;
+        while (c < e && *c >= '0' && *c <= '9') {
+            if (v < kMaxParam)
+                v = v * 10 + (*c - '0');
+            ++c;
+        }
+        if (c < e && *c == ' ')
+            ++c;
+        return neg ? -v : v;
+    }
+
+    // --- tables of the header ---------------------------------------------------
+
+    int ftCodepage() const
+    {
+        const int cp = ftCpg ? ftCpg : codepageFuerCharset(ftCharset);
+        return cp ? cp : ansiCpg;
+    }
+
+    void ftFlush()
+    {
+        if (!ftBytes.isEmpty()) {
+            ftName += dekodieren(ftCodepage(), ftBytes.constData(), int(ftBytes.size()));
+            ftBytes.clear();
+        }
+    }
+
+    void fontFertig()
+    {
+        if (ftNr < 0)
+            return;
+        ftFlush();
+        Font f;
+        f.charset = ftCharset;
+        f.codepage = ftCpg ? ftCpg : codepageFuerCharset(ftCharset);
+        f.name = ftName.trimmed();
+        fontIndex[ftNr] = int(p.m_fonts.size());
+        p.m_fonts.push_back(f);
+        letzterFontNr = INT32_MIN;
+        ftNr = -1;
+        ftName.clear();
+    }
+
+    void farbeFertig()
+    {
+        if (rot < 0 && gruen < 0 && blau < 0) {
+            p.m_farben.push_back(0); // automatic
+        } else {
+            const auto k = [](int v) { return std::uint32_t(std::clamp(v, 0, 255)); };
+            p.m_farben.push_back(0xFF000000u | (k(rot) << 16) | (k(gruen) << 8) | k(blau));
+        }
+        rot = gruen = blau = -1;
+    }
+
+    // --- pictures ------------------------------------------------------------
+
+    void bildFertig(int start)
+    {
+        ++p.m_bilder;
+        if (nibble >= 0)
+            p.m_vollstaendig = false; // odd number of hex digits
+        nibble = -1;
+        if (bild.art == Bild::Behalten) {
+            const qsizetype ende = c - b;
+            bild.roh = QByteArray(b + start, ende - start);
+            bild.daten.clear();
+        }
+        bytesLeeren();
+        if (st.ziel == Ziel::Normal && !st.z.hidden) {
+            if (zelleOffen) {
+                zelleOffen = false;
+                normalText(u"\t");
+            }
+            pufferLeeren();
+            absLeer = false;
+            nachPar = false;
+            sink.bild(std::move(bild), st.z);
+        }
+        bild = Bild{};
+    }
+
+    void pictHex()
+    {
+        // hex digits until the next control character
+        const bool sammeln = bild.art != Bild::Behalten;
+        while (c < e) {
+            const unsigned char ch = static_cast<unsigned char>(*c);
+            if (ch == '\\' || ch == '{' || ch == '}')
+                return;
+            ++c;
+            if (!sammeln)
+                continue;
+            const int v = hexWert(ch);
+            if (v < 0)
+                continue;
+            if (nibble < 0) {
+                nibble = v;
+            } else {
+                bild.daten += char((nibble << 4) | v);
+                nibble = -1;
+            }
+        }
+    }
+
+    // --- control words -------------------------------------------------------------
+
+    void steuerwort()
+    {
+        // c points after the backslash at a letter
+        const char *w = c;
+        while (c < e && std::isalpha(static_cast<unsigned char>(*c)))
+            ++c;
+        const std::string_view wort(w, std::size_t(c - w));
+        bool hatParam = false;
+        bool neg = false;
+        long long v = 0;
+        if (c < e && *c == '-' && c + 1 < e && std::isdigit(static_cast<unsigned char>(c[1]))) {
+            neg = true;
+            ++c;
+        }
+        while (c < e && std::isdigit(static_cast<unsigned char>(*c))) {
+            hatParam = true;
+            if (v < kMaxParam)
+                v = v * 10 + (*c - '0');
+            ++c;
+        }
+        if (c < e && *c == ' ')
+            ++c;
+        const int param = int(neg ? -std::min<long long>(v, kMaxParam) : std::min<long long>(v, kMaxParam));
+
+        const auto &m = woerter();
+        const auto it = wort.size() <= 32 ? m.find(wort) : m.end();
+        const bool warStern = stern;
+        stern = false;
+
+        if (it == m.end()) {
+            if (warStern)
+                gruppeUeberspringen(true);
+            else if (skip > 0)
+                --skip;
+            return;
+        }
+        const KwInfo info = it->second;
+
+        if (info.kw == Kw::Bin) {
+            long long n = hatParam && !neg ? v : 0;
+            n = std::min<long long>(n, e - c);
+            if (st.ziel == Ziel::Pict && bild.art != Bild::Behalten)
+                bild.daten.append(c, qsizetype(n));
+            c += n;
+            return;
+        }
+        if (skip > 0 && info.kw != Kw::U) {
+            --skip;
+            return;
+        }
+        if (warStern && !(info.kw == Kw::FldInst || info.kw == Kw::Pn || info.kw == Kw::ShpPict
+                          || info.kw == Kw::Ud || info.kw == Kw::ListText || info.kw == Kw::PnText)) {
+            gruppeUeberspringen(true);
+            return;
+        }
+
+        const bool normal = st.ziel == Ziel::Normal;
+        const bool absatzZiel = normal || st.ziel == Ziel::Upr;
+        switch (info.kw) {
+        // destinations
+        case Kw::Rtf:
+            break;
+        case Kw::FontTbl:
+            bytesLeeren();
+            st.ziel = Ziel::FontTbl;
+            ftNr = -1;
+            break;
+        case Kw::ColorTbl:
+            st.ziel = Ziel::ColorTbl;
+            p.m_farben.clear();
+            rot = gruen = blau = -1;
+            break;
+        case Kw::SkipZiel:
+            if (st.ziel == Ziel::Normal || st.ziel == Ziel::Upr || st.ziel == Ziel::Skip)
+                gruppeUeberspringen(true);
+            break;
+        case Kw::NonShpPict:
+            gruppeUeberspringen(true);
+            break;
+        case Kw::Pict:
+            if (!normal || st.z.hidden) {
+                gruppeUeberspringen(true);
+                break;
+            }
+            if (!sink.willBilder()) {
+                ++p.m_bilder;
+                gruppeUeberspringen(true);
+                break;
+            }
+            bytesLeeren();
+            st.ziel = Ziel::Pict;
+            pictTiefe = int(stapel.size()) - 1;
+            bild = Bild{};
+            bild.art = Bild::Behalten;
+            nibble = -1;
+            break;
+        case Kw::Field:
+            if (normal) {
+                felderInst.emplace_back();
+                st.feld = int(felderInst.size()) - 1;
+            }
+            break;
+        case Kw::FldInst:
+            if (normal && st.feld >= 0)
+                st.ziel = Ziel::FeldInst;
+            else
+                gruppeUeberspringen(true);
+            break;
+        case Kw::FldRslt:
+            if (st.feld >= 0 && st.ziel == Ziel::Normal) {
+                const QString ziel = linkZiel(felderInst[st.feld].trimmed());
+                if (!ziel.isEmpty()) {
+                    auto li = linkIndex.constFind(ziel);
+                    int idx;
+                    if (li == linkIndex.constEnd()) {
+                        idx = int(p.m_links.size());
+                        p.m_links.push_back(ziel);
+                        linkIndex.insert(ziel, idx);
+                    } else {
+                        idx = li.value();
+                    }
+                    st.z.link = idx;
+                }
+            }
+            break;
+        case Kw::PnText:
+        case Kw::ListText:
+            if (normal) {
+                bytesLeeren();
+                st.ziel = Ziel::Marker;
+                marker.clear();
+            } else {
+                gruppeUeberspringen(true);
+            }
+            break;
+        case Kw::Pn:
+            if (normal) {
+                st.ziel = Ziel::Pn;
+                abs.liste = ListArt::Dezimal;
+            } else {
+                gruppeUeberspringen(true);
+            }
+            break;
+        case Kw::ShpPict:
+            break;
+        case Kw::Upr:
+            if (normal)
+                st.ziel = Ziel::Upr;
+            break;
+        case Kw::Ud:
+            if (st.ziel == Ziel::Upr)
+                st.ziel = Ziel::Normal;
+            else
+                gruppeUeberspringen(true);
+            break;
+
+        // document
+        case Kw::Ansi:
+            ansiCpg = 1252;
+            letzterFontNr = INT32_MIN;
+            break;
+        case Kw::Mac:
+            ansiCpg = 10000;
+            letzterFontNr = INT32_MIN;
+            break;
+        case Kw::Pc:
+            ansiCpg = 437;
+            letzterFontNr = INT32_MIN;
+            break;
+        case Kw::Pca:
+            ansiCpg = 850;
+            letzterFontNr = INT32_MIN;
+            break;
+        case Kw::AnsiCpg:
+            if (hatParam && param > 0 && param < 100000) {
+                ansiCpg = param;
+                letzterFontNr = INT32_MIN;
+            }
+            break;
+        case Kw::Deff:
+            deffNr = param;
+            deffGesetzt = true;
+            if (st.ziel == Ziel::Normal)
+                st.z.font = param;
+            for (Gruppe &g : stapel)
+                g.z.font = param;
+            break;
+        case Kw::Uc:
+            st.uc = begrenzt(param, 0, 16);
+            break;
+        case Kw::U: {
+            int n = param;
+            if (n < 0)
+                n += 65536;
+            if (n < 0)
+                n = 0xFFFD;
+            if (skip > 0) // \u inside a fallback: ends that fallback
+                skip = 0;
+            if (n > 0xFFFF) {
+                if (n <= 0x10FFFF) {
+                    bytesLeeren();
+                    const char32_t cp = char32_t(n);
+                    const QString s = QString::fromUcs4(&cp, 1);
+                    zielText(s);
+                } else {
+                    zeichen(0xFFFD);
+                }
+            } else if (n != 0) {
+                zeichen(char16_t(n));
+            }
+            skip = st.uc;
+            break;
+        }
+        case Kw::Bin:
+            break;
+
+        // font table
+        case Kw::F:
+            if (st.ziel == Ziel::FontTbl) {
+                fontFertig();
+                ftNr = std::max(0, param);
+                ftCharset = 0;
+                ftCpg = 0;
+                ftName.clear();
+                ftBytes.clear();
+            } else if (normal || st.ziel == Ziel::Marker || st.ziel == Ziel::Upr) {
+                bytesLeeren();
+                st.z.font = param;
+            }
+            break;
+        case Kw::FCharset:
+            if (st.ziel == Ziel::FontTbl)
+                ftCharset = param;
+            break;
+        case Kw::Cpg:
+            if (st.ziel == Ziel::FontTbl && param > 0 && param < 100000)
+                ftCpg = param;
+            break;
+        case Kw::Red:
+            if (st.ziel == Ziel::ColorTbl)
+                rot = param;
+            break;
+        case Kw::Green:
+            if (st.ziel == Ziel::ColorTbl)
+                gruen = param;
+            break;
+        case Kw::Blue:
+            if (st.ziel == Ziel::ColorTbl)
+                blau = param;
+            break;
+
+        // character
+        case Kw::Plain: {
+            bytesLeeren();
+            const int link = st.z.link;
+            st.z = Zeichen{};
+            st.z.font = deffGesetzt ? deffNr : -1;
+            st.z.link = link;
+            break;
+        }
+        case Kw::Fs:
+            st.z.fs = hatParam ? begrenzt(param, 2, 3276) : 24;
+            break;
+        case Kw::B:
+            st.z.b = !hatParam || param != 0;
+            break;
+        case Kw::I:
+            st.z.i = !hatParam || param != 0;
+            break;
+        case Kw::Ul:
+            st.z.ul = !hatParam || param != 0;
+            break;
+        case Kw::UlNone:
+            st.z.ul = false;
+            break;
+        case Kw::Strike:
+            st.z.strike = !hatParam || param != 0;
+            break;
+        case Kw::Cf:
+            st.z.cf = std::max(0, param);
+            break;
+        case Kw::Cb:
+        case Kw::Highlight:
+        case Kw::ChCbPat:
+            st.z.bg = std::max(0, param);
+            break;
+        case Kw::Up:
+        case Kw::Super:
+            st.z.vert = (info.kw == Kw::Super || !hatParam || param > 0) ? 1 : 0;
+            break;
+        case Kw::Dn:
+        case Kw::Sub:
+            st.z.vert = (info.kw == Kw::Sub || !hatParam || param > 0) ? -1 : 0;
+            break;
+        case Kw::NoSuperSub:
+            st.z.vert = 0;
+            break;
+        case Kw::V:
+            bytesLeeren();
+            st.z.hidden = !hatParam || param != 0;
+            break;
+
+        // paragraph
+        case Kw::Pard:
+            if (absatzZiel)
+                abs = Absatz{};
+            break;
+        case Kw::Par:
+        case Kw::Sect:
+            if (normal)
+                absatzEnde();
+            break;
+        case Kw::Page:
+            if (normal && !absLeer)
+                absatzEnde();
+            break;
+        case Kw::Line:
+            zeichen(0x2028);
+            break;
+        case Kw::Tab:
+            zeichen(u'\t');
+            break;
+        case Kw::Ql:
+            if (absatzZiel)
+                abs.align = 0;
+            break;
+        case Kw::Qr:
+            if (absatzZiel)
+                abs.align = 1;
+            break;
+        case Kw::Qc:
+            if (absatzZiel)
+                abs.align = 2;
+            break;
+        case Kw::Qj:
+            if (absatzZiel)
+                abs.align = 3;
+            break;
+        case Kw::Li:
+            if (absatzZiel)
+                abs.li = begrenzt(param, -1000000, 1000000);
+            break;
+        case Kw::Ri:
+            if (absatzZiel)
+                abs.ri = begrenzt(param, -1000000, 1000000);
+            break;
+        case Kw::Fi:
+            if (absatzZiel)
+                abs.fi = begrenzt(param, -1000000, 1000000);
+            break;
+        case Kw::Sb:
+            if (absatzZiel)
+                abs.sb = begrenzt(param, 0, 1000000);
+            break;
+        case Kw::Sa:
+            if (absatzZiel)
+                abs.sa = begrenzt(param, 0, 1000000);
+            break;
+        case Kw::Tx:
+            if (absatzZiel && abs.tabs.size() < 64 && param >= 0)
+                abs.tabs.append(begrenzt(param, 0, 1000000));
+            break;
+        case Kw::Cell:
+            if (normal) {
+                bytesLeeren();
+                if (zelleOffen)
+                    normalText(u"\t");
+                zelleOffen = true;
+            }
+            break;
+        case Kw::Row:
+            if (normal) {
+                zelleOffen = false;
+                absatzEnde();
+            }
+            break;
+        case Kw::Ls:
+            if (absatzZiel)
+                abs.ls = begrenzt(param, 0, 100000);
+            break;
+        case Kw::Ilvl:
+            if (absatzZiel)
+                abs.ebene = begrenzt(param, 0, 8);
+            break;
+        case Kw::PnLvlBlt:
+            if (st.ziel == Ziel::Pn)
+                abs.liste = ListArt::Punkt;
+            break;
+        case Kw::PnLvlBody:
+            break;
+        case Kw::PnLvl:
+            if (st.ziel == Ziel::Pn)
+                abs.ebene = begrenzt(param - 1, 0, 8);
+            break;
+        case Kw::PnDec:
+        case Kw::PnLcLtr:
+        case Kw::PnUcLtr:
+        case Kw::PnLcRm:
+        case Kw::PnUcRm:
+            if (st.ziel == Ziel::Pn && abs.liste != ListArt::Punkt) {
+                abs.liste = info.kw == Kw::PnDec     ? ListArt::Dezimal
+                            : info.kw == Kw::PnLcLtr ? ListArt::KleinBuchstabe
+                            : info.kw == Kw::PnUcLtr ? ListArt::GrossBuchstabe
+                            : info.kw == Kw::PnLcRm  ? ListArt::KleinRoemisch
+                                                     : ListArt::GrossRoemisch;
+            }
+            break;
+
+        // pictures
+        case Kw::PicW:
+            if (st.ziel == Ziel::Pict)
+                bild.picw = begrenzt(param, 0, 1000000);
+            break;
+        case Kw::PicH:
+            if (st.ziel == Ziel::Pict)
+                bild.pich = begrenzt(param, 0, 1000000);
+            break;
+        case Kw::PicWGoal:
+            if (st.ziel == Ziel::Pict)
+                bild.breiteTwips = begrenzt(param, 0, 1000000);
+            break;
+        case Kw::PicHGoal:
+            if (st.ziel == Ziel::Pict)
+                bild.hoeheTwips = begrenzt(param, 0, 1000000);
+            break;
+        case Kw::PicScaleX:
+            if (st.ziel == Ziel::Pict)
+                bild.skalaX = begrenzt(param, 1, 10000);
+            break;
+        case Kw::PicScaleY:
+            if (st.ziel == Ziel::Pict)
+                bild.skalaY = begrenzt(param, 1, 10000);
+            break;
+        case Kw::PngBlip:
+            if (st.ziel == Ziel::Pict)
+                bild.art = Bild::Png;
+            break;
+        case Kw::JpegBlip:
+            if (st.ziel == Ziel::Pict)
+                bild.art = Bild::Jpeg;
+            break;
+        case Kw::KeptBlip:
+            if (st.ziel == Ziel::Pict)
+                bild.art = Bild::Behalten;
+            break;
+        case Kw::Symbol:
+            zeichen(info.zeichen);
+            break;
+        }
+    }
+
+    void steuersymbol()
+    {
+        const unsigned char ch = static_cast<unsigned char>(*c++);
+        const bool warStern = stern;
+        stern = false;
+        if (ch == '\'') {
+            int hi = c < e ? hexWert(static_cast<unsigned char>(*c)) : -1;
+            if (hi < 0) {
+                p.m_vollstaendig = false; // truncated hex escape: dropped
+                return;
+            }
+            ++c;
+            int lo = c < e ? hexWert(static_cast<unsigned char>(*c)) : -1;
+            if (lo < 0) {
+                p.m_vollstaendig = false;
+                return;
+            }
+            ++c;
+            if (skip > 0) {
+                --skip;
+                return;
+            }
+            if (st.ziel == Ziel::Pict)
+                return;
+            byteText(static_cast<unsigned char>((hi << 4) | lo));
+            return;
+        }
+        if (ch == '*') {
+            stern = true;
+            return;
+        }
+        (void)warStern;
+        if (skip > 0) {
+            --skip;
+            return;
+        }
+        switch (ch) {
+        case '\\':
+        case '{':
+        case '}':
+            literal(ch);
+            break;
+        case '~':
+            zeichen(0x00A0);
+            break;
+        case '-':
+            zeichen(0x00AD);
+            break;
+        case '_':
+            zeichen(0x2011);
+            break;
+        case '\r':
+        case '\n':
+            if (st.ziel == Ziel::Normal)
+                absatzEnde();
+            break;
+        case '\t':
+            zeichen(u'\t');
+            break;
+        default:
+            break; // \: \| and unknown symbols
+        }
+    }
+
+    // One literal text byte (also escaped \ { }).
+    void literal(unsigned char ch)
+    {
+        if (st.ziel == Ziel::FontTbl) {
+            if (ch == ';') {
+                fontFertig();
+            } else if (ch >= 0x80) {
+                ftBytes += char(ch);
+            } else {
+                ftFlush();
+                ftName += QLatin1Char(char(ch));
+            }
+            return;
+        }
+        if (st.ziel == Ziel::ColorTbl) {
+            if (ch == ';')
+                farbeFertig();
+            return;
+        }
+        if (!bytes.isEmpty() && trailNoetig) {
+            // second byte of a double-byte character given as a plain character
+            bytes += char(ch);
+            trailNoetig = false;
+            return;
+        }
+        if (ch >= 0x80) {
+            byteText(ch);
+            return;
+        }
+        bytesLeeren();
+        const char16_t u = ch;
+        zielText(QStringView(&u, 1));
+    }
+
+    void lesen()
+    {
+        // Not RTF at all is handled by the caller.
+        while (c < e && !wurzelZu) {
+            const unsigned char ch = static_cast<unsigned char>(*c);
+            if (ch == '{') {
+                ++c;
+                gruppeAuf();
+                continue;
+            }
+            if (ch == '}') {
+                ++c;
+                gruppeZu();
+                continue;
+            }
+            if (ch == '\\') {
+                ++c;
+                if (c >= e)
+                    break;
+                if (std::isalpha(static_cast<unsigned char>(*c)))
+                    steuerwort();
+                else
+                    steuersymbol();
+                continue;
+            }
+            if (ch == '\r' || ch == '\n' || ch == 0) {
+                ++c;
+                continue;
+            }
+            if (st.ziel == Ziel::Pict) {
+                pictHex();
+                continue;
+            }
+            if (st.ziel == Ziel::Skip || st.ziel == Ziel::Pn || st.ziel == Ziel::Upr) {
+                ++c;
+                continue;
+            }
+            if (skip > 0) {
+                --skip;
+                ++c;
+                continue;
+            }
+            if (ch < 0x80 && st.ziel == Ziel::Normal && !(bytes.size() && trailNoetig)
+                && !st.z.hidden) {
+                // fast path: a run of plain ASCII text
+                const char *s = c;
+                while (c < e) {
+                    const unsigned char x = static_cast<unsigned char>(*c);
+                    if (x == '\\' || x == '{' || x == '}' || x == '\r' || x == '\n' || x >= 0x80 || x == 0)
+                        break;
+                    ++c;
+                }
+                bytesLeeren();
+                if (zelleOffen) {
+                    zelleOffen = false;
+                    normalText(u"\t");
+                }
+                if (!(st.z == pufferFmt)) {
+                    pufferLeeren();
+                    pufferFmt = st.z;
+                }
+                puffer.append(QLatin1StringView(s, c - s));
+                absLeer = false;
+                nachPar = false;
+                continue;
+            }
+            ++c;
+            literal(ch);
+        }
+        if (!wurzelZu)
+            p.m_vollstaendig = false; // unbalanced braces: read up to the end
+        if (pictTiefe >= 0) {
+            // document ended inside a picture: drop it
+            pictTiefe = -1;
+        }
+        bytesLeeren();
+        pufferLeeren();
+        if (abs.ls > 0 && abs.liste == ListArt::Keine)
+            abs.liste = ListArt::Punkt;
+        sink.ende(abs, st.z, absLeer, nachPar);
+        if (!p.m_vollstaendig)
+            p.m_warnung = QStringLiteral("Das RTF-Dokument ist beschädigt oder unvollständig; "
+                                         "es wurde gelesen, soweit es lesbar war.");
+    }
+};
+
+Parser::Parser(const QByteArray &data, Sink &sink, int maxTiefe)
+    : d(std::make_unique<Impl>(*this, sink, data, maxTiefe))
+{
+}
+
+Parser::~Parser() = default;
+
+void Parser::lesen()
+{
+    d->lesen();
+}
+
+const Font *Parser::font(int nummer) const
+{
+    auto it = d->fontIndex.find(nummer);
+    return it == d->fontIndex.end() ? nullptr : &m_fonts[it->second];
+}
+
+} // namespace km::rtf

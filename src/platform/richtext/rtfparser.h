@@ -1,0 +1,131 @@
+#pragma once
+
+// Inside of the RTF reader: the parser and the sink it feeds. Not for use
+// outside platform/richtext; the public API is in rtf.h.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace km::rtf {
+
+// Character format as the parser keeps it: plain numbers, cheap to copy and
+// compare. Indexes refer to the parser's tables.
+struct Zeichen
+{
+    int font = -1;        // index into Parser::fonts(), -1 = none
+    int fs = 24;          // half points
+    int cf = 0;           // colour index, 0 = automatic
+    int bg = 0;           // background colour index, 0 = none
+    int link = -1;        // index into Parser::links(), -1 = none
+    std::int8_t vert = 0; // 1 superscript, -1 subscript
+    bool b = false, i = false, ul = false, strike = false, hidden = false;
+
+    bool operator==(const Zeichen &) const = default;
+};
+
+enum class ListArt : std::uint8_t { Keine, Punkt, Dezimal, KleinBuchstabe, GrossBuchstabe, KleinRoemisch, GrossRoemisch };
+
+struct Absatz
+{
+    int align = 0;        // 0 left, 1 right, 2 centre, 3 justify
+    int li = 0, ri = 0, fi = 0, sb = 0, sa = 0; // twips
+    QList<int> tabs;      // twips
+    ListArt liste = ListArt::Keine;
+    int ls = 0;           // list override number (0 = none)
+    int ebene = 0;        // list level
+};
+
+struct Bild
+{
+    enum Art { Png, Jpeg, Behalten } art = Behalten;
+    QByteArray daten;     // picture bytes (Png, Jpeg)
+    QByteArray roh;       // the whole {\pict ...} group as read (Behalten)
+    int picw = 0, pich = 0;         // as given
+    int breiteTwips = 0, hoeheTwips = 0; // \picwgoal, \pichgoal; 0 = from the picture
+    int skalaX = 100, skalaY = 100;      // per cent
+};
+
+struct Font
+{
+    QString name;
+    int charset = 0;
+    int codepage = 0;     // 0 = document code page
+};
+
+class Parser;
+
+class Sink
+{
+public:
+    virtual ~Sink() = default;
+    virtual void text(QStringView s, const Zeichen &z) = 0;
+    // End of a paragraph; leer: no text or picture since the last one.
+    virtual void absatz(const Absatz &a, const Zeichen &z, bool leer) = 0;
+    virtual void bild(Bild &&b, const Zeichen &z) = 0;
+    // Called once at the end with the format of the last, unterminated paragraph.
+    virtual void ende(const Absatz &a, const Zeichen &z, bool letzterLeer, bool nachPar) = 0;
+    // false: the parser skips picture data without decoding it.
+    virtual bool willBilder() const { return true; }
+};
+
+class Parser
+{
+public:
+    Parser(const QByteArray &data, Sink &sink, int maxTiefe);
+    ~Parser();
+    void lesen();
+
+    const std::vector<Font> &fonts() const { return m_fonts; }
+    // Font of a \fN number, nullptr when the table has none.
+    const Font *font(int nummer) const;
+    // Colour table entries; invalid (alpha 0) = automatic.
+    const std::vector<std::uint32_t> &farben() const { return m_farben; }
+    const std::vector<QString> &links() const { return m_links; }
+    bool vollstaendig() const { return m_vollstaendig; }
+    QString warnung() const { return m_warnung; }
+    int bilder() const { return m_bilder; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    std::vector<Font> m_fonts;
+    std::vector<std::uint32_t> m_farben;
+    std::vector<QString> m_links;
+    bool m_vollstaendig = true;
+    QString m_warnung;
+    int m_bilder = 0;
+    friend struct Impl;
+};
+
+// Properties and resources the reader puts into a QTextDocument for the
+// writer: how a picture was stored, and its original bytes.
+enum : int {
+    kBildArt = 0x100000 + 0x4B10,   // QTextFormat::UserProperty + n: 1 PNG, 2 JPEG, 3 kept as read
+    kBildPicW = kBildArt + 1,
+    kBildPicH = kBildArt + 2,
+    kRohRessource = 100 + 0x4B,     // QTextDocument::UserResource + n: QByteArray
+};
+
+// Where the original bytes of a picture are kept (beside its image).
+inline QString rohName(const QString &bildName)
+{
+    return bildName + QStringLiteral("?roh");
+}
+
+// Code pages: Windows code page for an RTF \fcharset value (0 = none).
+int codepageFuerCharset(int charset);
+// Decodes bytes of a Windows code page; unknown pages as 1252.
+QString dekodieren(int codepage, const char *p, int n);
+// cp1252 byte for a character, or -1.
+int cp1252Byte(char16_t c);
+// Lead byte of a double-byte code page?
+bool istLeadByte(int codepage, unsigned char c);
+
+} // namespace km::rtf

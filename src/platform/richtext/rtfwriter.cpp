@@ -1,0 +1,391 @@
+// RTF writer: deterministic bytes, tables in the order of first use.
+
+#include "platform/richtext/rtf.h"
+#include "platform/richtext/rtfparser.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextList>
+#include <QUrl>
+
+#include <cmath>
+
+namespace km {
+
+namespace {
+
+void zahl(QByteArray &out, const char *wort, long long n)
+{
+    out += wort;
+    out += QByteArray::number(n);
+}
+
+// Text with RTF escapes: \'xx where Windows-1252 holds the character,
+// \uN? otherwise; control words are always followed by a space.
+void textSchreiben(QByteArray &out, QStringView s)
+{
+    for (QChar qc : s) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x20 && c < 0x80) {
+            if (c == '\\' || c == '{' || c == '}')
+                out += '\\';
+            out += char(c);
+            continue;
+        }
+        switch (c) {
+        case '\t': out += "\\tab "; continue;
+        case 0x2028: out += "\\line "; continue;
+        case 0x00A0: out += "\\~"; continue;
+        case 0x00AD: out += "\\-"; continue;
+        case 0x2011: out += "\\_"; continue;
+        default: break;
+        }
+        const int b = c >= 0x80 ? rtf::cp1252Byte(c) : -1;
+        if (b >= 0) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\'";
+            out += hex[(b >> 4) & 0xF];
+            out += hex[b & 0xF];
+        } else {
+            zahl(out, "\\u", c > 0x7FFF ? int(c) - 65536 : int(c));
+            out += '?';
+        }
+    }
+}
+
+void hexSchreiben(QByteArray &out, const QByteArray &daten)
+{
+    static const char hex[] = "0123456789abcdef";
+    out.reserve(out.size() + daten.size() * 2 + daten.size() / 32 + 4);
+    for (qsizetype i = 0; i < daten.size(); ++i) {
+        if (i % 64 == 0)
+            out += "\r\n";
+        const auto b = static_cast<unsigned char>(daten[i]);
+        out += hex[b >> 4];
+        out += hex[b & 0xF];
+    }
+}
+
+class Schreiber
+{
+public:
+    explicit Schreiber(const QTextDocument &doc) : m_doc(doc) {}
+
+    QByteArray dokument(int from, int to, bool ganz)
+    {
+        const int max = std::max(0, m_doc.characterCount() - 1);
+        if (to < 0 || to > max)
+            to = max;
+        from = std::clamp(from, 0, to);
+
+        QByteArray body;
+        QTextBlock b = m_doc.findBlock(from);
+        while (b.isValid()) {
+            const int bStart = b.position();
+            const int bEnde = bStart + b.length() - 1; // position of the paragraph mark
+            absatz(body, b, std::max(from, bStart), std::min(to, bEnde), ganz || bEnde < to);
+            if (bEnde >= to)
+                break;
+            b = b.next();
+        }
+
+        QByteArray out;
+        out.reserve(body.size() + 512);
+        out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1";
+        out += "{\\fonttbl";
+        if (m_fonts.isEmpty())
+            fontIndex(standardFamilie());
+        for (int i = 0; i < m_fontListe.size(); ++i) {
+            zahl(out, "{\\f", i);
+            out += "\\fnil\\fcharset0 ";
+            QString name = m_fontListe.at(i);
+            QByteArray n;
+            textSchreiben(n, name);
+            n.replace(";", "\\'3b");
+            out += n;
+            out += ";}";
+        }
+        out += "}\r\n{\\colortbl ;";
+        for (QRgb c : std::as_const(m_farbListe)) {
+            zahl(out, "\\red", qRed(c));
+            zahl(out, "\\green", qGreen(c));
+            zahl(out, "\\blue", qBlue(c));
+            out += ';';
+        }
+        out += "}\r\n\\viewkind4\r\n";
+        out += body;
+        out += "}\r\n";
+        return out;
+    }
+
+private:
+    QString standardFamilie() const
+    {
+        const QString f = m_doc.defaultFont().family();
+        return f.isEmpty() ? QStringLiteral("Arial") : f;
+    }
+
+    int fontIndex(const QString &name)
+    {
+        auto it = m_fonts.constFind(name);
+        if (it != m_fonts.constEnd())
+            return it.value();
+        const int i = int(m_fontListe.size());
+        m_fonts.insert(name, i);
+        m_fontListe.append(name);
+        return i;
+    }
+
+    int farbIndex(const QColor &c)
+    {
+        const QRgb rgb = c.rgb() | 0xFF000000u;
+        auto it = m_farben.constFind(rgb);
+        if (it != m_farben.constEnd())
+            return it.value();
+        m_farbListe.append(rgb);
+        const int i = int(m_farbListe.size()); // 0 is "automatic"
+        m_farben.insert(rgb, i);
+        return i;
+    }
+
+    QString familie(const QTextCharFormat &f) const
+    {
+        const QVariant fams = f.property(QTextFormat::FontFamilies);
+        if (fams.isValid()) {
+            const QStringList l = fams.toStringList();
+            if (!l.isEmpty() && !l.first().isEmpty())
+                return l.first();
+        }
+        const QString fam = f.property(QTextFormat::FontFamily).toString();
+        return fam.isEmpty() ? standardFamilie() : fam;
+    }
+
+    int halbpunkte(const QTextCharFormat &f) const
+    {
+        double pt = f.fontPointSize();
+        if (pt <= 0 && f.hasProperty(QTextFormat::FontPixelSize))
+            pt = f.intProperty(QTextFormat::FontPixelSize) * 0.75;
+        if (pt <= 0) {
+            const QFont d = m_doc.defaultFont();
+            pt = d.pointSizeF() > 0 ? d.pointSizeF() : d.pixelSize() > 0 ? d.pixelSize() * 0.75 : 12;
+        }
+        return std::clamp(int(std::lround(pt * 2)), 2, 3276);
+    }
+
+    QByteArray zeichenFormat(const QTextCharFormat &f)
+    {
+        QByteArray s = "\\plain";
+        zahl(s, "\\f", fontIndex(familie(f)));
+        zahl(s, "\\fs", halbpunkte(f));
+        if (f.fontWeight() >= QFont::DemiBold)
+            s += "\\b";
+        if (f.fontItalic())
+            s += "\\i";
+        if (f.fontUnderline())
+            s += "\\ul";
+        if (f.fontStrikeOut())
+            s += "\\strike";
+        if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            s += "\\super";
+        else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            s += "\\sub";
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+            zahl(s, "\\cf", farbIndex(f.foreground().color()));
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+            zahl(s, "\\highlight", farbIndex(f.background().color()));
+        s += ' ';
+        return s;
+    }
+
+    void formatSetzen(QByteArray &out, const QTextCharFormat &f)
+    {
+        const QByteArray s = zeichenFormat(f);
+        if (s != m_letztesFormat) {
+            out += s;
+            m_letztesFormat = s;
+        }
+    }
+
+    void linkSetzen(QByteArray &out, const QString &href)
+    {
+        if (href == m_offenerLink)
+            return;
+        if (!m_offenerLink.isEmpty()) {
+            out += "}}}";
+            m_letztesFormat.clear();
+        }
+        m_offenerLink = href;
+        if (!href.isEmpty()) {
+            QString h = href;
+            h.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+            h.replace(QLatin1Char('"'), QLatin1String("\\\""));
+            out += "{\\field{\\*\\fldinst{HYPERLINK \"";
+            textSchreiben(out, h);
+            out += "\"}}{\\fldrslt{";
+            m_letztesFormat.clear();
+        }
+    }
+
+    void absatzKopf(QByteArray &out, const QTextBlock &b)
+    {
+        const QTextBlockFormat bf = b.blockFormat();
+        out += "\\pard";
+        const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignRight)
+            out += "\\qr";
+        else if (a & Qt::AlignHCenter)
+            out += "\\qc";
+        else if (a & Qt::AlignJustify)
+            out += "\\qj";
+        const auto twips = [](double px) { return std::lround(px * 15.0); };
+        if (long v = twips(bf.leftMargin()))
+            zahl(out, "\\li", v);
+        if (long v = twips(bf.rightMargin()))
+            zahl(out, "\\ri", v);
+        if (long v = twips(bf.textIndent()))
+            zahl(out, "\\fi", v);
+        if (long v = twips(bf.topMargin()); v > 0)
+            zahl(out, "\\sb", v);
+        if (long v = twips(bf.bottomMargin()); v > 0)
+            zahl(out, "\\sa", v);
+        for (const QTextOption::Tab &t : bf.tabPositions())
+            zahl(out, "\\tx", std::max(0L, twips(t.position)));
+        if (QTextList *l = b.textList()) {
+            int nr = m_listen.value(l, 0);
+            if (!nr) {
+                nr = int(m_listen.size()) + 1;
+                m_listen.insert(l, nr);
+            }
+            const QTextListFormat lf = l->format();
+            const int ebene = std::clamp(lf.indent() - 1, 0, 8);
+            zahl(out, "\\ls", nr);
+            zahl(out, "\\ilvl", ebene);
+            out += ' ';
+            const QTextListFormat::Style stil = lf.style();
+            const bool punkt = stil == QTextListFormat::ListDisc || stil == QTextListFormat::ListCircle
+                               || stil == QTextListFormat::ListSquare
+                               || stil == QTextListFormat::ListStyleUndefined;
+            out += "{\\pntext ";
+            if (punkt)
+                out += "\\bullet ";
+            else
+                textSchreiben(out, l->itemText(b));
+            out += "\\tab }{\\*\\pn";
+            if (punkt) {
+                out += "\\pnlvlblt{\\pntxtb\\bullet }}";
+            } else {
+                out += "\\pnlvlbody";
+                switch (stil) {
+                case QTextListFormat::ListLowerAlpha: out += "\\pnlcltr"; break;
+                case QTextListFormat::ListUpperAlpha: out += "\\pnucltr"; break;
+                case QTextListFormat::ListLowerRoman: out += "\\pnlcrm"; break;
+                case QTextListFormat::ListUpperRoman: out += "\\pnucrm"; break;
+                default: out += "\\pndec"; break;
+                }
+                out += "{\\pntxta .}}";
+            }
+            m_letztesFormat.clear(); // the marker group may have changed nothing, but be explicit
+        } else {
+            out += ' ';
+        }
+    }
+
+    void bildSchreiben(QByteArray &out, const QTextImageFormat &f)
+    {
+        const QUrl url(f.name());
+        const int art = f.intProperty(rtf::kBildArt);
+        const QByteArray roh = m_doc.resource(rtf::kRohRessource, QUrl(rtf::rohName(f.name()))).toByteArray();
+        if (art == 3 && !roh.isEmpty()) {
+            out += roh;
+            return;
+        }
+        QByteArray daten = (art == 1 || art == 2) ? roh : QByteArray();
+        bool jpeg = art == 2 && !daten.isEmpty();
+        int picw = f.intProperty(rtf::kBildPicW);
+        int pich = f.intProperty(rtf::kBildPicH);
+        if (daten.isEmpty()) {
+            const QVariant v = m_doc.resource(QTextDocument::ImageResource, url);
+            QImage img = v.value<QImage>();
+            if (img.isNull() && v.canConvert<QPixmap>())
+                img = v.value<QPixmap>().toImage();
+            if (img.isNull())
+                return;
+            QBuffer buf(&daten);
+            buf.open(QIODevice::WriteOnly);
+            img.save(&buf, "PNG");
+            jpeg = false;
+            picw = img.width();
+            pich = img.height();
+        }
+        const long wGoal = f.width() > 0 ? std::lround(f.width() * 15.0) : picw * 15L;
+        const long hGoal = f.height() > 0 ? std::lround(f.height() * 15.0) : pich * 15L;
+        out += jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+        zahl(out, "\\picw", picw);
+        zahl(out, "\\pich", pich);
+        zahl(out, "\\picwgoal", wGoal);
+        zahl(out, "\\pichgoal", hGoal);
+        hexSchreiben(out, daten);
+        out += "}";
+    }
+
+    void absatz(QByteArray &out, const QTextBlock &b, int von, int bis, bool mitPar)
+    {
+        absatzKopf(out, b);
+        bool hatInhalt = false;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.isValid())
+                continue;
+            const int fStart = frag.position();
+            const int fEnde = fStart + frag.length();
+            const int s = std::max(von, fStart);
+            const int e = std::min(bis, fEnde);
+            if (s >= e)
+                continue;
+            const QTextCharFormat cf = frag.charFormat();
+            linkSetzen(out, cf.isAnchor() ? cf.anchorHref() : QString());
+            hatInhalt = true;
+            if (cf.isImageFormat()) {
+                const QTextImageFormat imf = cf.toImageFormat();
+                for (int k = s; k < e; ++k)
+                    bildSchreiben(out, imf);
+                continue;
+            }
+            formatSetzen(out, cf);
+            const QString text = frag.text();
+            textSchreiben(out, QStringView(text).mid(s - fStart, e - s));
+        }
+        linkSetzen(out, QString());
+        if (mitPar) {
+            if (!hatInhalt && b.length() == 1)
+                formatSetzen(out, b.charFormat());
+            out += "\\par\r\n";
+        }
+    }
+
+    const QTextDocument &m_doc;
+    QHash<QString, int> m_fonts;
+    QStringList m_fontListe;
+    QHash<QRgb, int> m_farben;
+    QList<QRgb> m_farbListe;
+    QHash<QTextList *, int> m_listen;
+    QByteArray m_letztesFormat;
+    QString m_offenerLink;
+};
+
+} // namespace
+
+QByteArray RtfSchreiben(const QTextDocument &doc, int from, int to)
+{
+    Schreiber s(doc);
+    return s.dokument(from, to, from == 0 && to < 0);
+}
+
+} // namespace km

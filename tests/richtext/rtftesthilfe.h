@@ -1,0 +1,125 @@
+#pragma once
+
+// Helpers shared by the rich-text tests: readable descriptions of what a
+// document shows, so that two documents can be compared.
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextList>
+
+namespace km::test {
+
+// Unset family and size show as the document's default font.
+inline QString zeichenText(const QTextCharFormat &f, const QFont &standard = QFont())
+{
+    QStringList t;
+    if (f.isImageFormat()) {
+        const QTextImageFormat im = f.toImageFormat();
+        t << QStringLiteral("bild %1x%2").arg(qRound(im.width() * 15)).arg(qRound(im.height() * 15));
+        return t.join(QLatin1Char(' '));
+    }
+    const QStringList fam = f.property(QTextFormat::FontFamilies).toStringList();
+    t << (fam.isEmpty() ? standard.family() : fam.first());
+    t << QString::number(qRound((f.fontPointSize() > 0 ? f.fontPointSize() : standard.pointSizeF()) * 2));
+    if (f.fontWeight() >= QFont::DemiBold)
+        t << QStringLiteral("b");
+    if (f.fontItalic())
+        t << QStringLiteral("i");
+    if (f.fontUnderline())
+        t << QStringLiteral("ul");
+    if (f.fontStrikeOut())
+        t << QStringLiteral("strike");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        t << QStringLiteral("super");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        t << QStringLiteral("sub");
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        t << QStringLiteral("cf") + f.foreground().color().name();
+    if (f.hasProperty(QTextFormat::BackgroundBrush))
+        t << QStringLiteral("bg") + f.background().color().name();
+    if (f.isAnchor())
+        t << QStringLiteral("link=") + f.anchorHref();
+    return t.join(QLatin1Char(' '));
+}
+
+inline QString absatzText(const QTextBlock &b)
+{
+    const QTextBlockFormat f = b.blockFormat();
+    QStringList t;
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    t << ((a & Qt::AlignRight) ? QStringLiteral("r") : (a & Qt::AlignHCenter) ? QStringLiteral("c")
+                                                     : (a & Qt::AlignJustify) ? QStringLiteral("j")
+                                                                               : QStringLiteral("l"));
+    const auto tw = [](double px) { return QString::number(qRound(px * 15)); };
+    if (f.leftMargin())
+        t << QStringLiteral("li") + tw(f.leftMargin());
+    if (f.rightMargin())
+        t << QStringLiteral("ri") + tw(f.rightMargin());
+    if (f.textIndent())
+        t << QStringLiteral("fi") + tw(f.textIndent());
+    if (f.topMargin())
+        t << QStringLiteral("sb") + tw(f.topMargin());
+    if (f.bottomMargin())
+        t << QStringLiteral("sa") + tw(f.bottomMargin());
+    for (const QTextOption::Tab &tab : f.tabPositions())
+        t << QStringLiteral("tx") + tw(tab.position);
+    if (QTextList *l = b.textList())
+        t << QStringLiteral("liste%1/%2:%3").arg(int(l->format().style())).arg(l->format().indent()).arg(l->itemText(b));
+    return t.join(QLatin1Char(' '));
+}
+
+// One line per paragraph and one per run: the whole visible content.
+inline QStringList beschreibung(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        out << QStringLiteral("P[") + absatzText(b) + QLatin1Char(']');
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (fr.isValid())
+                out << QStringLiteral("  ") + zeichenText(fr.charFormat(), doc.defaultFont()) + QStringLiteral(": ") + fr.text();
+        }
+    }
+    // merge runs of equal format that Qt happened to split
+    QStringList merged;
+    for (const QString &l : out) {
+        if (!merged.isEmpty() && l.startsWith(QLatin1String("  ")) && merged.last().startsWith(QLatin1String("  "))) {
+            const int a = int(merged.last().indexOf(QLatin1String(": ")));
+            const int b = int(l.indexOf(QLatin1String(": ")));
+            if (merged.last().left(a) == l.left(b) && !l.contains(QStringLiteral("bild "))) {
+                merged.last() += l.mid(b + 2);
+                continue;
+            }
+        }
+        merged << l;
+    }
+    return merged;
+}
+
+// Visible text: paragraphs and line breaks as "\n", pictures as nothing.
+inline QString sichtbarerText(const QTextDocument &doc)
+{
+    QString t = doc.toRawText();
+    t.replace(QChar(0x2029), QLatin1Char('\n'));
+    t.replace(QChar(0x2028), QLatin1Char('\n'));
+    t.remove(QChar(0xFFFC));
+    return t;
+}
+
+inline QByteArray pngBytes(int w, int h, QRgb farbe)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(farbe);
+    for (int i = 0; i < std::min(w, h); ++i)
+        img.setPixel(i, i, qRgb(0, 0, 0));
+    QByteArray d;
+    QBuffer buf(&d);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return d;
+}
+
+} // namespace km::test

@@ -1,0 +1,499 @@
+// RTF reader and writer: golden files, formats, code pages, pictures,
+// malformed input, the round-trip law and the corpus of real documents.
+
+#include "testmain.h"
+#include "rtftesthilfe.h"
+
+#include "platform/richtext/rtf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+using namespace km;
+
+namespace {
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QString golden(const QString &name)
+{
+    return test::fixture(QStringLiteral("richtext/golden/")) + name;
+}
+
+// Writes the expected file when KM_GOLDEN_SCHREIBEN is set (to create or
+// update a golden file after checking the change by eye).
+void vergleicheGolden(const QByteArray &ist, const QString &pfad)
+{
+    if (qEnvironmentVariableIsSet("KM_GOLDEN_SCHREIBEN")) {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ist);
+        return;
+    }
+    QVERIFY2(QFile::exists(pfad), qPrintable(pfad));
+    QCOMPARE(QString::fromUtf8(ist), QString::fromUtf8(lies(pfad)));
+}
+
+// The law: reading what we wrote shows the same, and writing it again
+// gives the same bytes.
+void pruefeGesetz(const QTextDocument &doc, bool formateGleich = true)
+{
+    const QByteArray eins = RtfSchreiben(doc);
+    QTextDocument zwei;
+    const RtfLeseErgebnis r = RtfLesen(eins, zwei);
+    QVERIFY(r.istRtf);
+    QVERIFY2(r.vollstaendig, qPrintable(r.warnung));
+    QCOMPARE(test::sichtbarerText(zwei), test::sichtbarerText(doc));
+    if (formateGleich)
+        QCOMPARE(test::beschreibung(zwei), test::beschreibung(doc));
+    const QByteArray drei = RtfSchreiben(zwei);
+    if (drei != eins) {
+        // show the first difference readably
+        qsizetype i = 0;
+        while (i < eins.size() && i < drei.size() && eins[i] == drei[i])
+            ++i;
+        QCOMPARE(QString::fromLatin1(drei.mid(std::max<qsizetype>(0, i - 80), 200)),
+                 QString::fromLatin1(eins.mid(std::max<qsizetype>(0, i - 80), 200)));
+    }
+    QCOMPARE(drei.size(), eins.size());
+}
+
+} // namespace
+
+class TestRtf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void goldenDateien_data();
+    void goldenDateien();
+    void formate_data();
+    void formate();
+    void codepages_data();
+    void codepages();
+    void bilderPngBleibenByteGleich();
+    void bilderBehaltenesFormatUnveraendert();
+    void bildGeschriebenAlsPict();
+    void kaputteEingaben_data();
+    void kaputteEingaben();
+    void tiefeVerschachtelungOhneRekursion();
+    void absturzFaelleAusDemFuzzer();
+    void gesetzUeberGemischteFormate();
+    void bereichSchreiben();
+    void klartext_data();
+    void klartext();
+    void korpus_data();
+    void korpus();
+};
+
+void TestRtf::goldenDateien_data()
+{
+    QTest::addColumn<QString>("name");
+    const QDir dir(golden(QString()));
+    for (const QString &f : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+        if (!f.endsWith(QLatin1String(".aus.rtf")))
+            QTest::newRow(qPrintable(f)) << f.chopped(4);
+}
+
+// Golden files: name.rtf in, name.txt (plain text), name.fmt (paragraphs and
+// runs), name.aus.rtf (what we write).
+void TestRtf::goldenDateien()
+{
+    QFETCH(QString, name);
+    const QByteArray ein = lies(golden(name + QStringLiteral(".rtf")));
+    QVERIFY(!ein.isEmpty());
+    QTextDocument doc;
+    RtfLesen(ein, doc);
+    vergleicheGolden(RtfZuText(ein).toUtf8(), golden(name + QStringLiteral(".txt")));
+    vergleicheGolden(test::beschreibung(doc).join(QLatin1Char('\n')).toUtf8() + '\n', golden(name + QStringLiteral(".fmt")));
+    const QByteArray aus = RtfSchreiben(doc);
+    vergleicheGolden(aus, golden(name + QStringLiteral(".aus.rtf")));
+    pruefeGesetz(doc);
+}
+
+void TestRtf::formate_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<QString>("erwartet");
+    const QByteArray kopf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+                            "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}";
+    QTest::newRow("b0 schaltet aus") << kopf + "\\b x\\b0 y}" << 1 << "Arial 24";
+    QTest::newRow("b1 schaltet ein") << kopf + "\\b1 x}" << 0 << "Arial 24 b";
+    QTest::newRow("plain setzt zurueck") << kopf + "\\b\\i\\ul\\cf1\\f1\\fs40 x\\plain y}" << 1 << "Arial 24";
+    QTest::newRow("gruppe stellt wieder her") << kopf + "{\\b x}y}" << 1 << "Arial 24";
+    QTest::newRow("farbe 0 automatisch") << kopf + "\\cf0 x}" << 0 << "Arial 24";
+    QTest::newRow("farbe fehlt in tabelle") << kopf + "\\cf9 x}" << 0 << "Arial 24";
+    QTest::newRow("vordergrund und hintergrund") << kopf + "\\cf1\\highlight2 x}" << 0 << "Arial 24 cf#ff0000 bg#008000";
+    QTest::newRow("cb und chcbpat") << kopf + "\\cb1 x\\cb0\\chcbpat2 y}" << 1 << "Arial 24 bg#008000";
+    QTest::newRow("up hochgestellt") << kopf + "\\up6 x}" << 0 << "Arial 24 super";
+    QTest::newRow("dn tiefgestellt") << kopf + "\\dn6 x}" << 0 << "Arial 24 sub";
+    QTest::newRow("fs ungerade") << kopf + "\\fs21 x}" << 0 << "Arial 21";
+    QTest::newRow("font fehlt in tabelle") << kopf + "\\f7 x}" << 0 << QFont().family() + " 24";
+    QTest::newRow("riesige parameter") << kopf + "\\fs99999999999999\\cf-99999999999 x}" << 0 << "Arial 3276";
+    QTest::newRow("hyperlink") << kopf + "{\\field{\\*\\fldinst HYPERLINK \"http://a.b/c\"}{\\fldrslt x}}}" << 0
+                               << "Arial 24 link=http://a.b/c";
+    QTest::newRow("hyperlink pfad") << kopf + "{\\field{\\*\\fldinst HYPERLINK \"C:\\\\\\\\x\\\\\\\\y.rtf\"}{\\fldrslt x}}}" << 0
+                                    << "Arial 24 link=C:\\x\\y.rtf";
+}
+
+void TestRtf::formate()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, pos);
+    QFETCH(QString, erwartet);
+    QTextDocument doc;
+    RtfLesen(rtf, doc);
+    QTextCursor c(&doc);
+    c.setPosition(pos + 1);
+    QCOMPARE(test::zeichenText(c.charFormat(), doc.defaultFont()), erwartet);
+}
+
+void TestRtf::codepages_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1252 standard") << QByteArray("{\\rtf1\\ansi \\'e4\\'f6\\'fc\\'df\\'80\\'84}") << QStringLiteral("äöüß€„\n");
+    QTest::newRow("ansicpg1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'9a\\'e8}") << QStringLiteral("šč\n");
+    QTest::newRow("fcharset238 schlaegt ansicpg") << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset238 X;}}\\f0 \\'9a}")
+                                                  << QStringLiteral("š\n");
+    QTest::newRow("ansicpg1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}") << QStringLiteral("При\n");
+    QTest::newRow("fcharset161 griechisch") << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset161 G;}}\\f1 \\'e1\\'e2}") << QStringLiteral("αβ\n");
+    QTest::newRow("932 doppelbyte") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'82\\'a2}") << QStringLiteral("あい\n");
+    QTest::newRow("932 zweites byte als zeichen") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'83X}") << QStringLiteral("ス\n");
+    QTest::newRow("936") << QByteArray("{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}") << QStringLiteral("中文\n");
+    QTest::newRow("949") << QByteArray("{\\rtf1\\ansi\\ansicpg949 \\'c7\\'d1}") << QStringLiteral("한\n");
+    QTest::newRow("950") << QByteArray("{\\rtf1\\ansi\\ansicpg950 \\'a4\\'a4}") << QStringLiteral("中\n");
+    QTest::newRow("rohe 8-bit bytes") << QByteArray("{\\rtf1\\ansi M\xfc" "nchen}") << QStringLiteral("München\n");
+    QTest::newRow("u mit uc1") << QByteArray("{\\rtf1\\uc1 \\u8364?x}") << QStringLiteral("€x\n");
+    QTest::newRow("u negativ") << QByteArray("{\\rtf1 \\u-3966?}") << QString(QChar(0xF082)) + QLatin1Char('\n');
+    QTest::newRow("u surrogatpaar") << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QStringLiteral("😀\n");
+    QTest::newRow("u ueber 32767 ohne vorzeichen") << QByteArray("{\\rtf1 \\u55357?\\u56832?}") << QStringLiteral("😀\n");
+    QTest::newRow("uc2 ueberspringt hex") << QByteArray("{\\rtf1\\uc2 \\u12354\\'82\\'a0z}") << QStringLiteral("あz\n");
+    QTest::newRow("uc0") << QByteArray("{\\rtf1\\uc0 \\u228 x}") << QStringLiteral("äx\n");
+    QTest::newRow("uc gilt in gruppe") << QByteArray("{\\rtf1{\\uc3 \\u228 abc}\\u246?d}") << QStringLiteral("äöd\n");
+    QTest::newRow("ueberspringen endet an klammer") << QByteArray("{\\rtf1\\uc5{\\u228 a}b}") << QStringLiteral("äb\n");
+    QTest::newRow("fontname cp949") << QByteArray("{\\rtf1\\ansi\\ansicpg949{\\fonttbl{\\f0\\fcharset129 \\'b1\\'bc\\'b8\\'b2;}}\\f0 x}")
+                                    << QStringLiteral("x\n");
+}
+
+void TestRtf::codepages()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QCOMPARE(RtfZuText(rtf), text);
+    QTextDocument doc;
+    RtfLesen(rtf, doc);
+    QCOMPARE(test::sichtbarerText(doc) + QLatin1Char('\n'), text);
+    pruefeGesetz(doc);
+}
+
+void TestRtf::bilderPngBleibenByteGleich()
+{
+    const QByteArray png = test::pngBytes(7, 5, qRgb(10, 200, 30));
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip\\picw7\\pich5\\picwgoal210\\pichgoal150\\picscalex200\\picscaley100 "
+                           + png.toHex() + "}}";
+    QTextDocument doc;
+    const RtfLeseErgebnis r = RtfLesen(rtf, doc);
+    QCOMPARE(r.bilder, 1);
+    QCOMPARE(doc.characterCount(), 2); // the picture counts as one character
+    const QStringList b = test::beschreibung(doc);
+    QVERIFY2(b.contains(QStringLiteral("  bild 420x150: ") + QChar(0xFFFC)), qPrintable(b.join('\n')));
+    const QByteArray aus = RtfSchreiben(doc);
+    QVERIFY(aus.contains("{\\pict\\pngblip\\picw7\\pich5\\picwgoal420\\pichgoal150"));
+    QByteArray hex = aus.mid(aus.indexOf("\\pichgoal150") + 12);
+    hex = hex.left(hex.indexOf('}'));
+    QCOMPARE(QByteArray::fromHex(hex), png);
+    pruefeGesetz(doc);
+}
+
+void TestRtf::bilderBehaltenesFormatUnveraendert()
+{
+    const QByteArray wmf = "{\\pict\\wmetafile8\\picw2000\\pich1000\\picwgoal1134\\pichgoal567 \r\n"
+                           "0100090000035a00000000003100000000000400000003010800050000000b0200000000}";
+    const QByteArray emfBin = QByteArray("{\\pict\\emfblip\\picwgoal300\\pichgoal300\\bin6 ") + QByteArray("\x00}{\\\xff\x01", 6) + "}";
+    QTextDocument doc;
+    RtfLesen("{\\rtf1\\ansi a" + wmf + "b{\\*\\shppict" + emfBin + "}{\\nonshppict{\\pict\\wmetafile8 00}}c}", doc);
+    QCOMPARE(test::sichtbarerText(doc), QStringLiteral("abc"));
+    QCOMPARE(doc.characterCount(), 6);
+    const QByteArray aus = RtfSchreiben(doc);
+    QVERIFY2(aus.contains(wmf), aus.constData());
+    QVERIFY(aus.contains(emfBin));
+    QVERIFY(!aus.contains("nonshppict"));
+    pruefeGesetz(doc);
+}
+
+void TestRtf::bildGeschriebenAlsPict()
+{
+    // A picture that came from elsewhere (no original bytes) is written as PNG.
+    QTextDocument doc;
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("fremd.png")), img);
+    QTextCursor c(&doc);
+    QTextImageFormat f;
+    f.setName(QStringLiteral("fremd.png"));
+    f.setWidth(8);
+    f.setHeight(6);
+    c.insertImage(f);
+    const QByteArray aus = RtfSchreiben(doc);
+    QVERIFY(aus.contains("{\\pict\\pngblip\\picw4\\pich3\\picwgoal120\\pichgoal90\r\n89504e47"));
+    QTextDocument zwei;
+    RtfLesen(aus, zwei);
+    QCOMPARE(RtfSchreiben(zwei), aus);
+}
+
+void TestRtf::kaputteEingaben_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("vollstaendig");
+    QTest::newRow("fehlende schliessende klammern") << QByteArray("{\\rtf1 abc{\\b def") << "abcdef\n" << false;
+    QTest::newRow("zu viele schliessende klammern") << QByteArray("{\\rtf1 abc}}}xyz") << "abc\n" << true;
+    QTest::newRow("hex abgeschnitten") << QByteArray("{\\rtf1 a\\'4") << "a\n" << false;
+    QTest::newRow("hex ungueltig") << QByteArray("{\\rtf1 a\\'zzb}") << "azzb\n" << false;
+    QTest::newRow("backslash am ende") << QByteArray("{\\rtf1 a\\") << "a\n" << false;
+    QTest::newRow("bin riesig") << QByteArray("{\\rtf1 a\\bin999999999999 xyz}") << "a\n" << false;
+    QTest::newRow("bin negativ") << QByteArray("{\\rtf1 a\\bin-5 b}") << "ab\n" << true;
+    QTest::newRow("pict abgeschnitten") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504") << "a\n" << false;
+    QTest::newRow("langes steuerwort") << QByteArray("{\\rtf1 a\\") + QByteArray(5000, 'x') + " b}" << "ab\n" << true;
+    QTest::newRow("stern ohne gruppe") << QByteArray("{\\rtf1 a\\*\\foo b}c") << "a\n" << true;
+    QTest::newRow("farbtabelle ohne semikolon") << QByteArray("{\\rtf1{\\colortbl\\red1}\\cf5 a}") << "a\n" << true;
+    QTest::newRow("fonttabelle kaputt") << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset999999999 ;}{\\f}}\\f0 a}") << "a\n" << true;
+    QTest::newRow("u riesig") << QByteArray("{\\rtf1 \\u99999999999 a}") << QStringLiteral("\uFFFD\n") << true;
+    QTest::newRow("leer") << QByteArray("{\\rtf1}") << "\n" << true;
+    QTest::newRow("nur kopf") << QByteArray("{\\rtf") << "\n" << false;
+    QTest::newRow("nul bytes") << QByteArray("{\\rtf1 a\0b}", 11) << "ab\n" << true;
+}
+
+void TestRtf::kaputteEingaben()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(bool, vollstaendig);
+    RtfLeseErgebnis r;
+    QCOMPARE(RtfZuText(rtf, &r), text);
+    QCOMPARE(r.vollstaendig, vollstaendig);
+    if (!vollstaendig)
+        QVERIFY(!r.warnung.isEmpty());
+    QTextDocument doc;
+    const RtfLeseErgebnis r2 = RtfLesen(rtf, doc);
+    QCOMPARE(r2.vollstaendig, vollstaendig);
+    QCOMPARE(test::sichtbarerText(doc) + QLatin1Char('\n'), text);
+    pruefeGesetz(doc);
+}
+
+void TestRtf::tiefeVerschachtelungOhneRekursion()
+{
+    const int n = 200000;
+    const QByteArray rtf = "{\\rtf1 a" + QByteArray(n, '{') + "tief" + QByteArray(n, '}') + "b}";
+    RtfLeseErgebnis r;
+    // deeper than the limit: the inner groups are dropped, the rest is read
+    QCOMPARE(RtfZuText(rtf, &r), QStringLiteral("ab\n"));
+    QVERIFY(!r.vollstaendig);
+    const QByteArray flach = "{\\rtf1 a" + QByteArray(100, '{') + "tief" + QByteArray(100, '}') + "b}";
+    QCOMPARE(RtfZuText(flach, &r), QStringLiteral("atiefb\n"));
+    QVERIFY(r.vollstaendig);
+}
+
+void TestRtf::absturzFaelleAusDemFuzzer()
+{
+    const QDir dir(test::fixture(QStringLiteral("richtext/kaputt")));
+    const QStringList dateien = dir.entryList(QDir::Files, QDir::Name);
+    for (const QString &f : dateien) {
+        const QByteArray daten = lies(dir.filePath(f));
+        RtfZuText(daten);
+        QTextDocument doc;
+        RtfLesen(daten, doc);
+        const QByteArray aus = RtfSchreiben(doc);
+        QTextDocument zwei;
+        RtfLesen(aus, zwei);
+        QVERIFY2(RtfSchreiben(zwei) == aus, qPrintable(f));
+    }
+}
+
+void TestRtf::gesetzUeberGemischteFormate()
+{
+    QRandomGenerator zufall(4711);
+    const QStringList familien = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Courier New"), QStringLiteral("Schrift;mit{Zeichen}ä")};
+    const QList<double> groessen = {8, 10, 11, 12, 14.5, 28};
+    const QList<QColor> farben = {Qt::red, QColor(0, 128, 0), QColor(1, 2, 3)};
+    const QStringList teile = {QStringLiteral("Grüße "), QStringLiteral("€ und „Zitat“ "), QStringLiteral("😀"),
+                               QStringLiteral("Ελληνικά "), QStringLiteral("\t"), QStringLiteral("\\{}"),
+                               QString(QChar(0x2028)), QString(QChar(0xA0)), QStringLiteral("日本語"),
+                               QStringLiteral("plain ascii text ")};
+    const QList<QTextListFormat::Style> stile = {QTextListFormat::ListDisc, QTextListFormat::ListDecimal,
+                                                 QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperRoman};
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    const QByteArray png = test::pngBytes(6, 4, qRgb(0, 0, 255));
+    QImage img;
+    img.loadFromData(png);
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild.png")), img);
+    for (int p = 0; p < 40; ++p) {
+        QTextBlockFormat bf;
+        const int a = zufall.bounded(4);
+        bf.setAlignment(a == 0 ? Qt::AlignLeft : a == 1 ? Qt::AlignRight | Qt::AlignAbsolute : a == 2 ? Qt::AlignHCenter : Qt::AlignJustify);
+        if (zufall.bounded(2))
+            bf.setLeftMargin(zufall.bounded(100));
+        if (zufall.bounded(3) == 0)
+            bf.setTextIndent(-zufall.bounded(30));
+        if (zufall.bounded(3) == 0)
+            bf.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab)});
+        if (p == 0)
+            c.setBlockFormat(bf);
+        else
+            c.insertBlock(bf, QTextCharFormat());
+        if (zufall.bounded(4) == 0) {
+            QTextListFormat lf;
+            lf.setStyle(stile.at(zufall.bounded(int(stile.size()))));
+            lf.setIndent(1 + zufall.bounded(2));
+            if (c.block().previous().textList() && c.block().previous().textList()->format() == lf)
+                c.block().previous().textList()->add(c.block());
+            else
+                c.createList(lf);
+        }
+        const int runs = zufall.bounded(6);
+        for (int r = 0; r < runs; ++r) {
+            if (zufall.bounded(10) == 0) {
+                QTextImageFormat imf;
+                imf.setName(QStringLiteral("bild.png"));
+                imf.setWidth(6 + zufall.bounded(20));
+                imf.setHeight(4 + zufall.bounded(20));
+                c.insertImage(imf);
+                continue;
+            }
+            QTextCharFormat f;
+            f.setFontFamilies({familien.at(zufall.bounded(int(familien.size())))});
+            f.setFontPointSize(groessen.at(zufall.bounded(int(groessen.size()))));
+            if (zufall.bounded(3) == 0)
+                f.setFontWeight(QFont::Bold);
+            if (zufall.bounded(3) == 0)
+                f.setFontItalic(true);
+            if (zufall.bounded(4) == 0)
+                f.setFontUnderline(true);
+            if (zufall.bounded(6) == 0)
+                f.setFontStrikeOut(true);
+            if (zufall.bounded(6) == 0)
+                f.setVerticalAlignment(zufall.bounded(2) ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+            if (zufall.bounded(3) == 0)
+                f.setForeground(farben.at(zufall.bounded(int(farben.size()))));
+            if (zufall.bounded(4) == 0)
+                f.setBackground(farben.at(zufall.bounded(int(farben.size()))));
+            if (zufall.bounded(8) == 0) {
+                f.setAnchor(true);
+                f.setAnchorHref(QStringLiteral("https://example.org/?q=\"x\"&p=%1").arg(p));
+            }
+            c.insertText(teile.at(zufall.bounded(int(teile.size()))), f);
+        }
+        if (runs == 0) {
+            QTextCharFormat leer;
+            leer.setFontFamilies({QStringLiteral("Arial")});
+            leer.setFontPointSize(20);
+            c.setBlockCharFormat(leer);
+        }
+    }
+    pruefeGesetz(doc);
+}
+
+void TestRtf::bereichSchreiben()
+{
+    QTextDocument doc;
+    RtfLesen("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\qc Hallo \\b Welt\\b0\\par\\pard zweite\\par}", doc);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("Hallo Welt\nzweite"));
+    // "Welt\nzw": the paragraph break inside the range is written, none after it
+    const QByteArray teil = RtfSchreiben(doc, 6, 13);
+    QTextDocument frag;
+    RtfLeseOptionen o;
+    o.fragment = true;
+    RtfLesen(teil, frag, o);
+    QCOMPARE(frag.toPlainText(), QStringLiteral("Welt\nzw"));
+    QCOMPARE(frag.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(frag.begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    // a range ending after a paragraph mark keeps it as a fragment
+    QTextDocument frag2;
+    RtfLesen(RtfSchreiben(doc, 0, 11), frag2, o);
+    QCOMPARE(frag2.toPlainText(), QStringLiteral("Hallo Welt\n"));
+    QTextDocument ganz;
+    RtfLesen(RtfSchreiben(doc, 0, 11), ganz);
+    QCOMPARE(ganz.toPlainText(), QStringLiteral("Hallo Welt"));
+}
+
+void TestRtf::klartext_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<bool>("bom");
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<bool>("verlustfrei");
+    QTest::newRow("utf8 lf") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\nx\n") << QStringLiteral("Grüße\nx\n") << true << false << false << true;
+    QTest::newRow("utf8 bom crlf") << QByteArray("\xef\xbb\xbf" "a\r\nb") << QStringLiteral("a\nb") << true << true << true << true;
+    QTest::newRow("1252") << QByteArray("M\xfcnchen \x80\r\n") << QStringLiteral("München €\n") << false << false << true << true;
+    QTest::newRow("bom aber kaputt") << QByteArray("\xef\xbb\xbf" "a\xff") << QStringLiteral("a\uFFFD") << true << true << false << false;
+    QTest::newRow("leer") << QByteArray() << QString() << true << false << false << true;
+}
+
+void TestRtf::klartext()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, utf8);
+    QFETCH(bool, bom);
+    QFETCH(bool, crlf);
+    QFETCH(bool, verlustfrei);
+    const TextLeseErgebnis r = TextDekodieren(bytes);
+    QCOMPARE(r.text, text);
+    QCOMPARE(r.kodierung.utf8, utf8);
+    QCOMPARE(r.kodierung.bom, bom);
+    QCOMPARE(r.kodierung.crlf, crlf);
+    QCOMPARE(r.verlustfrei, verlustfrei);
+    if (verlustfrei)
+        QCOMPARE(TextKodieren(r.text, r.kodierung), bytes);
+    bool verlust = false;
+    TextKodierung k1252;
+    k1252.utf8 = false;
+    TextKodieren(QStringLiteral("日本"), k1252, &verlust);
+    QVERIFY(verlust);
+}
+
+void TestRtf::korpus_data()
+{
+    QTest::addColumn<QString>("pfad");
+    const QString dir = test::sharedTestData(QStringLiteral("rtf"));
+    if (dir.isEmpty())
+        return;
+    for (const QFileInfo &fi : QDir(dir).entryInfoList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(fi.fileName())) << fi.absoluteFilePath();
+}
+
+// Every real document loads, keeps its visible text and round-trips.
+void TestRtf::korpus()
+{
+    if (test::sharedTestData(QStringLiteral("rtf")).isEmpty())
+        QSKIP("Kein Korpus: ../shared/testdata/rtf fehlt");
+    QFETCH(QString, pfad);
+    const QByteArray ein = lies(pfad);
+    QVERIFY(!ein.isEmpty());
+    QTextDocument doc;
+    const RtfLeseErgebnis r = RtfLesen(ein, doc);
+    QVERIFY(r.istRtf);
+    const QString text = test::sichtbarerText(doc);
+    QVERIFY(!text.trimmed().isEmpty() || r.bilder > 0);
+    QCOMPARE(RtfZuText(ein), text + QLatin1Char('\n'));
+    pruefeGesetz(doc);
+}
+
+KM_TEST_MAIN(TestRtf)
+#include "tst_rtf.moc"
