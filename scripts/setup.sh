@@ -5,6 +5,8 @@ set -euo pipefail
 
 KM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KM_BUILD=${KM_BUILD:-$KM_ROOT/build}
+# Clones in other folders share the compiler cache.
+export CCACHE_BASEDIR="$KM_ROOT" CCACHE_NOHASHDIR=1
 
 KM_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
