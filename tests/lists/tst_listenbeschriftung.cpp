@@ -1,4 +1,6 @@
 #include "lists/listenbeschriftung.h"
+#include "lists/storedlist.h"
+#include "settings/settingsstore.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -72,6 +74,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, erwartet);
         QCOMPARE(Gekuerzt(text), erwartet);
+    }
+
+    // Start-up: the recent list as stored (gap, repeat, empty value) becomes
+    // the file menu's entries and the tab bar.
+    void startZeigtGespeicherteListe()
+    {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath(QStringLiteral("s.sqlite")));
+        const QString ab = QStringLiteral("Recent_Liste");
+        store.write(ab, QStringLiteral("Recent01"), QStringLiteral("/home/u/Briefe/Brief.rtf"));
+        store.write(ab, QStringLiteral("Recent02"), QString());
+        store.write(ab, QStringLiteral("Recent04"), QStringLiteral("/home/u/Alt/brief.rtf"));
+        store.write(ab, QStringLiteral("Recent05"), QStringLiteral("/HOME/U/BRIEFE/BRIEF.RTF"));
+        store.write(ab, QStringLiteral("Recent06"), QStringLiteral("/home/u/Notizen.txt"));
+        const auto menue = RecentMenue(Recent_einlesen(store, QStringLiteral("3")));
+        QStringList b;
+        for (const auto &e : menue)
+            b << e.beschriftung;
+        QCOMPARE(b, (QStringList{"1. Brief.rtf", "2. brief.rtf  (/home) [ALT]", "3. Notizen.txt"}));
+        const auto tabs = RecentTabs(menue, 5);
+        QCOMPARE(tabs.at(0).beschriftung, QStringLiteral("1. Brief"));
+        QCOMPARE(tabs.at(2).tooltip, QStringLiteral("/home/u/Notizen.txt"));
+        QCOMPARE(tabs.at(3).beschriftung, QStringLiteral("4. "));
+        QCOMPARE(tabs.at(4).beschriftung, QStringLiteral("&?"));
     }
 
     void tabs()
