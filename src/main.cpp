@@ -1,13 +1,57 @@
 #include "app/ui/mainwindow.h"
+#include "platform/dialogeskript.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// KM_BENCH_STARTUP=1: bench/startup.sh measures start-up and shutdown. The
+// program prints its moments (milliseconds since the epoch) on stderr and
+// closes itself once the window is shown.
+void benchZeit(const char *was)
+{
+    std::fprintf(stderr, "KM_BENCH %s %lld\n", was, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stderr);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Qt WebEngine shares OpenGL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kritzmappe3"));
     QApplication::setOrganizationName(QString());
-    km::Form1 window;
-    window.show();
+    QApplication::setApplicationVersion(QStringLiteral(KM_VERSION));
+
+    const bool bench = qEnvironmentVariableIntValue("KM_BENCH_STARTUP") == 1;
+    km::Form1Abhaengigkeiten abh;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1)
+        abh.startargument = args.at(1);
+    km::ScriptedDialoge benchAntworten;
+    if (bench) {
+        // No one answers in a benchmark: every question takes its safe default.
+        benchAntworten.setUnerwartetHandler([](const QString &) {});
+        abh.dialoge = &benchAntworten;
+    }
+
+    km::Form1 fenster(abh);
+    if (!fenster.starten())
+        return 0;
+    if (bench) {
+        QTimer::singleShot(0, &fenster, [&fenster] {
+            benchZeit("shown");
+            benchZeit("close");
+            fenster.close();
+            benchZeit("closed");
+            QCoreApplication::quit();
+        });
+    }
     return app.exec();
 }

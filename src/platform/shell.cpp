@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/desktopeintrag.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -64,6 +66,32 @@ bool Shell::oeffnen(const QString &pfadOderAdresse, QString *fehler)
     return true;
 }
 
+bool Shell::oeffnenAls(const QString &pfad, const QString &mimeTyp, QString *fehler)
+{
+    if (!QFileInfo::exists(pfad)) {
+        setze(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(pfad));
+        return false;
+    }
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty()) {
+        QProcess p;
+        p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeTyp});
+        if (p.waitForFinished(3000)) {
+            const QString id = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+            const QString datei = id.isEmpty() || id.contains(QLatin1Char('/')) ? QString()
+                : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+            const QStringList befehl = datei.isEmpty() ? QStringList()
+                : desktopExecZerlegen(desktopExecLesen(datei), QFileInfo(pfad).absoluteFilePath());
+            if (!befehl.isEmpty() && starten(befehl.first(), befehl.mid(1), QString(), nullptr))
+                return true;
+        } else {
+            p.kill();
+            p.waitForFinished(500);
+        }
+    }
+    return oeffnen(pfad, fehler);
+}
+
 bool Shell::imDateimanagerZeigen(const QString &pfad, QString *fehler)
 {
     const QFileInfo info(pfad);
@@ -91,8 +119,21 @@ bool Shell::inPapierkorb(const QString &pfad, QString *fehler)
         setze(fehler, QStringLiteral("Nicht gefunden: %1").arg(pfad));
         return false;
     }
+    // Qt finds the home trash only when the data folder exists; without it
+    // the file would land in a "files" folder below the working folder.
+    const QString daten = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!daten.isEmpty())
+        QDir().mkpath(daten);
     QFile datei(pfad);
-    if (!datei.moveToTrash()) {
+    const QString vorher = QFileInfo(pfad).absoluteFilePath();
+    if (datei.moveToTrash() && !QFileInfo(datei.fileName()).isAbsolute()) {
+        // Moved, but not into a trash: put it back where it was.
+        const QString falsch = QFileInfo(datei.fileName()).absoluteFilePath();
+        QFile::rename(falsch, vorher);
+        setze(fehler, QStringLiteral("Kein Papierkorb gefunden. Die Datei bleibt an ihrem Platz: %1").arg(pfad));
+        return false;
+    }
+    if (QFileInfo::exists(vorher)) {
         setze(fehler, QStringLiteral("Konnte nicht in den Papierkorb verschoben werden: %1 (%2)").arg(pfad, datei.errorString()));
         return false;
     }

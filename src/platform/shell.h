@@ -20,6 +20,10 @@ public:
                          const QString &arbeitsordner = QString(), QString *fehler = nullptr);
     // Opens a file, folder or web address with the desktop's program for it.
     virtual bool oeffnen(const QString &pfadOderAdresse, QString *fehler = nullptr);
+    // Opens a file with the desktop's default program for the given type
+    // (the notes file "*.rft" is RTF whatever its name says); falls back on
+    // oeffnen().
+    virtual bool oeffnenAls(const QString &pfad, const QString &mimeTyp, QString *fehler = nullptr);
     // Shows the item selected in the file manager; falls back on opening
     // its folder.
     virtual bool imDateimanagerZeigen(const QString &pfad, QString *fehler = nullptr);

@@ -1,13 +1,963 @@
 #include "app/ui/mainwindow.h"
 
+#include "app/datumformat.h"
+#include "app/pfade.h"
+#include "app/uhr.h"
+#include "platform/desktopeintrag.h"
+#include "platform/dialogeqt.h"
+#include "platform/eingabe.h"
+#include "platform/fensterplatz.h"
+#include "platform/klang.h"
+#include "platform/shell.h"
+#include "platform/webview/webview.h"
+#include "settings/optionen.h"
+#include "settings/settingsstore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
 namespace km {
 
-Form1::Form1(QWidget *parent)
-    : QMainWindow(parent)
+namespace {
+
+const QString kProgramm = QStringLiteral("Kritzmappe3");
+
+QString opt(const char *schluessel)
 {
-    setWindowTitle(QStringLiteral("Kritzmappe3"));
+    return QString::fromUtf8(schluessel);
+}
+
+// The plain RTF of a short text: "\", "{", "}" escaped, other characters
+// beyond ASCII as \uN with "?" for readers without Unicode.
+QByteArray rtfZeilen(const QStringList &zeilen)
+{
+    QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+    for (const QString &zeile : zeilen) {
+        for (QChar c : zeile) {
+            const ushort u = c.unicode();
+            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+                r += '\\' + QByteArray(1, char(u));
+            else if (u < 0x80)
+                r += char(u);
+            else
+                r += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+        r += "\\par\r\n";
+    }
+    r += "}\r\n";
+    return r;
+}
+
+QPixmap lampenBild(const QString &name, int groesse)
+{
+    // "ICONLEDGELB" -> ":/icons/led-gelb.svg"
+    QString datei = name.toLower();
+    if (datei.startsWith(QLatin1String("iconled")))
+        datei = QStringLiteral("led-") + datei.mid(7);
+    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(datei));
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter p(&bild);
+        svg.render(&p);
+    }
+    return bild;
+}
+
+} // namespace
+
+Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
+    : QMainWindow(parent),
+      m_eigeneUhr(abh.uhr ? nullptr : std::make_unique<Uhr>()),
+      m_uhr(abh.uhr ? abh.uhr : m_eigeneUhr.get()),
+      m_store(std::make_unique<SettingsStore>(abh.einstellungsdatei.isEmpty() ? SettingsStore::defaultFile() : abh.einstellungsdatei)),
+      m_dialoge(abh.dialoge),
+      m_shell(abh.shell),
+      m_klang(abh.klang),
+      m_fehler(*m_uhr),
+      m_fensterZeigen(abh.fensterZeigen)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kProgramm);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kritzmappe3.svg")));
+    Startargument = abh.startargument;
+    if (!m_dialoge) {
+        m_eigeneDialoge = std::make_unique<QtDialoge>(this);
+        m_dialoge = m_eigeneDialoge.get();
+    }
+    if (!m_shell) {
+        m_eigeneShell = std::make_unique<Shell>();
+        m_shell = m_eigeneShell.get();
+    }
+    if (!m_klang)
+        m_klang = new Klang(m_store.get(), this);
+    else
+        m_klang->setStore(m_store.get());
+
+    auto *mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("Hauptbereich"));
+    auto *layout = new QVBoxLayout(mitte);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(3);
+    m_eingabefeld = new QLineEdit(mitte);
+    m_eingabefeld->setObjectName(QStringLiteral("Eingabefeld"));
+    m_eingabefeld->setPlaceholderText(QStringLiteral("Datei oder Internetadresse"));
+    m_eingabefeld->setToolTip(QStringLiteral("Adresszeile: Dateipfad oder Internetadresse"));
+    m_text1 = new QTextEdit(mitte);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setAcceptRichText(true);
+    m_text1->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(m_eingabefeld);
+    layout->addWidget(m_text1, 1);
+    setCentralWidget(mitte);
+
+    menuesAufbauen();
+    statusleisteAufbauen();
+
+    m_laufzeitTimer = new QTimer(this);
+    m_laufzeitTimer->setObjectName(QStringLiteral("TimerLaufzeit"));
+    m_laufzeitTimer->setInterval(1000);
+    connect(m_laufzeitTimer, &QTimer::timeout, this, &Form1::Laufzeit_Tick);
+    m_startdateiTimer = new QTimer(this);
+    m_startdateiTimer->setObjectName(QStringLiteral("TimerStartdatei"));
+    m_startdateiTimer->setInterval(60);
+    connect(m_startdateiTimer, &QTimer::timeout, this, &Form1::TimerStartdatei_Timer);
+
+    // The desktop session ends: no update offer at shutdown.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { UpdateFragen = 100; });
+
+    eingabeBeobachten();
 }
 
 Form1::~Form1() = default;
+
+void Form1::setDialoge(Dialoge *d)
+{
+    m_dialoge = d ? d : m_eigeneDialoge.get();
+    if (!m_dialoge) {
+        m_eigeneDialoge = std::make_unique<QtDialoge>(this);
+        m_dialoge = m_eigeneDialoge.get();
+    }
+}
+
+// ---------------------------------------------------------------- building
+
+void Form1::menuesAufbauen()
+{
+    m_dateiMenue = menuBar()->addMenu(QStringLiteral("&Datei"));
+    m_dateiMenue->setObjectName(QStringLiteral("mnuDatei"));
+    auto eintrag = [this](QMenu *m, const QString &titel, void (Form1::*f)()) {
+        QAction *a = m->addAction(titel);
+        a->setObjectName(titel);
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    eintrag(m_dateiMenue, QStringLiteral("Startdatei..."), &Form1::Startdatei_waehlen);
+    eintrag(m_dateiMenue, QStringLiteral("Notizen"), &Form1::Notizen);
+    eintrag(m_dateiMenue, QStringLiteral("Kritzmappe Ordner..."), &Form1::KritzmappeOrdner);
+    m_dateiMenue->addSeparator();
+    eintrag(m_dateiMenue, QStringLiteral("Fensterposition speichern"), &Form1::FensterpositionSpeichern);
+    eintrag(m_dateiMenue, QStringLiteral("Gehe zu Fensterposition"), &Form1::GeheZuFensterposition);
+    m_fensterEinschalten = eintrag(m_dateiMenue, QStringLiteral("Fensterposition einschalten"), &Form1::FensterpositionEinschalten);
+    m_fensterEinschalten->setCheckable(true);
+    m_dateiMenue->addSeparator();
+    QAction *ende = m_dateiMenue->addAction(QStringLiteral("&Beenden"));
+    ende->setObjectName(QStringLiteral("&Beenden"));
+    connect(ende, &QAction::triggered, this, &QWidget::close);
+    // Menus show their state when they open.
+    connect(m_dateiMenue, &QMenu::aboutToShow, this, [this] {
+        const bool an = optionZahl(*m_store, QStringLiteral("FensterPositionEinschalten")) == 1;
+        m_fensterEinschalten->setChecked(an);
+    });
+
+    m_hilfeMenue = menuBar()->addMenu(QStringLiteral("?"));
+    m_hilfeMenue->setObjectName(QStringLiteral("mnuHilfe"));
+    eintrag(m_hilfeMenue, QStringLiteral("Laufzeit-Info Heute="), &Form1::LaufzeitInfo);
+    connect(m_hilfeMenue, &QMenu::aboutToShow, this, &Form1::hilfeMenueAktualisieren);
+}
+
+void Form1::statusleisteAufbauen()
+{
+    struct Panel
+    {
+        const char *schluessel;
+        const char *text;
+        const char *tipp;
+        int breite;
+    };
+    static const Panel panels[] = {
+        {"DATEI", "Noch ohne Datei", "Verzeichnis extern öffnen?", 0},
+        {"SPEICHERN", "", "Speichern? LED-Rot=verändert, 60=S-Kopie", 60},
+        {"UHR", "", "Datum+Uhrzeit nach Computeruhr", 150},
+        {"FEHLER", "", "Fehler", 28},
+        {"UPDATE", "Update", "? = Neues Update", 60},
+    };
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(true);
+    for (const Panel &p : panels) {
+        auto *l = new QLabel(QString::fromUtf8(p.text), statusBar());
+        l->setObjectName(QString::fromLatin1(p.schluessel));
+        l->setToolTip(QString::fromUtf8(p.tipp));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setContentsMargins(4, 0, 4, 0);
+        if (p.breite > 0) {
+            l->setMinimumWidth(p.breite);
+            l->setAlignment(Qt::AlignCenter);
+            statusBar()->addPermanentWidget(l);
+        } else {
+            statusBar()->addWidget(l, 1);
+        }
+        m_panels << l;
+    }
+}
+
+QLabel *Form1::statusPanel(const QString &schluessel) const
+{
+    for (QLabel *l : m_panels)
+        if (l->objectName() == schluessel)
+            return l;
+    return nullptr;
+}
+
+QAction *Form1::menueEintrag(const QString &titel) const
+{
+    for (QAction *a : findChildren<QAction *>())
+        if (a->objectName() == titel)
+            return a;
+    return nullptr;
+}
+
+void Form1::lampeZeigen(QLabel *panel, const QString &name)
+{
+    if (!panel)
+        return;
+    if (name.isEmpty())
+        panel->setPixmap(QPixmap());
+    else
+        panel->setPixmap(lampenBild(name, 16));
+}
+
+// ---------------------------------------------------------------- start-up
+
+bool Form1::starten()
+{
+    if (m_gestartet)
+        return !m_ohneAbschluss;
+    m_gestartet = true;
+
+    // Every step is attempted; the last failure is reported once (step 16).
+    int fehlerSchritt = 0;
+    QString fehlerText;
+    auto schritt = [&](int nummer, const std::function<QString()> &f) {
+        try {
+            const QString fehler = f();
+            if (!fehler.isEmpty()) {
+                fehlerSchritt = nummer;
+                fehlerText = fehler;
+            }
+        } catch (const std::exception &e) {
+            fehlerSchritt = nummer;
+            fehlerText = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            fehlerSchritt = nummer;
+            fehlerText = QStringLiteral("Unbekannter Fehler");
+        }
+    };
+    const QString nichtGespeichert = QStringLiteral("Einstellung konnte nicht gespeichert werden");
+
+    // 1. Hidden while loading; changes are not counted yet.
+    schritt(1, [&] {
+        setVisible(false);
+        m_aenderungsSperre = 0;
+        Nureinmal = true;
+        const QString offen = m_store->takeOpenError();
+        if (!offen.isEmpty())
+            Fehlerliste(Fehlerliste::meldung(0, offen, QStringLiteral("Einstellungen öffnen")));
+        return QString();
+    });
+    // 2. Where the program lives.
+    schritt(2, [&] {
+        popupMenuesVerstecken();
+        return optionSchreiben(*m_store, opt("PfadProgramm"), QCoreApplication::applicationFilePath()) ? QString() : nichtGespeichert;
+    });
+    // 3. Fixed files; creates the work folder.
+    schritt(3, [&] {
+        Merkdatei = Programmordner() + QStringLiteral("Merkliste.txt");
+        Webseiten_inHTML = QStringLiteral("Webseiten_Liste.html");
+        Kritzmappe_Zwischenraum = TempOrdner() + kProgramm + QStringLiteral("_Zwischenraum.rtf");
+        return OrdnerVorhanden(TempOrdner()) ? QString() : QStringLiteral("Arbeitsordner nicht vorhanden");
+    });
+    // 4. Symbol font.
+    schritt(4, [&] {
+        symbolschriftErsatz();
+        return QString();
+    });
+    // 5. Text page, menus from the lists, toolbar.
+    schritt(5, [&] {
+        Umschalten(1);
+        einfuegeMenueAufbauen();
+        if (optionZahl(*m_store, opt("Symbolleiste")) == 1)
+            symbolleisteAufbauen();
+        recentListenEinlesen();
+        return QString();
+    });
+    // 6. No document yet.
+    schritt(6, [&] {
+        m_eingabefeld->clear();
+        Buch.clear();
+        Buch2.clear();
+        Laufzeitprogramm = m_uhr->jetzt();
+        ZeitvergangeneProgramm = 0;
+        return QString();
+    });
+    // 7./8. Single-instance check, then placement and design.
+    bool weiter = true;
+    schritt(7, [&] {
+        weiter = einzelstartPruefen();
+        return QString();
+    });
+    if (!weiter) {
+        m_ohneAbschluss = true;
+        return false;
+    }
+    // 9. This copy runs.
+    schritt(9, [&] {
+        const QString jetzt = DatumFormat(m_uhr->jetzt(), QStringLiteral("ddd dd.mm.yyyy hh:nn"));
+        return optionSchreiben(*m_store, opt("Programm_gestartet"), jetzt) ? QString() : nichtGespeichert;
+    });
+    // 10. Start file.
+    schritt(10, [&] {
+        if (optionZahl(*m_store, opt("Startdatei")) != 0) {
+            eingabeZuruecksetzen();
+            m_startdateiTimer->start();
+        } else {
+            speicheranzeigeSetzen(0);
+        }
+        return QString();
+    });
+    // 11. Running time.
+    schritt(11, [&] {
+        laufzeitBeginnen();
+        return QString();
+    });
+    // 12. Update panel.
+    schritt(12, [&] {
+        if (QLabel *p = statusPanel(QStringLiteral("UPDATE")))
+            p->setToolTip(QStringLiteral("Updateprüfung: ") + optionLesen(*m_store, QStringLiteral("Updateprüfung")));
+        return QString();
+    });
+    // 13. Show the window.
+    schritt(13, [&] {
+        nullschalter();
+        Nureinmal = false;
+        if (m_fensterZeigen) {
+            if (windowState() & Qt::WindowMaximized)
+                showMaximized();
+            else
+                show();
+        }
+        layoutAnpassen();
+        return QString();
+    });
+    // 14. Search word, blank web page, backup flags, marker mode; count changes from now on.
+    schritt(14, [&] {
+        suchwortSetzen();
+        webseiteLeeren();
+        Backupwarschon = true;
+        BackupwarschonZRaum = true;
+        markierungsModusSetzen(2);
+        m_aenderungsSperre = 1;
+        return QString();
+    });
+    // 15. First-run hint.
+    schritt(15, [&] {
+        ersterStartHinweis();
+        return QString();
+    });
+    // 16. Report the last failure once.
+    if (fehlerSchritt != 0)
+        Fehlerliste(Fehlerliste::meldung(fehlerSchritt, fehlerText, QStringLiteral("Programm laden")));
+
+    Laufzeit_Tick();
+    m_laufzeitTimer->start();
+    return true;
+}
+
+bool Form1::einzelstartPruefen()
+{
+    const QString gestartet = optionLesen(*m_store, opt("Programm_gestartet"));
+    if (gestartet.isEmpty()) {
+        Fensterposition();
+        designAnwenden(int(optionZahl(*m_store, opt("Design"))));
+        return true;
+    }
+    designAnwenden(1);
+    fensterRot();
+    resize(twipsZuPixel(12000, logicalDpiX()), twipsZuPixel(12000, logicalDpiY()));
+    Frage f;
+    f.titel = kProgramm + QStringLiteral(" - neu starten");
+    f.zeilen = QStringList{QStringLiteral("Hinweis:"), QString(),
+                           QStringLiteral("Das Programm läuft schon oder war vor dem Beenden abgestürzt? "), gestartet,
+                           QStringLiteral("Das neue Programm-Fenster wird ROT markiert"), QString(),
+                           QStringLiteral("Tipp: ABBRECHEN. Das Programm nur einmal starten.")};
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Warnung;
+    f.vorgabe = 1;
+    if (m_dialoge->frage(f) != Antwort::OK)
+        return false;
+    m_fehler.anhaengen(QStringLiteral("\nDas Programm läuft schon (oder war vor dem Beenden abgestürzt?) seit: ") + gestartet);
+    return true;
+}
+
+void Form1::fensterRot()
+{
+    setStyleSheet(QStringLiteral("QMainWindow#Form1, QWidget#Hauptbereich { background-color: #ff0000; }"));
+}
+
+void Form1::ersterStartHinweis()
+{
+    const bool listeLeer = m_store->read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01")).isEmpty();
+    if (listeLeer && m_eingabefeld->text().isEmpty())
+        setWindowTitle(kProgramm + QStringLiteral(" - Tipp: Datei > ''Einstellungen'' aus Datei einlesen."));
+}
+
+// ------------------------------------------------------------ window place
+
+void Form1::Fensterposition()
+{
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect bereich = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    const Fensterplatz p = fensterplatzBerechnen(*m_store, bereich, dpi);
+    if (p.maximiert) {
+        setWindowState(Qt::WindowMaximized);
+        if (isVisible())
+            showMaximized();
+        return;
+    }
+    setWindowState(Qt::WindowNoState);
+    resize(p.rechteck.size());
+    move(p.rechteck.topLeft());
+}
+
+void Form1::FensterpositionSpeichern()
+{
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    const QPoint ursprung = s ? s->availableGeometry().topLeft() : QPoint();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+        optionSchreiben(*m_store, opt("FensterPosLinks"), QStringLiteral("-1"));
+    } else {
+        const QPoint pos = this->pos() - ursprung;
+        optionSchreiben(*m_store, opt("FensterPosLinks"), QString::number(pixelZuTwips(pos.x(), dpi)));
+        optionSchreiben(*m_store, opt("FensterPosOben"), QString::number(pixelZuTwips(pos.y(), dpi)));
+        optionSchreiben(*m_store, opt("FensterPosRechts"), QString::number(pixelZuTwips(width(), dpi)));
+        optionSchreiben(*m_store, opt("FensterPosUnten"), QString::number(pixelZuTwips(height(), dpi)));
+    }
+    Schalterton(QStringLiteral("standard"));
+}
+
+void Form1::GeheZuFensterposition()
+{
+    optionSchreiben(*m_store, opt("FensterPositionEinschalten"), QStringLiteral("1"));
+    Fensterposition();
+}
+
+void Form1::FensterpositionEinschalten()
+{
+    const bool an = optionZahl(*m_store, opt("FensterPositionEinschalten")) == 1;
+    optionSchreiben(*m_store, opt("FensterPositionEinschalten"), an ? QStringLiteral("0") : QStringLiteral("1"));
+    Fensterposition();
+}
+
+// ------------------------------------------------------------ running time
+
+void Form1::laufzeitBeginnen()
+{
+    const QDateTime jetzt = m_uhr->jetzt();
+    Laufzeitprogramm = jetzt;
+    Laufzeitheute = 0;
+    ZeitvergangeneProgramm = 0;
+    m_letzteMinute = 0;
+    const QDateTime start = ZeitLesen(optionLesen(*m_store, opt("Startzeit")));
+    if (start.isValid() && start.date().daysTo(jetzt.date()) == 0) {
+        Laufzeitheute = qMax<long long>(0, optionZahl(*m_store, opt("Laufzeitheute")));
+    } else {
+        optionSchreiben(*m_store, opt("Startzeit"), ZeitSpeichertext(jetzt));
+        optionSchreiben(*m_store, opt("Laufzeitheute"), QStringLiteral("0"));
+    }
+}
+
+void Form1::laufzeitSpeichern()
+{
+    optionSchreiben(*m_store, opt("Laufzeitheute"), QString::number(ZeitvergangeneProgramm + Laufzeitheute));
+}
+
+QString Form1::laufzeitHeuteText() const
+{
+    return DauerText(ZeitvergangeneProgramm + Laufzeitheute);
+}
+
+QString Form1::hilfeMenueTitel() const
+{
+    return QStringLiteral("?       Heute= ") + laufzeitHeuteText();
+}
+
+void Form1::hilfeMenueAktualisieren()
+{
+    const QString t = hilfeMenueTitel();
+    if (t != m_hilfeTitel) {
+        m_hilfeTitel = t;
+        m_hilfeMenue->setTitle(t);
+    }
+}
+
+void Form1::Laufzeit_Tick()
+{
+    const QDateTime jetzt = m_uhr->jetzt();
+    ZeitvergangeneProgramm = qMax<qint64>(0, Laufzeitprogramm.secsTo(jetzt));
+    const qint64 minute = ZeitvergangeneProgramm / 60;
+    if (minute != m_letzteMinute) {
+        m_letzteMinute = minute;
+        laufzeitSpeichern();
+    }
+    hilfeMenueAktualisieren();
+    if (QLabel *uhr = statusPanel(QStringLiteral("UHR")))
+        uhr->setText(DatumFormat(jetzt, QStringLiteral("ddd dd.mm.yyyy hh:nn:ss")));
+}
+
+void Form1::LaufzeitInfo()
+{
+    const QString muster = QStringLiteral("hh:nn dddd dd.mm.yyyy");
+    const QDateTime jetzt = m_uhr->jetzt();
+    const QDateTime start = ZeitLesen(optionLesen(*m_store, opt("Startzeit")));
+    Frage f;
+    f.zeilen = QStringList{DatumFormat(jetzt, QStringLiteral("hh:nn")) + QStringLiteral(" Uhrzeit im Computer"),
+                           QString(),
+                           QStringLiteral("Erster Programmstart heute:"),
+                           start.isValid() ? DatumFormat(start, muster) : optionLesen(*m_store, opt("Startzeit")),
+                           QString(),
+                           QStringLiteral("Aktueller Programmstart heute:"),
+                           DatumFormat(Laufzeitprogramm, muster),
+                           QStringLiteral("Laufzeit = ") + DauerText(ZeitvergangeneProgramm),
+                           QString(),
+                           QStringLiteral("Laufzeit heute insgesamt = ") + laufzeitHeuteText()};
+    f.knoepfe = Knoepfe::OK;
+    f.symbol = Symbol::Information;
+    m_dialoge->frage(f);
+}
+
+// -------------------------------------------------------------- start file
+
+bool Form1::startdateiTimerAktiv() const
+{
+    return m_startdateiTimer->isActive();
+}
+
+void Form1::TimerStartdatei_Timer()
+{
+    if (ZeitvergangeneProgramm <= 0) {
+        Eingabefeld_setzen(QStringLiteral("Startdatei wird geladen. Bitte warten..."));
+        return;
+    }
+    m_startdateiTimer->stop();
+    if (eingabeAnstehend()) {
+        // The user is already at work: no start file, and no stale notice.
+        Eingabefeld_setzen(QString());
+        return;
+    }
+    QString datei = optionLesen(*m_store, opt("StartdateiVerzeichnis"));
+    if (datei.isEmpty())
+        datei = m_store->read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"));
+    Dateiladen(datei);
+}
+
+void Form1::Startdatei_waehlen()
+{
+    const bool an = optionZahl(*m_store, opt("Startdatei")) != 0;
+    Frage f1;
+    f1.zeilen = QStringList{QStringLiteral("Beim nächsten Start des Programms automatisch eine Datei öffnen?  "), QString(),
+                            QStringLiteral("Ja = EINSCHALTEN") + (an ? QStringLiteral(" x") : QString()) + QStringLiteral("       (weitere Auswahl...)"),
+                            QString(), QStringLiteral("Nein = AUSSCHALTEN") + (an ? QString() : QStringLiteral(" x"))};
+    f1.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f1.symbol = Symbol::Frage;
+    const Antwort a1 = m_dialoge->frage(f1);
+    if (a1 == Antwort::Nein) {
+        optionSchreiben(*m_store, opt("Startdatei"), QStringLiteral("0"));
+        return;
+    }
+    if (a1 != Antwort::Ja)
+        return;
+    optionSchreiben(*m_store, opt("Startdatei"), QStringLiteral("1"));
+
+    // The file the Nein answer keeps: the open document, else the one kept before.
+    QString merken;
+    if (DateiVorhanden(Buch))
+        merken = Buch;
+    else
+        merken = m_store->read(opt(kOptionen), opt("StartdateiVerzeichnis"), Buch);
+    Frage f2;
+    f2.zeilen = QStringList{QStringLiteral("Welche Datei soll beim nächsten Start des Programms automatisch geöffnet werden?  "), QString(),
+                            QStringLiteral("Ja = Die ZULETZT geöffnete Datei beim Programmstart laden: "),
+                            QStringLiteral("Aktuelles Beispiel: "),
+                            m_store->read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01")),
+                            QString(), QStringLiteral("Nein = Immer diese Datei laden: "),
+                            merken.isEmpty() ? QStringLiteral("Aktuell keine Datei zum Merken geöffnet. Hinweis: Eine Datei öffnen.") : merken};
+    f2.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f2.symbol = Symbol::Frage;
+    const Antwort a2 = m_dialoge->frage(f2);
+    if (a2 == Antwort::Ja)
+        optionSchreiben(*m_store, opt("StartdateiVerzeichnis"), QString());
+    else if (a2 == Antwort::Nein && !merken.isEmpty())
+        optionSchreiben(*m_store, opt("StartdateiVerzeichnis"), merken);
+}
+
+// ------------------------------------------------------------- notes file
+
+bool Form1::notizdateiAnlegen(const QString &pfad)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write(rtfZeilen({pfad, QStringLiteral("Notizen bearbeiten und speichern.")})) < 0 || !f.commit()) {
+        Fehlerliste(Fehlerliste::meldung(0, f.errorString(), QStringLiteral("Notizen ") + pfad));
+        return false;
+    }
+    return true;
+}
+
+void Form1::Notizen()
+{
+    QString pfad = m_store->read(opt(kOptionen), opt("Notizdatei"), NotizdateiStandard());
+    if (pfad.isEmpty())
+        pfad = NotizdateiStandard();
+    bool da = DateiVorhanden(pfad);
+    if (!da) {
+        Frage f;
+        f.titel = kProgramm;
+        f.zeilen = QStringList{QStringLiteral("Datei nicht gefunden. Neue Datei erstellen?"), pfad,
+                               QStringLiteral("Tipp: Datei verschoben, umbenannt oder gelöscht?"),
+                               QStringLiteral("Tipp: Siehe extern im Papierkorb oder Start>Suchen")};
+        f.knoepfe = Knoepfe::OKAbbrechen;
+        f.symbol = Symbol::Frage;
+        if (m_dialoge->frage(f) == Antwort::OK)
+            da = notizdateiAnlegen(pfad);
+    }
+    if (da) {
+        // The notes file is RTF whatever its extension says.
+        QString fehler;
+        if (!m_shell->oeffnenAls(pfad, QStringLiteral("application/rtf"), &fehler))
+            Fehlerliste(Fehlerliste::meldung(0, fehler, QStringLiteral("Notizen")));
+    }
+    Schalterton(QStringLiteral("blubb"));
+}
+
+void Form1::KritzmappeOrdner()
+{
+    const QString standard = NotizdateiStandard();
+    const QString aktuell = m_store->read(opt(kOptionen), opt("Notizdatei"), standard);
+    Frage f;
+    f.titel = kProgramm + QStringLiteral(" - Datei für Kritzmappe");
+    f.zeilen = QStringList{aktuell, QStringLiteral("Einstellung ändern?"),
+                           QStringLiteral("Ja  = Standard-Einstellung (") + standard + QStringLiteral(")"),
+                           QStringLiteral("Nein = Datei wählen...")};
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    const Antwort a = m_dialoge->frage(f);
+    if (a == Antwort::Ja) {
+        optionSchreiben(*m_store, opt("Notizdatei"), standard);
+        Schalterton(QStringLiteral("standard"));
+    } else if (a == Antwort::Nein) {
+        DateiFrage d;
+        d.titel = QStringLiteral("Eine Datei für Kritzmappe auswählen... ");
+        d.ordner = aktuell;
+        d.filter = QStringList{QStringLiteral("RTF Text+Bilder RichTextFormat (*notizen.rft *Notizen.rft)"),
+                               QStringLiteral("Textdatei (*.rtf *.txt *.csv)"), QStringLiteral("Alle Dateien (*)")};
+        d.filterIndex = 0;
+        const QString gewaehlt = m_dialoge->datei(d);
+        if (gewaehlt.isEmpty()) {
+            Schalterton(QStringLiteral("abgebrochen"));
+        } else {
+            optionSchreiben(*m_store, opt("Notizdatei"), gewaehlt);
+            Schalterton(QStringLiteral("standard"));
+        }
+    }
+}
+
+// ------------------------------------------------------------ shared bits
+
+void Form1::Fehlerliste(const QString &meldung)
+{
+    m_fehler.hinzufuegen(meldung);
+    m_fehlerLampe = true;
+    lampeZeigen(statusPanel(QStringLiteral("FEHLER")), QStringLiteral("ICONLEDGELB"));
+    // The error page (page 7) refreshes itself once the pages exist.
+}
+
+void Form1::fehlerLampeLoeschen()
+{
+    m_fehlerLampe = false;
+    lampeZeigen(statusPanel(QStringLiteral("FEHLER")), QString());
+}
+
+void Form1::Schalterton(const QString &nameOderNummer)
+{
+    m_klang->spielen(nameOderNummer);
+}
+
+void Form1::Eingabefeld_setzen(const QString &text)
+{
+    const QSignalBlocker sperre(m_eingabefeld);
+    m_eingabefeld->clear();
+    m_eingabefeld->setText(text);
+    if (Seiteaktuell == 12)
+        m_eingabefeld->setCursorPosition(qMin(1, int(text.size())));
+}
+
+void Form1::Dateiladen(const QString &pfad)
+{
+    if (m_dateiLader)
+        m_dateiLader(pfad);
+}
+
+// ---------------------------------------------------------------- shutdown
+
+void Form1::closeEvent(QCloseEvent *e)
+{
+    if (m_ohneAbschluss || m_beendet || !m_gestartet) {
+        e->accept();
+        return;
+    }
+    if (beenden())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool Form1::beenden()
+{
+    if (m_beendet)
+        return true;
+    if (m_ohneAbschluss)
+        return true;
+
+    // 2. An unchanged document without a file.
+    if (!Text1veraendert && !DateiVorhanden(Buch)) {
+        Frage f;
+        f.zeilen = QStringList{Buch, QString(), QStringLiteral("Datei nicht gefunden. Neu, gelöscht, verschoben, umbenannt?"),
+                               QString(), QStringLiteral("Speichern?")};
+        f.knoepfe = Knoepfe::OKAbbrechen;
+        f.symbol = Symbol::Frage;
+        if (m_dialoge->frage(f) == Antwort::OK)
+            speichernUnter();
+    }
+    // 3. Unsaved changes.
+    if (Text1veraendert) {
+        if (!speicherfrage())
+            return false;
+        sicherungBeimBeenden();
+    }
+    // 4./5. Wipe the settings, or the weekly settings file.
+    if (optionZahl(*m_store, opt("EinstellungenimPCbeimBeendenLoeschen")) == 1) {
+        if (!wipeFrage())
+            return false;
+    } else {
+        const QDateTime zuletzt = ZeitLesen(optionLesen(*m_store, opt("EinstellungeninDateiAutomatisch")));
+        const QDateTime jetzt = m_uhr->jetzt();
+        if (!zuletzt.isValid() || !GleicheKalenderwoche(zuletzt, jetzt)) {
+            if (einstellungenInDateiSchreiben())
+                optionSchreiben(*m_store, opt("EinstellungeninDateiAutomatisch"), ZeitSpeichertext(jetzt));
+        }
+    }
+    // 6. Start-menu entry.
+    programmeintragPruefen();
+    // 7. The generated web page list.
+    webseitenListeEntfernen();
+    // 8. Scratch pad, running time.
+    zwischenraumSpeichern();
+    Laufzeit_Tick();
+    laufzeitSpeichern();
+    Schalterton(QStringLiteral("standard"));
+    // 9. Update.
+    if (optionZahl(*m_store, opt("automUpdatedateiladen")) > 0 && UpdateFragen == 0) {
+        einstellungenInDateiSchreiben();
+        updatePruefen();
+    }
+    // 10. The other windows.
+    andereFensterSchliessen();
+    // 11. Clean exit.
+    m_laufzeitTimer->stop();
+    m_startdateiTimer->stop();
+    optionSchreiben(*m_store, opt("Programm_gestartet"), QString());
+    m_beendet = true;
+    return true;
+}
+
+bool Form1::speicherfrage()
+{
+    Frage f;
+    f.titel = kProgramm + QStringLiteral(" - Text");
+    f.zeilen = QStringList{Buch, QStringLiteral("Alle Veränderungen gehen ohne ''Speichern'' verloren."), QString(), QString(),
+                           QStringLiteral("Vor dem Verlassen speichern?")};
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f.symbol = Symbol::Frage;
+    const Antwort a = m_dialoge->frage(f);
+    if (a == Antwort::Abbrechen)
+        return false;
+    if (a == Antwort::Ja) {
+        // "Speichern" of the documents controller once it exists.
+    }
+    return true;
+}
+
+bool Form1::wipeFrage()
+{
+    Umschalten(4);
+    Frage f;
+    f.titel = kProgramm + QStringLiteral(" - Werte zurücksetzen");
+    const QString einzug(13, QLatin1Char(' '));
+    f.zeilen = QStringList{QStringLiteral("Alle Einstellungen und Einträge im Programm löschen:"), QString(), QString(),
+                           QStringLiteral("Ja = Ab jetzt Einträge wieder behalten"),
+                           einzug + QStringLiteral("(Alte Einstellungen einlesen)"),
+                           einzug + QStringLiteral("(Dateien bleiben unberührt)"), QString(), QString(),
+                           QStringLiteral("Nein = Alle Einträge löschen (Neuzustand)")};
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f.symbol = Symbol::Frage;
+    const Antwort a = m_dialoge->frage(f);
+    if (a == Antwort::Ja) {
+        einstellungenAusDateiLesen();
+        Umschalten(1);
+        optionSchreiben(*m_store, opt("EinstellungenimPCbeimBeendenLoeschen"), QStringLiteral("0"));
+        return true;
+    }
+    if (a == Antwort::Nein) {
+        m_store->removeAll();
+        optionSchreiben(*m_store, opt("EinstellungenimPCbeimBeendenLoeschen"), QStringLiteral("1"));
+        return true;
+    }
+    return false;
+}
+
+void Form1::programmeintragPruefen()
+{
+    const QString ordner = Sonderordner(QStringLiteral("Programs"));
+    if (ordner.isEmpty())
+        return;
+    const QString name = kProgramm + QStringLiteral(".desktop");
+    if (QFileInfo::exists(ordner + name))
+        return;
+    QDirIterator it(ordner, QStringList{name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    if (it.hasNext())
+        return;
+    // The entry an installed package brings counts as well.
+    if (!QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("kritzmappe3.desktop")).isEmpty())
+        return;
+    Frage f;
+    f.titel = kProgramm;
+    f.zeilen = QStringList{QStringLiteral("Der Eintrag in der Software-Liste fehlt. Siehe in '' >Start > Programme''."), QString(),
+                           QStringLiteral("Programm merken?")};
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Frage;
+    if (m_dialoge->frage(f) != Antwort::OK)
+        return;
+    QDir().mkpath(ordner);
+    DesktopEintrag e;
+    e.name = kProgramm;
+    e.kommentar = QStringLiteral("Notizen in RTF und Text schreiben");
+    e.programm = QCoreApplication::applicationFilePath();
+    e.arbeitsordner = Programmordner();
+    // The program's own picture, kept beside its data.
+    const QString symbol = Programmordner() + QStringLiteral("kritzmappe3.svg");
+    if (!QFileInfo::exists(symbol)) {
+        QFile::copy(QStringLiteral(":/icons/kritzmappe3.svg"), symbol);
+        QFile::setPermissions(symbol, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    e.symbol = symbol;
+    QString fehler;
+    if (!desktopEintragSchreiben(ordner + name, e, &fehler)) {
+        Fehlerliste(Fehlerliste::meldung(0, fehler, QStringLiteral("Programmeintrag")));
+        return;
+    }
+    Schalterton(QStringLiteral("blubb"));
+}
+
+void Form1::webseitenListeEntfernen()
+{
+    const QString datei = WebView::cacheOrdner() + Webseiten_inHTML;
+    if (Webseiten_inHTML.isEmpty() || !QFileInfo::exists(datei))
+        return;
+    webseiteLeeren();
+    QFile::remove(datei);
+}
+
+void Form1::andereFensterSchliessen()
+{
+    static const char *reihenfolge[] = {"Dialog", "DialogFilter", "DialogOeffnenListe", "DiaFenster", "DiaFensterTrans",
+                                        "FarbM", "FarbMHG", "Hilfsprogramm", "Infofenster", "IO", "DiaOrdner",
+                                        "OrdnerDateien", "Zablage", "Ordnersuche", "FarbenNamen"};
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    for (const char *n : reihenfolge) {
+        const QString name = QString::fromLatin1(n);
+        for (QWidget *w : fenster) {
+            if (w == this || !w->isVisible())
+                continue;
+            const QString on = w->objectName();
+            if (on == name || on == QStringLiteral("Form2_") + name || on == QStringLiteral("Form3_") + name)
+                w->close();
+        }
+    }
+}
+
+// ----------------------------------------------------------------- hooks
+
+void Form1::popupMenuesVerstecken() {}            // the four pop-up menus arrive with the command table
+void Form1::symbolschriftErsatz() {}              // no "Marlett" here: the side-bar labels take their fallback captions when built
+void Form1::Umschalten(int seite) { Seiteaktuell = seite; } // the pages of the main window switch here once built
+void Form1::einfuegeMenueAufbauen() {}            // the insert-text menu
+void Form1::symbolleisteAufbauen() {}             // the toolbar
+void Form1::recentListenEinlesen() {}             // the recent lists into their menus
+void Form1::designAnwenden(int) {}                // the window colour designs
+void Form1::speicheranzeigeSetzen(int) {}         // the save indicator
+void Form1::nullschalter() {}                     // hover highlights of the side bar
+void Form1::layoutAnpassen() {}                   // page layout
+void Form1::suchwortSetzen() {}                   // search box of the search and replace bar
+void Form1::webseiteLeeren() {}                   // the web page's view shows "about:blank"
+void Form1::markierungsModusSetzen(int m) { m_markierungsModus = m; } // background-marker mode
+void Form1::speichernUnter() {}                   // "Speichern unter..." of the documents controller
+void Form1::sicherungBeimBeenden()
+{
+    // Without a document there is nothing to back up (never a "~.bak" of
+    // its own in the working folder).
+    if (Buch.isEmpty())
+        return;
+    statusBar()->showMessage(QStringLiteral("Backup erstellen"), 2000);
+    // The RTF of Text1 goes to Buch + "~.bak" through the backup copies once they exist.
+}
+bool Form1::einstellungenAusDateiLesen() { return false; }   // the settings file, read with prompts
+bool Form1::einstellungenInDateiSchreiben() { return false; } // the settings file, written without asking
+void Form1::zwischenraumSpeichern() {}            // the scratch pad page
+void Form1::updatePruefen() {}                    // the update check with download
 
 } // namespace km

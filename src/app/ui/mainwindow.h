@@ -1,8 +1,42 @@
 #pragma once
 
+#include "app/fehlerliste.h"
+
+#include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTextEdit;
+class QTimer;
 
 namespace km {
+
+class Dialoge;
+class Klang;
+class SettingsStore;
+class Shell;
+class Uhr;
+
+// What the main window works with. Every member may stay empty: the window
+// program then uses the user's settings store, the system clock, Qt's
+// boxes, the real desktop and sound. Tests pass their own.
+struct Form1Abhaengigkeiten
+{
+    QString einstellungsdatei;   // "" = SettingsStore::defaultFile()
+    Uhr *uhr = nullptr;
+    Dialoge *dialoge = nullptr;
+    Shell *shell = nullptr;
+    Klang *klang = nullptr;
+    QString startargument;       // the optional file named on the command line
+    bool fensterZeigen = true;   // false: the start-up leaves the window hidden
+};
 
 // The main window: owns the document state and composes one controller per
 // subsystem. Handlers stay thin; behaviour lives in km_core.
@@ -10,8 +44,159 @@ class Form1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(const Form1Abhaengigkeiten &abh = {}, QWidget *parent = nullptr);
     ~Form1() override;
+
+    // The start-up sequence (the window's load). False when the user ended
+    // the program at the single-instance warning: the caller quits at once,
+    // without the shutdown sequence.
+    bool starten();
+    // The shutdown sequence. False when the user cancelled the closing.
+    // Closing the window runs it too (once).
+    bool beenden();
+
+    // Shared state (names as the whole program uses them).
+    QString Buch;
+    QString Buch2;
+    bool Text1veraendert = false;
+    int Seiteaktuell = 1;
+    int UpdateFragen = 0;
+    bool Nureinmal = false;
+    QDateTime Laufzeitprogramm;
+    qint64 ZeitvergangeneProgramm = 0;
+    qint64 Laufzeitheute = 0;
+    QString Merkdatei;
+    QString Webseiten_inHTML;
+    QString Kritzmappe_Zwischenraum;
+    bool Backupwarschon = false;
+    bool BackupwarschonZRaum = false;
+    // The file named on the command line, for the document loader.
+    QString Startargument;
+
+    SettingsStore &store() { return *m_store; }
+    const Uhr &uhr() const { return *m_uhr; }
+    Dialoge &dialoge() { return *m_dialoge; }
+    void setDialoge(Dialoge *d);
+    Shell &shell() { return *m_shell; }
+    Klang &klang() { return *m_klang; }
+
+    // The document's text area (a plain QTextEdit until the rich-text
+    // control takes its place).
+    QTextEdit *Text1() const { return m_text1; }
+    // The address line.
+    QLineEdit *Eingabefeld() const { return m_eingabefeld; }
+
+    // The error list: adds an entry and lights the yellow lamp.
+    void Fehlerliste(const QString &meldung);
+    const km::Fehlerliste &fehlerliste() const { return m_fehler; }
+    QString FehlermeldungEN() const { return m_fehler.text(); }
+    bool fehlerLampeAn() const { return m_fehlerLampe; }
+    void fehlerLampeLoeschen();
+
+    // Plays a switch sound when "Schaltertöne" is 1.
+    void Schalterton(const QString &nameOderNummer);
+    // Puts a text into the address line without it counting as input.
+    void Eingabefeld_setzen(const QString &text);
+    // Loads a document; forwards to the documents controller once it exists.
+    void Dateiladen(const QString &pfad);
+    void setDateiLader(std::function<void(const QString &)> lader) { m_dateiLader = std::move(lader); }
+
+    // Menu operations of this window.
+    void Startdatei_waehlen();          // "Startdatei..."
+    void Notizen();                     // "Notizen"
+    void KritzmappeOrdner();            // "Kritzmappe Ordner..."
+    void FensterpositionSpeichern();    // "Fensterposition speichern"
+    void GeheZuFensterposition();       // "Gehe zu Fensterposition"
+    void FensterpositionEinschalten();  // "Fensterposition einschalten"
+    void LaufzeitInfo();                // "Laufzeit-Info Heute="
+    // Places the window from the settings.
+    void Fensterposition();
+
+    // The once-per-second running-time work (tests call it directly).
+    void Laufzeit_Tick();
+    // One tick of the start-file timer.
+    void TimerStartdatei_Timer();
+    bool startdateiTimerAktiv() const;
+    // "?" + 7 spaces + "Heute= " + today's total.
+    QString hilfeMenueTitel() const;
+    QString laufzeitHeuteText() const;
+
+    // The status-bar panel by key: "DATEI", "SPEICHERN", "UHR", "FEHLER", "UPDATE".
+    QLabel *statusPanel(const QString &schluessel) const;
+    // The menu entries by caption (tests trigger them like a user).
+    QAction *menueEintrag(const QString &titel) const;
+    QMenu *hilfeMenue() const { return m_hilfeMenue; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void menuesAufbauen();
+    void statusleisteAufbauen();
+    void hilfeMenueAktualisieren();
+    void fensterRot();
+    void lampeZeigen(QLabel *panel, const QString &name);
+    bool einzelstartPruefen();
+    void laufzeitBeginnen();
+    void laufzeitSpeichern();
+    void ersterStartHinweis();
+    bool notizdateiAnlegen(const QString &pfad);
+    void programmeintragPruefen();
+    bool wipeFrage();
+    void andereFensterSchliessen();
+
+    // Steps that belong to parts of the program still being built; each
+    // runs the owner's procedure once it exists.
+    void popupMenuesVerstecken();       // hide "Maus", "MenuMenue", "MenuListe", "MenuWeb"
+    void symbolschriftErsatz();         // captions for the missing "Marlett" font
+    void Umschalten(int seite);         // switch the main window's page
+    void einfuegeMenueAufbauen();       // the insert-text menu
+    void symbolleisteAufbauen();        // the toolbar
+    void recentListenEinlesen();        // the recent lists into their menus
+    void designAnwenden(int design);    // a window colour design
+    void speicheranzeigeSetzen(int zustand); // the save indicator
+    void nullschalter();                // reset hover highlights
+    void layoutAnpassen();              // lay out the pages
+    void suchwortSetzen();              // first remembered search word into the search box
+    void webseiteLeeren();              // the web page shows "about:blank"
+    void markierungsModusSetzen(int m); // background-marker mode
+    void speichernUnter();              // "Speichern unter..."
+    bool speicherfrage();               // "Vor dem Verlassen speichern?"; false = Abbrechen
+    void sicherungBeimBeenden();        // Buch + "~.bak" (RTF) with the notice "Backup erstellen"
+    bool einstellungenAusDateiLesen();  // read the settings file back (with prompts)
+    bool einstellungenInDateiSchreiben(); // write the settings file without asking
+    void webseitenListeEntfernen();     // the generated web page list
+    void zwischenraumSpeichern();       // the scratch pad as RTF
+    void updatePruefen();               // the update check with download
+
+    std::unique_ptr<Uhr> m_eigeneUhr;
+    const Uhr *m_uhr;
+    std::unique_ptr<SettingsStore> m_store;
+    Dialoge *m_dialoge;
+    std::unique_ptr<Dialoge> m_eigeneDialoge;
+    Shell *m_shell;
+    std::unique_ptr<Shell> m_eigeneShell;
+    Klang *m_klang;
+    km::Fehlerliste m_fehler;
+    std::function<void(const QString &)> m_dateiLader;
+    bool m_fensterZeigen;
+
+    QTextEdit *m_text1 = nullptr;
+    QLineEdit *m_eingabefeld = nullptr;
+    QMenu *m_dateiMenue = nullptr;
+    QMenu *m_hilfeMenue = nullptr;
+    QAction *m_fensterEinschalten = nullptr;
+    QList<QLabel *> m_panels;
+    QTimer *m_laufzeitTimer = nullptr;
+    QTimer *m_startdateiTimer = nullptr;
+    QString m_hilfeTitel;
+    bool m_fehlerLampe = false;
+    int m_aenderungsSperre = 0;          // the text control's tag: 0 = changes not counted
+    int m_markierungsModus = 0;
+    bool m_gestartet = false;
+    bool m_beendet = false;               // the shutdown sequence has finished
+    bool m_ohneAbschluss = false;         // ended at the single-instance warning
+    qint64 m_letzteMinute = 0;
 };
 
 } // namespace km

@@ -1,0 +1,413 @@
+// The platform stand-ins: scripted dialogs, window placement in twips,
+// .desktop entries, the web view's address rules and folder listing,
+// pending input, programs and trash, switch sounds.
+
+#include "testmain.h"
+
+#include "platform/desktopeintrag.h"
+#include "platform/dialogeskript.h"
+#include "platform/eingabe.h"
+#include "platform/fensterplatz.h"
+#include "platform/klang.h"
+#include "platform/shell.h"
+#include "platform/webview/webinhalt.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace km;
+
+class TestPlattform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void skriptAntwortetUndProtokolliert();
+    void skriptMeldetUnerwarteteFrage();
+    void skriptFalscheArtIstUnerwartet();
+
+    void fensterplatz_data();
+    void fensterplatz();
+
+    void desktopExecArgument_data();
+    void desktopExecArgument();
+    void desktopExecZerlegen_data();
+    void desktopExecZerlegen();
+    void desktopEintragHinUndZurueck();
+
+    void webZiel_data();
+    void webZiel();
+    void ordnerListeMaskiertNamen();
+    void ordnerListeUnlesbar();
+    void vorschauFrage_data();
+    void vorschauFrage();
+
+    void eingabeWirdErkannt();
+
+    void shellOhneShell();
+    void shellPapierkorb();
+    void shellPapierkorbFehlt();
+
+    void klang_data();
+    void klang();
+};
+
+// ------------------------------------------------------------- dialogs
+
+void TestPlattform::skriptAntwortetUndProtokolliert()
+{
+    ScriptedDialoge d;
+    d.antworte(Antwort::Nein);
+    d.eingabeAntwort(QStringLiteral("Wort"));
+    d.dateiAntwort(QStringLiteral("/tmp/a.rtf"));
+
+    Frage f;
+    f.titel = QStringLiteral("Titel");
+    f.zeilen = {QStringLiteral("Zeile 1"), QString(), QStringLiteral("Zeile 3")};
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    QCOMPARE(d.frage(f), Antwort::Nein);
+    QString wert;
+    QVERIFY(d.eingabe(QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"), wert));
+    QCOMPARE(wert, QStringLiteral("Wort"));
+    QCOMPARE(d.datei(DateiFrage{}), QStringLiteral("/tmp/a.rtf"));
+
+    QCOMPARE(d.protokoll().size(), 3);
+    QCOMPARE(d.unerwarteteFragen(), 0);
+    QCOMPARE(d.offeneAntworten(), 0);
+    QCOMPARE(d.letzteFrage().zeilen, f.zeilen);
+    QCOMPARE(ScriptedDialoge::vorgabeIndex(f), 2); // -1 = the last button
+    QCOMPARE(ScriptedDialoge::beschreibung(f),
+             QStringLiteral("Titel \"Titel\", Zeilen [Zeile 1 |  | Zeile 3], Knöpfe Ja/Nein/Abbrechen, Vorgabe \"Abbrechen\""));
+}
+
+void TestPlattform::skriptMeldetUnerwarteteFrage()
+{
+    ScriptedDialoge d;
+    QStringList gemeldet;
+    d.setUnerwartetHandler([&](const QString &t) { gemeldet << t; });
+    Frage f;
+    f.zeilen = {QStringLiteral("Wirklich?")};
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    QCOMPARE(d.frage(f), Antwort::Abbrechen); // the safe answer
+    QCOMPARE(gemeldet.size(), 1);
+    QVERIFY2(gemeldet.first().contains(QStringLiteral("Wirklich?")), qPrintable(gemeldet.first()));
+    QVERIFY(gemeldet.first().contains(QStringLiteral("keine weitere Frage")));
+    QCOMPARE(d.unerwarteteFragen(), 1);
+}
+
+void TestPlattform::skriptFalscheArtIstUnerwartet()
+{
+    ScriptedDialoge d;
+    QStringList gemeldet;
+    d.setUnerwartetHandler([&](const QString &t) { gemeldet << t; });
+    d.antworte(Antwort::OK);
+    // A file dialog where a message box was expected: reported, queue kept.
+    DateiFrage df;
+    df.titel = QStringLiteral("Öffnen");
+    QCOMPARE(d.datei(df), QString());
+    QCOMPARE(gemeldet.size(), 1);
+    QVERIFY(gemeldet.first().contains(QStringLiteral("erwartet war: Meldung (Antwort OK)")));
+    QCOMPARE(d.offeneAntworten(), 1);
+}
+
+// ------------------------------------------------------- window place
+
+void TestPlattform::fensterplatz_data()
+{
+    QTest::addColumn<QStringList>("einstellungen"); // key=value
+    QTest::addColumn<QRect>("bildschirm");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<bool>("maximiert");
+    QTest::addColumn<QRect>("erwartet");
+
+    const QRect hd(0, 0, 1920, 1080);
+    QTest::newRow("erster Start: 12000 Twips bei 0,0") << QStringList{} << hd << 96.0 << false << QRect(0, 0, 800, 800);
+    QTest::newRow("ausgeschaltet, gespeicherte Werte gelten nicht")
+        << QStringList{QStringLiteral("FensterPosLinks=1500")} << hd << 96.0 << false << QRect(0, 0, 800, 800);
+    QTest::newRow("eingeschaltet") << QStringList{QStringLiteral("FensterPositionEinschalten=1"), QStringLiteral("FensterPosLinks=1500"),
+                                                  QStringLiteral("FensterPosOben=750"), QStringLiteral("FensterPosRechts=9000"),
+                                                  QStringLiteral("FensterPosUnten=6000")}
+                                   << hd << 96.0 << false << QRect(100, 50, 600, 400);
+    QTest::newRow("120 dpi") << QStringList{QStringLiteral("FensterPositionEinschalten=1"), QStringLiteral("FensterPosLinks=1440"),
+                                            QStringLiteral("FensterPosOben=0"), QStringLiteral("FensterPosRechts=7200"),
+                                            QStringLiteral("FensterPosUnten=1440")}
+                             << hd << 120.0 << false << QRect(120, 0, 600, 120);
+    QTest::newRow("teils rechts unten ausserhalb: zurückgeschoben")
+        << QStringList{QStringLiteral("FensterPositionEinschalten=1"), QStringLiteral("FensterPosLinks=27000"),
+                       QStringLiteral("FensterPosOben=15000"), QStringLiteral("FensterPosRechts=9000"), QStringLiteral("FensterPosUnten=6000")}
+        << hd << 96.0 << false << QRect(1320, 680, 600, 400);
+    QTest::newRow("grösser als der Bildschirm: nie links oder oben hinaus")
+        << QStringList{QStringLiteral("FensterPositionEinschalten=1"), QStringLiteral("FensterPosLinks=3000"),
+                       QStringLiteral("FensterPosOben=3000"), QStringLiteral("FensterPosRechts=36000"), QStringLiteral("FensterPosUnten=24000")}
+        << hd << 96.0 << false << QRect(0, 0, 2400, 1600);
+    QTest::newRow("zweiter Bildschirm") << QStringList{QStringLiteral("FensterPositionEinschalten=1"), QStringLiteral("FensterPosLinks=1500"),
+                                                       QStringLiteral("FensterPosOben=750"), QStringLiteral("FensterPosRechts=9000"),
+                                                       QStringLiteral("FensterPosUnten=6000")}
+                                        << QRect(1920, 30, 1280, 994) << 96.0 << false << QRect(2020, 80, 600, 400);
+    QTest::newRow("maximiert") << QStringList{QStringLiteral("FensterPositionEinschalten=1"), QStringLiteral("FensterPosLinks=-1")}
+                               << hd << 96.0 << true << hd;
+}
+
+void TestPlattform::fensterplatz()
+{
+    QFETCH(QStringList, einstellungen);
+    QFETCH(QRect, bildschirm);
+    QFETCH(double, dpi);
+    QFETCH(bool, maximiert);
+    QFETCH(QRect, erwartet);
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("s.sqlite")));
+    for (const QString &e : einstellungen)
+        store.write(QStringLiteral("Optionen"), e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    const Fensterplatz p = fensterplatzBerechnen(store, bildschirm, dpi);
+    QCOMPARE(p.maximiert, maximiert);
+    QCOMPARE(p.rechteck, erwartet);
+}
+
+// ----------------------------------------------------- .desktop entries
+
+void TestPlattform::desktopExecArgument_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("einfach") << QStringLiteral("/usr/bin/kritzmappe3") << QStringLiteral("/usr/bin/kritzmappe3");
+    QTest::newRow("Leerzeichen") << QStringLiteral("/opt/Meine Programme/km3") << QStringLiteral("\"/opt/Meine Programme/km3\"");
+    QTest::newRow("Prozent") << QStringLiteral("/opt/100%/km") << QStringLiteral("/opt/100%%/km");
+    QTest::newRow("Dollar und Anführung") << QStringLiteral("/a/$x\"y") << QStringLiteral("\"/a/\\\\$x\\\\\"y\"");
+    QTest::newRow("Backslash") << QStringLiteral("/a\\b") << QStringLiteral("\"/a\\\\\\\\b\"");
+    QTest::newRow("leer") << QString() << QStringLiteral("\"\"");
+}
+
+void TestPlattform::desktopExecArgument()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, erwartet);
+    QCOMPARE(km::desktopExecArgument(argument), erwartet);
+}
+
+void TestPlattform::desktopExecZerlegen_data()
+{
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QStringList>("erwartet");
+    const QString d = QStringLiteral("/home/u/Notizen.rft");
+    QTest::newRow("%U") << QStringLiteral("libreoffice --writer %U")
+                        << QStringList{QStringLiteral("libreoffice"), QStringLiteral("--writer"), QStringLiteral("file:///home/u/Notizen.rft")};
+    QTest::newRow("%f") << QStringLiteral("abiword %f") << QStringList{QStringLiteral("abiword"), d};
+    QTest::newRow("ohne Feld: Datei angehängt") << QStringLiteral("ted") << QStringList{QStringLiteral("ted"), d};
+    QTest::newRow("Anführung, %i fällt weg") << QStringLiteral("\"/opt/Mein Editor/ed\" %i --neu %F")
+                                             << QStringList{QStringLiteral("/opt/Mein Editor/ed"), QStringLiteral("--neu"), d};
+    QTest::newRow("Semikolon bleibt Text") << QStringLiteral("prog ;rm")
+                                           << QStringList{QStringLiteral("prog"), QStringLiteral(";rm"), d};
+}
+
+void TestPlattform::desktopExecZerlegen()
+{
+    QFETCH(QString, exec);
+    QFETCH(QStringList, erwartet);
+    QCOMPARE(km::desktopExecZerlegen(exec, QStringLiteral("/home/u/Notizen.rft")), erwartet);
+}
+
+void TestPlattform::desktopEintragHinUndZurueck()
+{
+    QTemporaryDir dir;
+    DesktopEintrag e;
+    e.name = QStringLiteral("Kritzmappe3");
+    e.programm = dir.path() + QStringLiteral("/Mein $Ordner \"x\"/kritzmappe3");
+    e.arbeitsordner = dir.path();
+    const QString datei = dir.filePath(QStringLiteral("Kritzmappe3.desktop"));
+    QString fehler;
+    QVERIFY2(desktopEintragSchreiben(datei, e, &fehler), qPrintable(fehler));
+    const QString exec = desktopExecLesen(datei);
+    QCOMPARE(km::desktopExecZerlegen(exec, QStringLiteral("/d")), (QStringList{e.programm, QStringLiteral("/d")}));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QVERIFY(text.startsWith("[Desktop Entry]\nType=Application\n"));
+    QVERIFY(text.contains("\nPath=" + dir.path().toUtf8() + "\n"));
+}
+
+// ------------------------------------------------------------ web view
+
+void TestPlattform::webZiel_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("url");
+    const QString tmp = QDir::tempPath();
+    QTest::newRow("leer") << QString() << int(WebZiel::Leer) << QStringLiteral("about:blank");
+    QTest::newRow("about:blank") << QStringLiteral("about:blank") << int(WebZiel::Leer) << QStringLiteral("about:blank");
+    QTest::newRow("https") << QStringLiteral("https://example.org/a?b=1") << int(WebZiel::Web) << QStringLiteral("https://example.org/a?b=1");
+    QTest::newRow("ohne Schema") << QStringLiteral("www.example.org") << int(WebZiel::Web) << QStringLiteral("http://www.example.org");
+    QTest::newRow("Ordnerpfad") << tmp << int(WebZiel::Ordner) << QUrl::fromLocalFile(tmp).toString();
+    QTest::newRow("file-Adresse eines Ordners") << QUrl::fromLocalFile(tmp).toString() << int(WebZiel::Ordner)
+                                                << QUrl::fromLocalFile(tmp).toString();
+    QTest::newRow("Dateipfad mit Leerzeichen") << QStringLiteral("/gibt es/nicht.html") << int(WebZiel::Datei)
+                                               << QStringLiteral("file:///gibt es/nicht.html");
+}
+
+void TestPlattform::webZiel()
+{
+    QFETCH(QString, adresse);
+    QFETCH(int, art);
+    QFETCH(QString, url);
+    const WebZiel z = km::webZiel(adresse);
+    QCOMPARE(int(z.art), art);
+    QCOMPARE(z.url.toString(), url);
+}
+
+void TestPlattform::ordnerListeMaskiertNamen()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Unterordner"));
+    const QString boese = QStringLiteral("<b>&\"x\" #1.txt");
+    QFile f(dir.filePath(boese));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("12345");
+    f.close();
+    QFile versteckt(dir.filePath(QStringLiteral(".versteckt")));
+    QVERIFY(versteckt.open(QIODevice::WriteOnly));
+    versteckt.close();
+
+    const QString html = ordnerListeHtml(dir.path());
+    QVERIFY(html.contains(QStringLiteral("&lt;b&gt;&amp;&quot;x&quot; #1.txt")));
+    QVERIFY(!html.contains(QStringLiteral("<b>&")));
+    QVERIFY2(html.contains(QStringLiteral("%3Cb%3E&amp;%22x%22%20%231.txt\"")), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("[Unterordner]")));
+    QVERIFY(html.indexOf(QStringLiteral("[Unterordner]")) < html.indexOf(QStringLiteral("#1.txt")));
+    QVERIFY(html.contains(QStringLiteral("5 Bytes")));
+    QVERIFY(html.contains(QStringLiteral("Übergeordneter Ordner")));
+    QVERIFY(!html.contains(QStringLiteral(".versteckt")));
+    QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+    QVERIFY(html.contains(QStringLiteral("1 Ordner, 1 Dateien")));
+}
+
+void TestPlattform::ordnerListeUnlesbar()
+{
+    const QString html = ordnerListeHtml(QStringLiteral("/gibt/es/nicht"));
+    QVERIFY(html.contains(QStringLiteral("Der Ordner kann nicht gelesen werden.")));
+}
+
+void TestPlattform::vorschauFrage_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<bool>("frage");
+    QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
+    QTest::newRow("HTTP gross") << QStringLiteral("HTTP://EXAMPLE.ORG") << true;
+    QTest::newRow("nur http:// und ein Zeichen") << QStringLiteral("http://a") << false;
+    QTest::newRow("https") << QStringLiteral("https://example.org/") << false;
+    QTest::newRow("Datei") << QStringLiteral("file:///tmp/a.html") << false;
+    QTest::newRow("about:blank") << QStringLiteral("about:blank") << false;
+}
+
+void TestPlattform::vorschauFrage()
+{
+    QFETCH(QString, adresse);
+    QFETCH(bool, frage);
+    QCOMPARE(vorschauFrageNoetig(adresse), frage);
+    const Frage f = km::vorschauFrage(adresse);
+    QCOMPARE(f.zeilen.join(QLatin1Char('\n')), adresse + QStringLiteral("\n\nVerbindungsaufbau erlauben?\n"));
+    QCOMPARE(f.knoepfe, Knoepfe::OKAbbrechen);
+    QCOMPARE(f.symbol, Symbol::Frage);
+    QCOMPARE(ScriptedDialoge::vorgabeIndex(f), 1);
+}
+
+// -------------------------------------------------------- pending input
+
+void TestPlattform::eingabeWirdErkannt()
+{
+    eingabeBeobachten();
+    QLineEdit feld;
+    feld.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&feld));
+    eingabeZuruecksetzen();
+    QVERIFY(!eingabeAnstehend());
+    QTest::keyClick(&feld, Qt::Key_A);
+    QVERIFY(eingabeAnstehend());
+    QVERIFY(!eingabeAnstehend()); // each test starts a new interval
+    QTest::mouseClick(&feld, Qt::LeftButton);
+    QVERIFY(eingabeAnstehend());
+}
+
+// ------------------------------------------------------ programs, trash
+
+void TestPlattform::shellOhneShell()
+{
+    Shell shell;
+    QTemporaryDir dir;
+    // The argument reaches the program as one word: nothing is interpreted.
+    const QString name = dir.filePath(QStringLiteral("a b; touch x $(echo y)"));
+    QString fehler;
+    QVERIFY2(shell.starten(QStringLiteral("touch"), {name}, dir.path(), &fehler), qPrintable(fehler));
+    QTRY_VERIFY(QFile::exists(name));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("y"))));
+
+    // A command line is not a program name.
+    QVERIFY(!shell.starten(QStringLiteral("touch ") + dir.filePath(QStringLiteral("z")), {}, QString(), &fehler));
+    QCOMPARE(fehler, QStringLiteral("Programm nicht gefunden: touch ") + dir.filePath(QStringLiteral("z")));
+}
+
+void TestPlattform::shellPapierkorb()
+{
+    Shell shell;
+    const QString ordner = test::homeDir() + QStringLiteral("/Dokumente");
+    QDir().mkpath(ordner);
+    const QString datei = ordner + QStringLiteral("/weg damit.txt");
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Inhalt");
+    f.close();
+    QString fehler;
+    QVERIFY2(shell.inPapierkorb(datei, &fehler), qPrintable(fehler));
+    QVERIFY(!QFile::exists(datei));
+    // It is in the trash, not gone.
+    bool gefunden = false;
+    QDirIterator it(test::homeDir(), {QStringLiteral("weg damit*.txt")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        gefunden = gefunden || it.next().contains(QStringLiteral("Trash"));
+    QVERIFY(gefunden);
+}
+
+void TestPlattform::shellPapierkorbFehlt()
+{
+    Shell shell;
+    QString fehler;
+    QVERIFY(!shell.inPapierkorb(QStringLiteral("/gibt/es/nicht.txt"), &fehler));
+    QCOMPARE(fehler, QStringLiteral("Nicht gefunden: /gibt/es/nicht.txt"));
+}
+
+// ------------------------------------------------------------- sounds
+
+void TestPlattform::klang_data()
+{
+    QTest::addColumn<QString>("schalter"); // "" = not stored
+    QTest::addColumn<QString>("ton");
+    QTest::addColumn<QStringList>("gespielt");
+    QTest::newRow("Vorgabe an") << QString() << QStringLiteral("blubb") << QStringList{QStringLiteral("blubb")};
+    QTest::newRow("Nummer") << QStringLiteral("1") << QStringLiteral("7") << QStringList{QStringLiteral("papierkorb")};
+    QTest::newRow("unbekannt") << QStringLiteral("1") << QStringLiteral("quak") << QStringList{QStringLiteral("abgebrochen")};
+    QTest::newRow("aus") << QStringLiteral("0") << QStringLiteral("blubb") << QStringList{};
+    QTest::newRow("leer gespeichert = aus") << QStringLiteral("leer") << QStringLiteral("blubb") << QStringList{};
+}
+
+void TestPlattform::klang()
+{
+    QFETCH(QString, schalter);
+    QFETCH(QString, ton);
+    QFETCH(QStringList, gespielt);
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("s.sqlite")));
+    if (!schalter.isEmpty())
+        store.write(QStringLiteral("Optionen"), QStringLiteral("Schaltertöne"), schalter == QLatin1String("leer") ? QString() : schalter);
+    Klang k(&store);
+    k.setAusgabe(false);
+    k.spielen(ton);
+    QCOMPARE(k.gespielt(), gespielt);
+}
+
+KM_GUI_TEST_MAIN(TestPlattform)
+#include "tst_plattform.moc"
