@@ -1,0 +1,892 @@
+#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/rtfparser.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextList>
+#include <QThread>
+
+#include <atomic>
+
+namespace km {
+
+namespace {
+
+constexpr double kTwipsProPixel = 15.0;
+
+int twips(double px)
+{
+    return int(std::lround(px * kTwipsProPixel));
+}
+
+double pixel(int tw)
+{
+    return tw / kTwipsProPixel;
+}
+
+int shiftMaske(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+int knopfMaske(Qt::MouseButtons b)
+{
+    return ((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) | ((b & Qt::MiddleButton) ? 4 : 0);
+}
+
+QByteArray rtfBytes(const QString &rtf)
+{
+    // Characters beyond Latin-1 cannot stand raw in RTF: write them as \uN?.
+    QByteArray b;
+    b.reserve(rtf.size());
+    for (QChar c : rtf) {
+        const char16_t u = c.unicode();
+        if (u <= 0xFF) {
+            b += char(u);
+        } else {
+            b += "\\u";
+            b += QByteArray::number(u > 0x7FFF ? int(u) - 65536 : int(u));
+            b += '?';
+        }
+    }
+    return b;
+}
+
+// Copies the picture resources that a fragment document refers to.
+void bilderUebernehmen(const QTextDocument &von, QTextDocument &nach)
+{
+    for (QTextBlock b = von.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            const QString name = f.toImageFormat().name();
+            const QUrl url(name);
+            const QVariant bild = von.resource(QTextDocument::ImageResource, url);
+            if (bild.isValid())
+                nach.addResource(QTextDocument::ImageResource, url, bild);
+            const QUrl roh(rtf::rohName(name));
+            const QVariant daten = von.resource(rtf::kRohRessource, roh);
+            if (daten.isValid())
+                nach.addResource(rtf::kRohRessource, roh, daten);
+        }
+    }
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    setMouseTracking(true);
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
+}
+
+int RichTextBox::maxPos() const
+{
+    return std::max(0, document()->characterCount() - 1);
+}
+
+QString RichTextBox::standardFamilie() const
+{
+    return document()->defaultFont().family();
+}
+
+// --- whole content ------------------------------------------------------------
+
+QString RichTextBox::Text() const
+{
+    QString t = document()->toRawText();
+    t.replace(QChar(0x2029), QLatin1Char('\n'));
+    t.replace(QChar(0x2028), QLatin1Char('\n'));
+    return t;
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    setPlainText(text);
+}
+
+QString RichTextBox::TextRTF() const
+{
+    return QString::fromLatin1(RtfSchreiben(*document()));
+}
+
+void RichTextBox::setTextRTF(const QString &rtf)
+{
+    QTextDocument *doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    RtfLesen(rtfBytes(rtf), *doc);
+    doc->setUndoRedoEnabled(undo);
+    moveCursor(QTextCursor::Start);
+    emit Change();
+}
+
+void RichTextBox::neuesDokument(QTextDocument *doc)
+{
+    QTextDocument *alt = document();
+    // The first document belongs to QTextEdit's inner control, which deletes
+    // it on setDocument; documents we set belong to us.
+    const bool meins = alt && alt->parent() == this;
+    doc->setParent(this);
+    if (alt)
+        doc->setDefaultFont(alt->defaultFont());
+    setDocument(doc);
+    if (meins)
+        alt->deleteLater();
+    moveCursor(QTextCursor::Start);
+    emit Change();
+}
+
+LadeErgebnis RichTextBox::LoadFile(const QString &pfad, int art)
+{
+    LadeErgebnis r;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.fehler = QStringLiteral("Die Datei kann nicht geöffnet werden: %1 (%2)").arg(pfad, f.errorString());
+        return r;
+    }
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        r.fehler = QStringLiteral("Die Datei kann nicht gelesen werden: %1 (%2)").arg(pfad, f.errorString());
+        return r;
+    }
+    f.close();
+    r.ok = true;
+    if (art == rtfText) {
+        const TextLeseErgebnis t = TextDekodieren(daten);
+        m_kodierung = t.kodierung;
+        setPlainText(t.text);
+        r.vollstaendig = t.verlustfrei;
+        r.warnung = t.warnung;
+        moveCursor(QTextCursor::Start);
+        return r;
+    }
+    // Large documents are read on a worker thread into a fresh document, so
+    // the window keeps painting; small ones directly.
+    RtfLeseErgebnis erg;
+    QTextDocument *doc = nullptr;
+    if (daten.size() < 512 * 1024) {
+        doc = new QTextDocument;
+        erg = RtfLesen(daten, *doc);
+    } else {
+        QThread *gui = thread();
+        std::atomic<bool> fertig = false;
+        QEventLoop schleife;
+        QThread *arbeiter = QThread::create([&] {
+            doc = new QTextDocument;
+            erg = RtfLesen(daten, *doc);
+            doc->moveToThread(gui);
+            fertig = true;
+        });
+        connect(arbeiter, &QThread::finished, &schleife, &QEventLoop::quit);
+        arbeiter->start();
+        if (!fertig)
+            schleife.exec(QEventLoop::ExcludeUserInputEvents);
+        arbeiter->wait();
+        delete arbeiter;
+    }
+    if (!erg.istRtf) {
+        // not RTF: shown as plain text, remembered like a text file
+        m_kodierung = TextDekodieren(daten).kodierung;
+    }
+    neuesDokument(doc);
+    r.vollstaendig = erg.vollstaendig;
+    r.warnung = erg.warnung;
+    return r;
+}
+
+LadeErgebnis RichTextBox::SaveFile(const QString &pfad, int art)
+{
+    LadeErgebnis r;
+    bool verlust = false;
+    const QByteArray daten = art == rtfText ? TextKodieren(Text(), m_kodierung, &verlust) : RtfSchreiben(*document());
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
+        r.fehler = QStringLiteral("Die Datei kann nicht gespeichert werden: %1 (%2)").arg(pfad, f.errorString());
+        return r;
+    }
+    r.ok = true;
+    if (verlust) {
+        r.vollstaendig = false;
+        r.warnung = QStringLiteral("Einige Zeichen gibt es in der Kodierung Windows-1252 nicht; "
+                                   "sie wurden als \"?\" gespeichert.");
+    }
+    return r;
+}
+
+// --- selection -------------------------------------------------------------------
+
+int RichTextBox::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void RichTextBox::setSelStart(int pos)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(pos, 0, maxPos()));
+    setTextCursor(c);
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::setSelLength(int laenge)
+{
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(std::clamp(start + std::max(0, laenge), 0, maxPos()), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString RichTextBox::SelText() const
+{
+    QString t = textCursor().selectedText();
+    t.replace(QChar(0x2029), QLatin1Char('\n'));
+    t.replace(QChar(0x2028), QLatin1Char('\n'));
+    return t;
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor c = textCursor();
+    QTextCharFormat f = c.charFormat();
+    if (c.hasSelection()) {
+        QTextCursor k(document());
+        k.setPosition(c.selectionStart() + 1);
+        f = k.charFormat();
+    }
+    if (f.isImageFormat())
+        f = QTextCharFormat();
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    c.beginEditBlock();
+    c.removeSelectedText();
+    c.insertText(t, f);
+    c.endEditBlock();
+    setTextCursor(c);
+}
+
+QString RichTextBox::SelRTF() const
+{
+    const QTextCursor c = textCursor();
+    return QString::fromLatin1(RtfSchreiben(*document(), c.selectionStart(), c.selectionEnd()));
+}
+
+void RichTextBox::setSelRTF(const QString &rtf)
+{
+    QTextDocument teil;
+    RtfLeseOptionen o;
+    o.fragment = true;
+    const RtfLeseErgebnis r = RtfLesen(rtfBytes(rtf), teil, o);
+    if (!r.istRtf) {
+        setSelText(rtf);
+        return;
+    }
+    bilderUebernehmen(teil, *document());
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const int start = c.selectionStart();
+    c.removeSelectedText();
+    c.insertFragment(QTextDocumentFragment(&teil));
+    // insertFragment keeps the format of the paragraph it starts in; the
+    // first paragraph of the fragment brings its own.
+    const QTextBlockFormat erster = teil.begin().blockFormat();
+    QTextCursor k(document());
+    k.setPosition(start);
+    QTextBlockFormat bf = erster;
+    if (teil.begin().textList() == nullptr && k.block().textList() == nullptr)
+        k.setBlockFormat(bf);
+    c.endEditBlock();
+    setTextCursor(c);
+}
+
+// --- character format --------------------------------------------------------------
+
+template<typename F>
+QVariant RichTextBox::zeichenWert(F wert) const
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return wert(c.charFormat());
+    const int s = c.selectionStart();
+    const int e = c.selectionEnd();
+    QVariant ergebnis;
+    bool erster = true;
+    for (QTextBlock b = document()->findBlock(s); b.isValid() && b.position() < e; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (fr.position() + fr.length() <= s || fr.position() >= e)
+                continue;
+            const QVariant v = wert(fr.charFormat());
+            if (erster) {
+                ergebnis = v;
+                erster = false;
+            } else if (v != ergebnis) {
+                return QVariant();
+            }
+        }
+    }
+    if (erster) // only paragraph marks selected
+        return wert(c.charFormat());
+    return ergebnis;
+}
+
+void RichTextBox::zeichenAendern(const QTextCharFormat &f)
+{
+    QTextCursor c = textCursor();
+    if (c.hasSelection())
+        c.mergeCharFormat(f);
+    else
+        mergeCurrentCharFormat(f);
+}
+
+QVariant RichTextBox::SelFontName() const
+{
+    const QString standard = standardFamilie();
+    return zeichenWert([&](const QTextCharFormat &f) {
+        const QStringList l = f.property(QTextFormat::FontFamilies).toStringList();
+        if (!l.isEmpty() && !l.first().isEmpty())
+            return QVariant(l.first());
+        const QString fam = f.property(QTextFormat::FontFamily).toString();
+        return QVariant(fam.isEmpty() ? standard : fam);
+    });
+}
+
+void RichTextBox::setSelFontName(const QString &name)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({name});
+    zeichenAendern(f);
+}
+
+QVariant RichTextBox::SelFontSize() const
+{
+    const double standard = document()->defaultFont().pointSizeF();
+    return zeichenWert([&](const QTextCharFormat &f) {
+        return QVariant(f.fontPointSize() > 0 ? f.fontPointSize() : standard);
+    });
+}
+
+void RichTextBox::setSelFontSize(double punkte)
+{
+    if (punkte <= 0)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(punkte);
+    zeichenAendern(f);
+}
+
+QVariant RichTextBox::SelBold() const
+{
+    return zeichenWert([](const QTextCharFormat &f) { return QVariant(f.fontWeight() >= QFont::DemiBold); });
+}
+
+void RichTextBox::setSelBold(bool an)
+{
+    QTextCharFormat f;
+    f.setFontWeight(an ? QFont::Bold : QFont::Normal);
+    zeichenAendern(f);
+}
+
+QVariant RichTextBox::SelItalic() const
+{
+    return zeichenWert([](const QTextCharFormat &f) { return QVariant(f.fontItalic()); });
+}
+
+void RichTextBox::setSelItalic(bool an)
+{
+    QTextCharFormat f;
+    f.setFontItalic(an);
+    zeichenAendern(f);
+}
+
+QVariant RichTextBox::SelUnderline() const
+{
+    return zeichenWert([](const QTextCharFormat &f) { return QVariant(f.fontUnderline()); });
+}
+
+void RichTextBox::setSelUnderline(bool an)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(an);
+    zeichenAendern(f);
+}
+
+QVariant RichTextBox::SelStrikeThru() const
+{
+    return zeichenWert([](const QTextCharFormat &f) { return QVariant(f.fontStrikeOut()); });
+}
+
+void RichTextBox::setSelStrikeThru(bool an)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(an);
+    zeichenAendern(f);
+}
+
+QVariant RichTextBox::SelColor() const
+{
+    return zeichenWert([](const QTextCharFormat &f) {
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+            return QVariant(f.foreground().color());
+        return QVariant(QColor(Qt::black));
+    });
+}
+
+void RichTextBox::setSelColor(const QColor &farbe)
+{
+    QTextCharFormat f;
+    f.setForeground(farbe);
+    zeichenAendern(f);
+}
+
+QVariant RichTextBox::SelBackColor() const
+{
+    return zeichenWert([](const QTextCharFormat &f) {
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+            return QVariant(f.background().color());
+        return QVariant(QColor());
+    });
+}
+
+void RichTextBox::setSelBackColor(const QColor &farbe)
+{
+    if (farbe.isValid()) {
+        QTextCharFormat f;
+        f.setBackground(farbe);
+        zeichenAendern(f);
+        return;
+    }
+    // remove the background: fragment by fragment
+    QTextCursor c = textCursor();
+    if (!c.hasSelection()) {
+        QTextCharFormat f = c.charFormat();
+        f.clearBackground();
+        setCurrentCharFormat(f);
+        return;
+    }
+    const int s = c.selectionStart();
+    const int e = c.selectionEnd();
+    c.beginEditBlock();
+    QList<QPair<int, int>> stuecke;
+    for (QTextBlock b = document()->findBlock(s); b.isValid() && b.position() < e; b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const int a = std::max(s, fr.position());
+            const int z = std::min(e, fr.position() + fr.length());
+            if (a < z && fr.charFormat().hasProperty(QTextFormat::BackgroundBrush))
+                stuecke.append({a, z});
+        }
+    for (const auto &[a, z] : stuecke) {
+        QTextCursor k(document());
+        k.setPosition(a);
+        k.setPosition(z, QTextCursor::KeepAnchor);
+        QTextCharFormat f = k.charFormat();
+        QTextCursor k1(document());
+        k1.setPosition(a + 1);
+        f = k1.charFormat();
+        f.clearBackground();
+        k.setCharFormat(f);
+    }
+    c.endEditBlock();
+}
+
+// --- paragraph format --------------------------------------------------------------
+
+template<typename F>
+QVariant RichTextBox::absatzWert(F wert) const
+{
+    const QTextCursor c = textCursor();
+    QTextBlock b = document()->findBlock(c.selectionStart());
+    const QTextBlock letzter = document()->findBlock(c.selectionEnd());
+    const QVariant erster = wert(b);
+    while (b.isValid() && b != letzter) {
+        b = b.next();
+        if (b.isValid() && wert(b) != erster)
+            return QVariant();
+    }
+    return erster;
+}
+
+template<typename F>
+void RichTextBox::absatzAendern(F aendern)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    QTextBlock b = document()->findBlock(c.selectionStart());
+    const QTextBlock letzter = document()->findBlock(c.selectionEnd());
+    while (b.isValid()) {
+        QTextCursor k(b);
+        QTextBlockFormat f = b.blockFormat();
+        aendern(f, b);
+        k.setBlockFormat(f);
+        if (b == letzter)
+            break;
+        b = b.next();
+    }
+    c.endEditBlock();
+}
+
+QVariant RichTextBox::SelAlignment() const
+{
+    return absatzWert([](const QTextBlock &b) {
+        const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        return QVariant((a & Qt::AlignRight) ? 1 : (a & Qt::AlignHCenter) ? 2 : 0);
+    });
+}
+
+void RichTextBox::setSelAlignment(int ausrichtung)
+{
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) {
+        f.setAlignment(ausrichtung == rtfRight    ? Qt::AlignRight | Qt::AlignAbsolute
+                       : ausrichtung == rtfCenter ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft | Qt::AlignAbsolute);
+    });
+}
+
+QVariant RichTextBox::SelIndent() const
+{
+    return absatzWert([](const QTextBlock &b) {
+        const QTextBlockFormat f = b.blockFormat();
+        return QVariant(twips(f.leftMargin() + f.textIndent()));
+    });
+}
+
+void RichTextBox::setSelIndent(int tw)
+{
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) {
+        const int haengend = -twips(f.textIndent());
+        f.setLeftMargin(pixel(tw + haengend));
+        f.setTextIndent(pixel(-haengend));
+    });
+}
+
+QVariant RichTextBox::SelHangingIndent() const
+{
+    return absatzWert([](const QTextBlock &b) { return QVariant(-twips(b.blockFormat().textIndent())); });
+}
+
+void RichTextBox::setSelHangingIndent(int tw)
+{
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) {
+        const int erste = twips(f.leftMargin() + f.textIndent());
+        f.setLeftMargin(pixel(erste + tw));
+        f.setTextIndent(pixel(-tw));
+    });
+}
+
+QVariant RichTextBox::SelRightIndent() const
+{
+    return absatzWert([](const QTextBlock &b) { return QVariant(twips(b.blockFormat().rightMargin())); });
+}
+
+void RichTextBox::setSelRightIndent(int tw)
+{
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) { f.setRightMargin(pixel(tw)); });
+}
+
+QVariant RichTextBox::SelBullet() const
+{
+    return absatzWert([](const QTextBlock &b) { return QVariant(b.textList() != nullptr); });
+}
+
+void RichTextBox::setSelBullet(bool an)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    QTextBlock b = document()->findBlock(c.selectionStart());
+    const QTextBlock letzter = document()->findBlock(c.selectionEnd());
+    QTextList *liste = nullptr;
+    while (b.isValid()) {
+        if (an) {
+            if (!b.textList()) {
+                if (!liste) {
+                    QTextCursor k(b);
+                    QTextListFormat lf;
+                    lf.setStyle(QTextListFormat::ListDisc);
+                    lf.setIndent(1);
+                    liste = k.createList(lf);
+                } else {
+                    liste->add(b);
+                }
+                if (m_bulletIndent) {
+                    QTextCursor k(b);
+                    QTextBlockFormat f = b.blockFormat();
+                    f.setLeftMargin(pixel(m_bulletIndent));
+                    f.setTextIndent(pixel(-m_bulletIndent));
+                    k.setBlockFormat(f);
+                }
+            }
+        } else if (QTextList *l = b.textList()) {
+            l->remove(b);
+            QTextCursor k(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setIndent(0);
+            k.setBlockFormat(f);
+        }
+        if (b == letzter)
+            break;
+        b = b.next();
+    }
+    c.endEditBlock();
+}
+
+void RichTextBox::setBulletIndent(int tw)
+{
+    m_bulletIndent = std::max(0, tw);
+}
+
+QVariant RichTextBox::SelTabCount() const
+{
+    return absatzWert([](const QTextBlock &b) { return QVariant(int(b.blockFormat().tabPositions().size())); });
+}
+
+void RichTextBox::setSelTabCount(int anzahl)
+{
+    anzahl = std::clamp(anzahl, 0, 64);
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) {
+        QList<QTextOption::Tab> tabs = f.tabPositions();
+        while (tabs.size() > anzahl)
+            tabs.removeLast();
+        while (tabs.size() < anzahl) {
+            const double letzte = tabs.isEmpty() ? 0 : tabs.last().position;
+            tabs.append(QTextOption::Tab(letzte + pixel(720), QTextOption::LeftTab));
+        }
+        f.setTabPositions(tabs);
+    });
+}
+
+QVariant RichTextBox::SelTabs(int index) const
+{
+    return absatzWert([&](const QTextBlock &b) {
+        const QList<QTextOption::Tab> tabs = b.blockFormat().tabPositions();
+        return index >= 0 && index < tabs.size() ? QVariant(twips(tabs.at(index).position)) : QVariant(0);
+    });
+}
+
+void RichTextBox::setSelTabs(int index, int tw)
+{
+    if (index < 0 || index >= 64)
+        return;
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) {
+        QList<QTextOption::Tab> tabs = f.tabPositions();
+        while (tabs.size() <= index)
+            tabs.append(QTextOption::Tab(tabs.isEmpty() ? pixel(720) : tabs.last().position + pixel(720), QTextOption::LeftTab));
+        tabs[index].position = pixel(tw);
+        f.setTabPositions(tabs);
+    });
+}
+
+// --- search and navigation -----------------------------------------------------------
+
+int RichTextBox::Find(const QString &text, int start, int ende, int optionen)
+{
+    if (text.isEmpty())
+        return -1;
+    const int max = maxPos();
+    start = std::clamp(start, 0, max);
+    if (ende < 0 || ende > max)
+        ende = max;
+    const bool ganzesWort = optionen & rtfWholeWord;
+    const Qt::CaseSensitivity cs = (optionen & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QString suche = text;
+    suche.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    suche.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    int gefunden = -1;
+    const auto istWortzeichen = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (!suche.contains(QLatin1Char('\n'))) {
+        QTextDocument::FindFlags flags;
+        if (cs == Qt::CaseSensitive)
+            flags |= QTextDocument::FindCaseSensitively;
+        if (ganzesWort)
+            flags |= QTextDocument::FindWholeWords;
+        QTextCursor c(document());
+        c.setPosition(start);
+        const QTextCursor treffer = document()->find(suche, c, flags);
+        if (!treffer.isNull() && treffer.selectionEnd() <= ende)
+            gefunden = treffer.selectionStart();
+    } else {
+        const QString t = Text();
+        int p = start;
+        while ((p = int(t.indexOf(suche, p, cs))) >= 0 && p + suche.size() <= ende) {
+            const bool links = p == 0 || !istWortzeichen(t.at(p - 1));
+            const bool rechts = p + suche.size() >= t.size() || !istWortzeichen(t.at(p + suche.size()));
+            if (!ganzesWort || (links && rechts)) {
+                gefunden = p;
+                break;
+            }
+            ++p;
+        }
+    }
+    if (gefunden >= 0 && !(optionen & rtfNoHighlight)) {
+        QTextCursor c = textCursor();
+        c.setPosition(gefunden);
+        c.setPosition(gefunden + int(suche.size()), QTextCursor::KeepAnchor);
+        setTextCursor(c);
+    }
+    return gefunden;
+}
+
+void RichTextBox::Span(const QString &zeichen, bool vorwaerts, bool negate)
+{
+    QString menge = zeichen;
+    if (menge.contains(QLatin1Char('\r')) || menge.contains(QLatin1Char('\n')))
+        menge += QChar(0x2029) + QString(QChar(0x2028));
+    const QTextDocument *doc = document();
+    const auto passt = [&](int pos) { return menge.contains(doc->characterAt(pos)) != negate; };
+    QTextCursor c = textCursor();
+    const int s = c.selectionStart();
+    const int e = c.selectionEnd();
+    const int max = maxPos();
+    if (vorwaerts) {
+        int p = e;
+        while (p < max && passt(p))
+            ++p;
+        c.setPosition(s);
+        c.setPosition(p, QTextCursor::KeepAnchor);
+    } else {
+        int p = s;
+        while (p > 0 && passt(p - 1))
+            --p;
+        c.setPosition(e);
+        c.setPosition(p, QTextCursor::KeepAnchor);
+    }
+    setTextCursor(c);
+}
+
+int RichTextBox::GetLineFromChar(int pos) const
+{
+    const QTextBlock b = document()->findBlock(std::clamp(pos, 0, maxPos()));
+    if (!b.isValid())
+        return 0;
+    document()->documentLayout()->blockBoundingRect(b); // lays out up to this block
+    const QTextLayout *l = b.layout();
+    int zeile = 0;
+    if (l && l->lineCount() > 0) {
+        const QTextLine line = l->lineForTextPosition(pos - b.position());
+        zeile = line.isValid() ? line.lineNumber() : 0;
+    }
+    const int erste = b.firstLineNumber();
+    return (erste >= 0 ? erste : b.blockNumber()) + zeile;
+}
+
+void RichTextBox::setRightMargin(int tw)
+{
+    m_rightMargin = std::max(0, tw);
+    if (m_rightMargin == 0) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+    } else {
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setLineWrapColumnOrWidth(std::max(1, int(std::lround(pixel(m_rightMargin)))));
+    }
+}
+
+QColor RichTextBox::BackColor() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void RichTextBox::setBackColor(const QColor &farbe)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, farbe);
+    setPalette(p);
+}
+
+// --- events -------------------------------------------------------------------------
+
+void RichTextBox::focusInEvent(QFocusEvent *e)
+{
+    QTextEdit::focusInEvent(e);
+    emit GotFocus();
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *e)
+{
+    int taste = e->key();
+    emit KeyDown(&taste, shiftMaske(e->modifiers()));
+    if (taste == 0) {
+        e->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void RichTextBox::keyReleaseEvent(QKeyEvent *e)
+{
+    int taste = e->key();
+    emit KeyUp(&taste, shiftMaske(e->modifiers()));
+    if (taste == 0) {
+        e->accept();
+        return;
+    }
+    QTextEdit::keyReleaseEvent(e);
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseMoveEvent(e);
+    const QPoint p = e->position().toPoint();
+    emit MouseMove(knopfMaske(e->buttons()), shiftMaske(e->modifiers()), p.x(), p.y());
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseReleaseEvent(e);
+    const QPoint p = e->position().toPoint();
+    emit MouseUp(knopfMaske(e->button()), shiftMaske(e->modifiers()), p.x(), p.y());
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QTextEdit::mouseDoubleClickEvent(e);
+    emit DblClick();
+}
+
+// --- clipboard ----------------------------------------------------------------------
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    auto *m = new QMimeData;
+    const QTextCursor c = textCursor();
+    m->setText(SelText());
+    m->setHtml(c.selection().toHtml());
+    const QByteArray rtf = RtfSchreiben(*document(), c.selectionStart(), c.selectionEnd());
+    m->setData(QStringLiteral("text/rtf"), rtf);
+    m->setData(QStringLiteral("application/rtf"), rtf);
+    return m;
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasFormat(QStringLiteral("text/rtf")) || source->hasFormat(QStringLiteral("application/rtf"))
+           || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    for (const QString &typ : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")}) {
+        if (source->hasFormat(typ)) {
+            setSelRTF(QString::fromLatin1(source->data(typ)));
+            return;
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
+} // namespace km

@@ -1,0 +1,173 @@
+#pragma once
+
+// RichTextBox: the rich-text edit control behind every text area of the
+// program, a QTextEdit with the members the system relies on.
+//
+// Units: caret positions count every character once (a paragraph break, a
+// line break and a picture are one character each); indents and tab stops
+// are in twips (1/1440 inch; 15 twips = 1 document pixel).
+// Getters of selection formats return a null QVariant where the selection
+// holds mixed values.
+
+#include "platform/richtext/rtf.h"
+
+#include <QColor>
+#include <QTextEdit>
+#include <QVariant>
+
+namespace km {
+
+// Result of LoadFile/SaveFile. ok = false: nothing was changed and fehler
+// says why (German). ok = true with vollstaendig = false: the content was
+// loaded, but something was lost (warnung, German) - for the error list.
+struct LadeErgebnis
+{
+    bool ok = false;
+    bool vollstaendig = true;
+    QString fehler;
+    QString warnung;
+};
+
+class RichTextBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    enum Dateiart { rtfRTF = 0, rtfText = 1 };
+    enum Suchoption { rtfWholeWord = 2, rtfMatchCase = 4, rtfNoHighlight = 8 };
+    enum Ausrichtung { rtfLeft = 0, rtfRight = 1, rtfCenter = 2 };
+
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    // whole content
+    QString Text() const;                     // plain text, "\n" between paragraphs
+    void setText(const QString &text);        // replaces all, drops formatting
+    QString TextRTF() const;                  // the document as RTF
+    void setTextRTF(const QString &rtf);      // RTF, or plain text when it is none
+    LadeErgebnis LoadFile(const QString &pfad, int art = rtfRTF);
+    LadeErgebnis SaveFile(const QString &pfad, int art = rtfRTF);
+    // Encoding and line ends remembered from the last plain-text load.
+    TextKodierung textKodierung() const { return m_kodierung; }
+
+    // selection
+    int SelStart() const;
+    void setSelStart(int pos);                // clears the selection
+    int SelLength() const;
+    void setSelLength(int laenge);
+    QString SelText() const;
+    void setSelText(const QString &text);     // takes the format of the first replaced character
+    QString SelRTF() const;
+    void setSelRTF(const QString &rtf);
+
+    // character format (null over mixed formatting)
+    QVariant SelFontName() const;
+    void setSelFontName(const QString &name);
+    QVariant SelFontSize() const;             // points
+    void setSelFontSize(double punkte);
+    QVariant SelBold() const;
+    void setSelBold(bool an);
+    QVariant SelItalic() const;
+    void setSelItalic(bool an);
+    QVariant SelUnderline() const;
+    void setSelUnderline(bool an);
+    QVariant SelStrikeThru() const;
+    void setSelStrikeThru(bool an);
+    QVariant SelColor() const;                // QColor
+    void setSelColor(const QColor &farbe);
+    // Background (highlight) of the selected characters; an invalid colour removes it.
+    QVariant SelBackColor() const;
+    void setSelBackColor(const QColor &farbe);
+
+    // paragraph format of the selected paragraphs (twips)
+    QVariant SelAlignment() const;            // 0 left, 1 right, 2 centre
+    void setSelAlignment(int ausrichtung);
+    QVariant SelIndent() const;               // left edge of the first line
+    void setSelIndent(int twips);
+    QVariant SelHangingIndent() const;        // following lines relative to the first
+    void setSelHangingIndent(int twips);
+    QVariant SelRightIndent() const;
+    void setSelRightIndent(int twips);
+    QVariant SelBullet() const;
+    void setSelBullet(bool an);
+    int BulletIndent() const { return m_bulletIndent; }
+    void setBulletIndent(int twips);
+    QVariant SelTabCount() const;
+    void setSelTabCount(int anzahl);
+    QVariant SelTabs(int index) const;
+    void setSelTabs(int index, int twips);
+
+    // search and navigation
+    // Position of the first match in [start, ende) (ende -1 = to the end), -1
+    // when none; selects it unless rtfNoHighlight. Options: rtfWholeWord, rtfMatchCase.
+    int Find(const QString &text, int start = 0, int ende = -1, int optionen = 0);
+    // Extends the selection forwards (from its end) or backwards (from its
+    // start) over the characters in zeichen, or with negate up to the first
+    // of them. "\r" and "\n" stand for paragraph and line breaks.
+    void Span(const QString &zeichen, bool vorwaerts = true, bool negate = false);
+    int GetLineFromChar(int pos) const;       // 0-based line (wrapped lines count)
+    int RightMargin() const { return m_rightMargin; }
+    void setRightMargin(int twips);           // 0 = wrap at the window edge
+
+    QColor BackColor() const;
+    void setBackColor(const QColor &farbe);
+    QString Tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+    // Guard: Tag "0" or any non-empty tag tells Change handlers to ignore
+    // the change (set by code around its own changes).
+    bool ChangeGesperrt() const { return !m_tag.isEmpty() && m_tag != QLatin1String("1"); }
+
+signals:
+    void Change();
+    void GotFocus();
+    // Shift mask: 1 Shift, 2 Ctrl, 4 Alt. Setting *taste = 0 swallows the key.
+    void KeyDown(int *taste, int shift);
+    void KeyUp(int *taste, int shift);
+    // Button mask: 1 left, 2 right, 4 middle; x, y in pixels.
+    void MouseMove(int knopf, int shift, int x, int y);
+    void MouseUp(int knopf, int shift, int x, int y);
+    void DblClick();
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    template<typename F>
+    QVariant zeichenWert(F wert) const;
+    template<typename F>
+    QVariant absatzWert(F wert) const;
+    template<typename F>
+    void absatzAendern(F aendern);
+    void zeichenAendern(const QTextCharFormat &f);
+    int maxPos() const;
+    void neuesDokument(QTextDocument *doc);
+    QString standardFamilie() const;
+
+    QString m_tag;
+    TextKodierung m_kodierung;
+    int m_rightMargin = 0;
+    int m_bulletIndent = 0;
+};
+
+// Sets a guard tag for the lifetime of the object and restores the old one.
+class TagWaechter
+{
+public:
+    TagWaechter(RichTextBox &box, const QString &tag) : m_box(box), m_alt(box.Tag()) { box.setTag(tag); }
+    ~TagWaechter() { m_box.setTag(m_alt); }
+    TagWaechter(const TagWaechter &) = delete;
+    TagWaechter &operator=(const TagWaechter &) = delete;
+
+private:
+    RichTextBox &m_box;
+    QString m_alt;
+};
+
+} // namespace km

@@ -1,0 +1,532 @@
+// RichTextBox: the contract of the rich-text control.
+
+#include "testmain.h"
+#include "rtftesthilfe.h"
+
+#include "platform/richtext/richtextbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTextBlock>
+
+using namespace km;
+
+namespace {
+
+const char *kDoc = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                   "\\pard\\qc\\f0\\fs24 Erste \\b fette\\b0  Zeile\\par"
+                   "\\pard\\li720\\fi-360 Zweite \\cf1 rote\\cf0  Zeile\\line mit Umbruch\\par"
+                   "\\pard\\f1\\fs20 Dritte Zeile\\par}";
+
+QString schreibe(const QByteArray &daten)
+{
+    const QString pfad = test::homeDir() + QStringLiteral("/datei-%1").arg(qHash(daten));
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.write(daten);
+    return pfad;
+}
+
+QByteArray lies(const QString &pfad)
+{
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class TestRichTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textUndTextRtf();
+    void ladenUndSpeichernRtf();
+    void ladenUndSpeichernText_data();
+    void ladenUndSpeichernText();
+    void ladenFehler();
+    void selStartUndSelLength();
+    void selTextErsetztMitFormatDesErstenZeichens();
+    void selRtfZurueckschreibenAendertNichts_data();
+    void selRtfZurueckschreibenAendertNichts();
+    void gemischteFormateLiefernNull_data();
+    void gemischteFormateLiefernNull();
+    void formateSetzen();
+    void absatzFormate();
+    void aufzaehlung();
+    void tabs();
+    void find_data();
+    void find();
+    void span_data();
+    void span();
+    void zeileAusZeichen();
+    void bildZaehltAlsEinZeichen();
+    void zwischenablage();
+    void changeBeiJederAenderung();
+    void tastenKoennenVerschlucktWerden();
+    void rechterRand();
+};
+
+void TestRichTextBox::textUndTextRtf()
+{
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kDoc));
+    QCOMPARE(box.Text(), QStringLiteral("Erste fette Zeile\nZweite rote Zeile\nmit Umbruch\nDritte Zeile"));
+    const QString rtf = box.TextRTF();
+    QVERIFY(rtf.startsWith(QLatin1String("{\\rtf1")));
+    RichTextBox zwei;
+    zwei.setTextRTF(rtf);
+    QCOMPARE(zwei.TextRTF(), rtf);
+    // plain text given as RTF shows as plain text
+    zwei.setTextRTF(QStringLiteral("kein {rtf}\nzweite"));
+    QCOMPARE(zwei.Text(), QStringLiteral("kein {rtf}\nzweite"));
+    // setText drops formatting
+    box.setText(QStringLiteral("neu"));
+    QCOMPARE(box.Text(), QStringLiteral("neu"));
+    QVERIFY(!box.TextRTF().contains(QLatin1String("Courier")));
+    // characters beyond Latin-1 typed into RTF source survive
+    box.setTextRTF(QStringLiteral("{\\rtf1 Grüße 日本}"));
+    QCOMPARE(box.Text(), QStringLiteral("Grüße 日本"));
+}
+
+void TestRichTextBox::ladenUndSpeichernRtf()
+{
+    RichTextBox box;
+    const QString pfad = schreibe(kDoc);
+    const LadeErgebnis r = box.LoadFile(pfad);
+    QVERIFY(r.ok);
+    QVERIFY(r.vollstaendig);
+    QCOMPARE(box.Text().left(5), QStringLiteral("Erste"));
+    const QString ziel = test::homeDir() + QStringLiteral("/aus.rtf");
+    QVERIFY(box.SaveFile(ziel).ok);
+    QCOMPARE(QString::fromLatin1(lies(ziel)), box.TextRTF());
+    // a damaged document loads as far as it can and says so
+    const LadeErgebnis kaputt = box.LoadFile(schreibe("{\\rtf1 nur {\\b halb"));
+    QVERIFY(kaputt.ok);
+    QVERIFY(!kaputt.vollstaendig);
+    QVERIFY(kaputt.warnung.contains(QStringLiteral("beschädigt")));
+    QCOMPARE(box.Text(), QStringLiteral("nur halb"));
+}
+
+void TestRichTextBox::ladenUndSpeichernText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("utf8 lf") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\nZeile\n");
+    QTest::newRow("utf8 bom crlf") << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f" "e\r\nZeile\r\n");
+    QTest::newRow("1252 crlf") << QByteArray("Gr\xfc\xdf" "e \x80\r\nZeile");
+}
+
+void TestRichTextBox::ladenUndSpeichernText()
+{
+    QFETCH(QByteArray, bytes);
+    RichTextBox box;
+    QVERIFY(box.LoadFile(schreibe(bytes), RichTextBox::rtfText).ok);
+    QVERIFY(box.Text().startsWith(QStringLiteral("Grüße")));
+    const QString ziel = test::homeDir() + QStringLiteral("/aus.txt");
+    QVERIFY(box.SaveFile(ziel, RichTextBox::rtfText).ok);
+    QCOMPARE(lies(ziel), bytes);
+    // a character Windows-1252 lacks is reported, not silently dropped
+    if (!box.textKodierung().utf8) {
+        box.setText(QStringLiteral("日本"));
+        const LadeErgebnis r = box.SaveFile(ziel, RichTextBox::rtfText);
+        QVERIFY(r.ok);
+        QVERIFY(!r.vollstaendig);
+        QVERIFY(!r.warnung.isEmpty());
+    }
+}
+
+void TestRichTextBox::ladenFehler()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("bleibt"));
+    const LadeErgebnis r = box.LoadFile(test::homeDir() + QStringLiteral("/gibtsnicht.rtf"));
+    QVERIFY(!r.ok);
+    QVERIFY(r.fehler.contains(QStringLiteral("nicht geöffnet")));
+    QCOMPARE(box.Text(), QStringLiteral("bleibt"));
+    const LadeErgebnis s = box.SaveFile(test::homeDir() + QStringLiteral("/gibtsnicht/x.rtf"));
+    QVERIFY(!s.ok);
+    QVERIFY(s.fehler.contains(QLatin1String("nicht gespeichert")));
+}
+
+void TestRichTextBox::selStartUndSelLength()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("abc\ndef"));
+    box.setSelStart(2);
+    box.setSelLength(3);
+    QCOMPARE(box.SelStart(), 2);
+    QCOMPARE(box.SelLength(), 3);
+    QCOMPARE(box.SelText(), QStringLiteral("c\nd"));
+    box.setSelStart(5); // clears the selection
+    QCOMPARE(box.SelLength(), 0);
+    box.setSelStart(1000);
+    QCOMPARE(box.SelStart(), 7);
+    box.setSelStart(-4);
+    QCOMPARE(box.SelStart(), 0);
+    box.setSelLength(1000);
+    QCOMPARE(box.SelLength(), 7);
+}
+
+void TestRichTextBox::selTextErsetztMitFormatDesErstenZeichens()
+{
+    RichTextBox box;
+    box.setTextRTF(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 normal \\b fett\\b0  rest}"));
+    box.setSelStart(7);
+    box.setSelLength(9); // "fett rest"
+    box.setSelText(QStringLiteral("NEU\nZEILE"));
+    QCOMPARE(box.Text(), QStringLiteral("normal NEU\nZEILE"));
+    QCOMPARE(box.SelStart(), 16);
+    box.setSelStart(7);
+    box.setSelLength(9);
+    QCOMPARE(box.SelBold(), QVariant(true));
+    // insert at the caret when nothing is selected
+    box.setSelStart(0);
+    box.setSelText(QStringLiteral(">"));
+    QCOMPARE(box.Text().left(3), QStringLiteral(">no"));
+}
+
+void TestRichTextBox::selRtfZurueckschreibenAendertNichts_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("laenge");
+    QTest::newRow("innerhalb einer zeile") << 2 << 5;
+    QTest::newRow("ueber zwei absaetze") << 6 << 20;
+    QTest::newRow("bis hinter absatzende") << 0 << 18;
+    QTest::newRow("ganzer absatz ab anfang") << 18 << 30;
+    QTest::newRow("alles") << 0 << 1000;
+    QTest::newRow("leer") << 4 << 0;
+}
+
+void TestRichTextBox::selRtfZurueckschreibenAendertNichts()
+{
+    QFETCH(int, start);
+    QFETCH(int, laenge);
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kDoc));
+    const QString vorher = box.TextRTF();
+    const QStringList vorherB = test::beschreibung(*box.document());
+    box.setSelStart(start);
+    box.setSelLength(laenge);
+    const QString teil = box.SelRTF();
+    box.setSelRTF(teil);
+    QCOMPARE(test::beschreibung(*box.document()), vorherB);
+    QCOMPARE(box.TextRTF(), vorher);
+}
+
+void TestRichTextBox::gemischteFormateLiefernNull_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<bool>("fettNull");
+    QTest::addColumn<bool>("farbeNull");
+    QTest::addColumn<bool>("fontNull");
+    QTest::addColumn<bool>("ausrichtungNull");
+    QTest::newRow("einheitlich") << 0 << 5 << false << false << false << false;
+    QTest::newRow("normal und fett") << 4 << 4 << true << false << false << false;
+    QTest::newRow("schwarz und rot") << 23 << 5 << false << true << false << false;
+    QTest::newRow("zwei absaetze") << 4 << 18 << true << false << false << true;
+    QTest::newRow("zwei schriften") << 40 << 10 << false << false << true << false;
+}
+
+void TestRichTextBox::gemischteFormateLiefernNull()
+{
+    QFETCH(int, start);
+    QFETCH(int, laenge);
+    QFETCH(bool, fettNull);
+    QFETCH(bool, farbeNull);
+    QFETCH(bool, fontNull);
+    QFETCH(bool, ausrichtungNull);
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kDoc));
+    box.setSelStart(start);
+    box.setSelLength(laenge);
+    QCOMPARE(box.SelBold().isNull(), fettNull);
+    QCOMPARE(box.SelColor().isNull(), farbeNull);
+    QCOMPARE(box.SelFontName().isNull(), fontNull);
+    QCOMPARE(box.SelFontSize().isNull(), fontNull);
+    QCOMPARE(box.SelAlignment().isNull(), ausrichtungNull);
+}
+
+void TestRichTextBox::formateSetzen()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("eins zwei drei"));
+    box.setSelStart(5);
+    box.setSelLength(4);
+    box.setSelBold(true);
+    box.setSelItalic(true);
+    box.setSelUnderline(true);
+    box.setSelStrikeThru(true);
+    box.setSelColor(QColor(0, 0, 255));
+    box.setSelFontName(QStringLiteral("Courier New"));
+    box.setSelFontSize(18);
+    box.setSelBackColor(QColor(255, 255, 0));
+    QCOMPARE(box.SelBold(), QVariant(true));
+    QCOMPARE(box.SelItalic(), QVariant(true));
+    QCOMPARE(box.SelUnderline(), QVariant(true));
+    QCOMPARE(box.SelStrikeThru(), QVariant(true));
+    QCOMPARE(box.SelColor().value<QColor>(), QColor(0, 0, 255));
+    QCOMPARE(box.SelFontName().toString(), QStringLiteral("Courier New"));
+    QCOMPARE(box.SelFontSize().toDouble(), 18.0);
+    QCOMPARE(box.SelBackColor().value<QColor>(), QColor(255, 255, 0));
+    const QString rtf = box.TextRTF();
+    QVERIFY(rtf.contains(QLatin1String("\\b\\i\\ul\\strike\\cf1\\highlight2 zwei")));
+    box.setSelBackColor(QColor());
+    QVERIFY(!box.SelBackColor().value<QColor>().isValid());
+    // at the caret: the format applies to what is typed next
+    box.setSelStart(0);
+    box.setSelBold(true);
+    box.insertPlainText(QStringLiteral("X"));
+    box.setSelStart(0);
+    box.setSelLength(1);
+    QCOMPARE(box.SelBold(), QVariant(true));
+}
+
+void TestRichTextBox::absatzFormate()
+{
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kDoc));
+    box.setSelStart(20); // second paragraph: \li720\fi-360
+    QCOMPARE(box.SelIndent(), QVariant(360));
+    QCOMPARE(box.SelHangingIndent(), QVariant(360));
+    box.setSelIndent(1440);
+    QCOMPARE(box.SelIndent(), QVariant(1440));
+    QCOMPARE(box.SelHangingIndent(), QVariant(360));
+    box.setSelHangingIndent(0);
+    QCOMPARE(box.SelIndent(), QVariant(1440));
+    QCOMPARE(box.SelHangingIndent(), QVariant(0));
+    box.setSelRightIndent(720);
+    QCOMPARE(box.SelRightIndent(), QVariant(720));
+    QCOMPARE(box.SelAlignment(), QVariant(0));
+    box.setSelAlignment(RichTextBox::rtfRight);
+    QCOMPARE(box.SelAlignment(), QVariant(1));
+    box.setSelStart(0);
+    QCOMPARE(box.SelAlignment(), QVariant(2));
+    QVERIFY(box.TextRTF().contains(QLatin1String("\\pard\\qr\\li1440\\ri720 ")));
+}
+
+void TestRichTextBox::aufzaehlung()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("a\nb\nc"));
+    box.setBulletIndent(360);
+    box.setSelStart(0);
+    box.setSelLength(3); // a and b
+    QCOMPARE(box.SelBullet(), QVariant(false));
+    box.setSelBullet(true);
+    QCOMPARE(box.SelBullet(), QVariant(true));
+    box.setSelLength(5);
+    QVERIFY(box.SelBullet().isNull());
+    box.setSelLength(0);
+    QCOMPARE(box.SelHangingIndent(), QVariant(360));
+    RichTextBox zwei;
+    zwei.setTextRTF(box.TextRTF());
+    zwei.setSelStart(2);
+    QCOMPARE(zwei.SelBullet(), QVariant(true));
+    box.setSelLength(3);
+    box.setSelBullet(false);
+    QCOMPARE(box.SelBullet(), QVariant(false));
+}
+
+void TestRichTextBox::tabs()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("a\tb"));
+    QCOMPARE(box.SelTabCount(), QVariant(0));
+    box.setSelTabCount(2);
+    QCOMPARE(box.SelTabCount(), QVariant(2));
+    QCOMPARE(box.SelTabs(0), QVariant(720));
+    box.setSelTabs(1, 2000);
+    QCOMPARE(box.SelTabs(1), QVariant(2000));
+    QVERIFY(box.TextRTF().contains(QLatin1String("\\tx720\\tx2000")));
+}
+
+void TestRichTextBox::find_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<int>("optionen");
+    QTest::addColumn<int>("erwartet");
+    // "Haus Hausboot\nhaus ende\nEnde"
+    QTest::newRow("einfach") << "Haus" << 0 << -1 << 0 << 0;
+    QTest::newRow("ab start") << "haus" << 1 << -1 << 0 << 5;
+    QTest::newRow("gross klein") << "haus" << 1 << -1 << int(RichTextBox::rtfMatchCase) << 14;
+    QTest::newRow("ganzes wort") << "haus" << 1 << -1 << int(RichTextBox::rtfWholeWord) << 14;
+    QTest::newRow("ende begrenzt") << "ende" << 0 << 22 << 0 << -1;
+    QTest::newRow("ende genau") << "ende" << 0 << 23 << 0 << 19;
+    QTest::newRow("ueber zeilenumbruch") << "boot\nhaus" << 0 << -1 << 0 << 9;
+    QTest::newRow("umbruch cr lf") << "ende\r\nEnde" << 0 << -1 << int(RichTextBox::rtfMatchCase) << 19;
+    QTest::newRow("umbruch ganzes wort") << "ende\nende" << 0 << -1 << int(RichTextBox::rtfWholeWord) << 19;
+    QTest::newRow("nichts") << "xyz" << 0 << -1 << 0 << -1;
+}
+
+void TestRichTextBox::find()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, ende);
+    QFETCH(int, optionen);
+    QFETCH(int, erwartet);
+    RichTextBox box;
+    box.setText(QStringLiteral("Haus Hausboot\nhaus ende\nEnde"));
+    QCOMPARE(box.Find(text, start, ende, optionen), erwartet);
+    if (erwartet >= 0) {
+        QCOMPARE(box.SelStart(), erwartet);
+        QCOMPARE(box.SelText().size(), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).size());
+    }
+}
+
+void TestRichTextBox::span_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("zeichen");
+    QTest::addColumn<bool>("vorwaerts");
+    QTest::addColumn<bool>("negate");
+    QTest::addColumn<QString>("auswahl");
+    // "erste Zeile\nzweite Zeile<line break>mit Umbruch\ndritte"
+    QTest::newRow("bis absatzende") << 14 << "\r\n" << true << true << "eite Zeile";
+    QTest::newRow("bis absatzanfang") << 14 << "\r\n" << false << true << "zw";
+    QTest::newRow("ueber buchstaben") << 0 << "erst" << true << false << "erste";
+    QTest::newRow("am ende") << 39 << "\n" << true << true << "itte";
+}
+
+void TestRichTextBox::span()
+{
+    QFETCH(int, start);
+    QFETCH(QString, zeichen);
+    QFETCH(bool, vorwaerts);
+    QFETCH(bool, negate);
+    QFETCH(QString, auswahl);
+    RichTextBox box;
+    box.setTextRTF(QStringLiteral("{\\rtf1 erste Zeile\\par zweite Zeile\\line mit Umbruch\\par dritte}"));
+    box.setSelStart(start);
+    box.Span(zeichen, vorwaerts, negate);
+    QCOMPARE(box.SelText(), auswahl);
+}
+
+void TestRichTextBox::zeileAusZeichen()
+{
+    RichTextBox box;
+    box.resize(400, 300);
+    box.setText(QStringLiteral("eins\nzwei\ndrei"));
+    QCOMPARE(box.GetLineFromChar(0), 0);
+    QCOMPARE(box.GetLineFromChar(6), 1);
+    QCOMPARE(box.GetLineFromChar(12), 2);
+    QCOMPARE(box.GetLineFromChar(1000), 2);
+}
+
+void TestRichTextBox::bildZaehltAlsEinZeichen()
+{
+    const QByteArray png = test::pngBytes(3, 3, qRgb(1, 2, 3));
+    RichTextBox box;
+    box.setTextRTF(QStringLiteral("{\\rtf1 a{\\pict\\pngblip\\picw3\\pich3 %1}b}").arg(QString::fromLatin1(png.toHex())));
+    QCOMPARE(box.Text().size(), 3);
+    QCOMPARE(box.Find(QStringLiteral("b")), 2);
+    box.setSelStart(1);
+    box.setSelLength(1);
+    const QString bild = box.SelRTF();
+    QVERIFY(bild.contains(QLatin1String("\\pngblip")));
+    box.setSelStart(3);
+    box.setSelRTF(bild); // pasted picture keeps its bytes
+    QCOMPARE(box.Text().size(), 4);
+    QCOMPARE(box.TextRTF().count(QString::fromLatin1(png.toHex().left(40))), 2);
+}
+
+void TestRichTextBox::zwischenablage()
+{
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kDoc));
+    box.setSelStart(6);
+    box.setSelLength(5); // "fette"
+    box.copy();
+    const QMimeData *m = QApplication::clipboard()->mimeData();
+    QVERIFY(m);
+    if (!m->hasFormat(QStringLiteral("text/rtf")))
+        QSKIP("Keine Zwischenablage auf dieser Plattform");
+    QCOMPARE(m->text(), QStringLiteral("fette"));
+    QVERIFY(m->hasHtml());
+    QVERIFY(m->data(QStringLiteral("text/rtf")).contains("\\b fette"));
+    RichTextBox ziel;
+    ziel.setText(QStringLiteral("[]"));
+    ziel.setSelStart(1);
+    ziel.paste();
+    QCOMPARE(ziel.Text(), QStringLiteral("[fette]"));
+    ziel.setSelStart(1);
+    ziel.setSelLength(5);
+    QCOMPARE(ziel.SelBold(), QVariant(true));
+    ziel.undo();
+    QCOMPARE(ziel.Text(), QStringLiteral("[]"));
+}
+
+void TestRichTextBox::changeBeiJederAenderung()
+{
+    RichTextBox box;
+    QSignalSpy spy(&box, &RichTextBox::Change);
+    box.setText(QStringLiteral("a"));
+    QVERIFY(spy.count() >= 1);
+    spy.clear();
+    box.setTextRTF(QStringLiteral("{\\rtf1 b}"));
+    QVERIFY(spy.count() >= 1);
+    spy.clear();
+    box.LoadFile(schreibe("{\\rtf1 c}"));
+    QVERIFY(spy.count() >= 1);
+    spy.clear();
+    box.setSelStart(0);
+    box.setSelLength(1);
+    box.setSelBold(true);
+    QVERIFY(spy.count() >= 1);
+    spy.clear();
+    QTest::keyClicks(&box, QStringLiteral("xy"));
+    QCOMPARE(spy.count(), 2);
+    // the guard: handlers ignore changes while the tag is set
+    QVERIFY(!box.ChangeGesperrt());
+    {
+        TagWaechter w(box, QStringLiteral("0"));
+        QVERIFY(box.ChangeGesperrt());
+    }
+    QCOMPARE(box.Tag(), QString());
+}
+
+void TestRichTextBox::tastenKoennenVerschlucktWerden()
+{
+    RichTextBox box;
+    QList<int> unten;
+    connect(&box, &RichTextBox::KeyDown, this, [&](int *taste, int shift) {
+        if (*taste != Qt::Key_Shift)
+            unten << *taste << shift;
+        if (*taste == Qt::Key_X)
+            *taste = 0;
+    });
+    QSignalSpy hoch(&box, &RichTextBox::KeyUp);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.Text(), QStringLiteral("a"));
+    QCOMPARE(unten, (QList<int>{Qt::Key_A, 1, Qt::Key_X, 0}));
+    QCOMPARE(hoch.count(), 2);
+    QSignalSpy dbl(&box, &RichTextBox::DblClick);
+    QSignalSpy up(&box, &RichTextBox::MouseUp);
+    QTest::mouseDClick(box.viewport(), Qt::LeftButton);
+    QCOMPARE(dbl.count(), 1);
+    QVERIFY(up.count() >= 1);
+    QCOMPARE(up.first().at(0).toInt(), 1);
+}
+
+void TestRichTextBox::rechterRand()
+{
+    RichTextBox box;
+    box.setRightMargin(1500);
+    QCOMPARE(box.lineWrapMode(), QTextEdit::FixedPixelWidth);
+    QCOMPARE(box.lineWrapColumnOrWidth(), 100);
+    box.setRightMargin(0);
+    QCOMPARE(box.lineWrapMode(), QTextEdit::WidgetWidth);
+    box.setBackColor(QColor(1, 2, 3));
+    QCOMPARE(box.BackColor(), QColor(1, 2, 3));
+}
+
+KM_GUI_TEST_MAIN(TestRichTextBox)
+#include "tst_richtextbox.moc"
