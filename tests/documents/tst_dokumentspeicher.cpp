@@ -1,0 +1,531 @@
+#include "app/fehlerliste.h"
+#include "app/uhr.h"
+#include "documents/dateihilfen.h"
+#include "documents/dokumentspeicher.h"
+#include "documents/sicherungskopie.h"
+#include "dokumenttest.h"
+#include "platform/dialogeskript.h"
+#include "settings/settingsstore.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <memory>
+
+using namespace km;
+using kmtest::lies;
+using kmtest::schreib;
+
+namespace {
+
+// ScriptedDialoge that also reports a chosen filter for file dialogs.
+class Skript : public ScriptedDialoge
+{
+public:
+    int filter = -1;
+    QString datei(const DateiFrage &f) override
+    {
+        f.gewaehlterFilter = filter;
+        return ScriptedDialoge::datei(f);
+    }
+};
+
+// The control's change event fires whenever the program puts text into it,
+// as the real control does; the guard must keep it from counting.
+class MeldendesFenster : public kmtest::TestFenster
+{
+public:
+    Aenderungsverfolgung *aenderung = nullptr;
+    bool rtfLaden(const QByteArray &r, QString &v) override
+    {
+        aenderung->textGeaendert();
+        return TestFenster::rtfLaden(r, v);
+    }
+    void klartextLaden(const QString &t) override
+    {
+        aenderung->textGeaendert();
+        TestFenster::klartextLaden(t);
+    }
+};
+
+QDateTime um(const char *iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate); }
+
+void setzeZeit(const QString &pfad, const QDateTime &t)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(t, QFileDevice::FileModificationTime));
+}
+
+// Everything one flow needs, over a fresh folder.
+struct Umgebung
+{
+    QTemporaryDir dir;
+    TestUhr uhr{um("2026-12-13T10:00:00")};
+    Skript dialoge;
+    kmtest::FehlerDateisystem fs;
+    std::unique_ptr<SettingsStore> einstellungen;
+    Fehlerliste fehler{uhr};
+    Aenderungsverfolgung aenderung{uhr};
+    MeldendesFenster fenster;
+    std::unique_ptr<Dokumentspeicher> doc;
+
+    Umgebung()
+    {
+        einstellungen = std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("e.sqlite")));
+        fenster.aenderung = &aenderung;
+        dialoge.setUnerwartetHandler([](const QString &t) { qWarning("unerwartete Frage: %s", qPrintable(t)); });
+        doc = std::make_unique<Dokumentspeicher>(
+            DokumentDienste{fs, dialoge, uhr, *einstellungen, fehler, dir.filePath(QStringLiteral("Merkliste.txt")),
+                            dir.filePath(QStringLiteral("Kritzmappe3_Zwischenraum.rtf"))},
+            aenderung, fenster);
+    }
+    QString pfad(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    // A document on disk, loaded, then edited.
+    void geladenUndGeaendert(const QString &p, const QByteArray &alt, const QDateTime &dateiZeit)
+    {
+        schreib(p, alt);
+        setzeZeit(p, dateiZeit);
+        QCOMPARE(doc->dateiladen(p), Dokumentspeicher::Ausgang::Erledigt);
+        aenderung.textGeaendert();
+        fenster.rtfInhalt = "{\\rtf1 neu}";
+        fenster.text = QStringLiteral("neu");
+    }
+    QStringList zwischendateien() const
+    {
+        return QDir(dir.path()).entryList({QStringLiteral("*.km-*")}, QDir::Files | QDir::Hidden);
+    }
+};
+
+} // namespace
+
+class TestDokumentspeicher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ladenSetztKeineAenderung_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<uint>("hintergrund");
+        QTest::newRow("rtf") << "Notiz.rtf" << QByteArray("{\\rtf1 a}") << uint(0xffffffff);
+        QTest::newRow("txt") << "Notiz.txt" << QByteArray("a\r\nb") << uint(0xffffffff);
+        QTest::newRow("bak hellrot") << "Notiz.rtf~.bak" << QByteArray("{\\rtf1 a}") << uint(qRgb(255, 192, 192));
+    }
+    void ladenSetztKeineAenderung()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(uint, hintergrund);
+        Umgebung u;
+        const QString p = u.dir.filePath(name);
+        schreib(p, inhalt);
+        QCOMPARE(u.doc->dateiladen(p), Dokumentspeicher::Ausgang::Erledigt);
+        QVERIFY(!u.aenderung.veraendert());
+        QVERIFY(u.aenderung.waechter());
+        QCOMPARE(u.doc->buch(), p);
+        QCOMPARE(u.fenster.adresse, p);
+        QCOMPARE(uint(u.fenster.hintergrund), hintergrund);
+        QCOMPARE(u.fenster.titel, name + QStringLiteral("  -  Kritzmappe3"));
+        QCOMPARE(u.fenster.leds.last(), int(LedGruen));
+        QCOMPARE(u.fenster.klaenge.last(), QStringLiteral("blubb"));
+        QCOMPARE(u.einstellungen->read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent00")), p);
+        QCOMPARE(u.doc->stempel(), Dateistempel(EchtesDateisystem(), p));
+        if (name.endsWith(QLatin1String(".rtf")))
+            QCOMPARE(u.fenster.geladenesRtf, inhalt);
+        else
+            QCOMPARE(u.fenster.geladenerText, QString::fromUtf8(inhalt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        // One typed character turns it red.
+        QVERIFY(u.aenderung.textGeaendert());
+        QVERIFY(u.aenderung.veraendert());
+        QVERIFY(u.aenderung.ledRotNoetig());
+        QCOMPARE(u.dialoge.fragen().size(), 0);
+    }
+
+    void ladenFarbeNachMerkliste()
+    {
+        Umgebung u;
+        const QString p = u.pfad("a.rtf");
+        schreib(p, "{\\rtf1 }");
+        u.fenster.merkPosition = 1;
+        u.doc->dateiladen(p);
+        QCOMPARE(uint(u.fenster.ladefarbe), uint(qRgb(0, 0, 128)));
+    }
+
+    void ladenFragen_data()
+    {
+        QTest::addColumn<QString>("name");       // file to load ("" = missing file)
+        QTest::addColumn<bool>("veraendert");
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<QStringList>("ersteZeilen"); // first line of each question
+        QTest::addColumn<bool>("geladen");
+        const int ja = int(Antwort::Ja), nein = int(Antwort::Nein), ok = int(Antwort::OK), ab = int(Antwort::Abbrechen);
+        QTest::newRow("fehlt") << "" << false << QList<int>{ab} << QStringList{"@"} << false;
+        QTest::newRow("doc weiter") << "x.doc" << false << QList<int>{ok} << QStringList{"@"} << true;
+        QTest::newRow("doc abbrechen") << "x.doc" << false << QList<int>{ab} << QStringList{"@"} << false;
+        QTest::newRow("verändert Nein, OK") << "x.txt" << true << QList<int>{nein, ok}
+                                            << QStringList{"%", "%"} << true;
+        QTest::newRow("verändert Nein, Abbrechen") << "x.txt" << true << QList<int>{nein, ab}
+                                                   << QStringList{"%", "%"} << false;
+        QTest::newRow("verändert Abbrechen") << "x.txt" << true << QList<int>{ab} << QStringList{"%"} << false;
+        Q_UNUSED(ja);
+    }
+    void ladenFragen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, veraendert);
+        QFETCH(QList<int>, antworten);
+        QFETCH(QStringList, ersteZeilen);
+        QFETCH(bool, geladen);
+        Umgebung u;
+        const QString alt = u.pfad("alt.rtf");
+        schreib(alt, "{\\rtf1 alt}");
+        u.doc->dateiladen(alt);
+        if (veraendert)
+            u.aenderung.textGeaendert();
+        const QString p = u.dir.filePath(name.isEmpty() ? QStringLiteral("fehlt.rtf") : name);
+        if (!name.isEmpty())
+            schreib(p, "Inhalt");
+        for (int a : antworten)
+            u.dialoge.antworte(Antwort(a));
+        const auto ausgang = u.doc->dateiladen(p);
+        QCOMPARE(ausgang == Dokumentspeicher::Ausgang::Erledigt, geladen);
+        QCOMPARE(u.doc->buch(), geladen ? p : alt);
+        const auto fragen = u.dialoge.fragen();
+        QCOMPARE(fragen.size(), ersteZeilen.size());
+        for (int i = 0; i < fragen.size(); ++i) {
+            // "@" = the path to load, "%" = the current document
+            const QString erwartet = ersteZeilen[i] == QLatin1String("@") ? p : ersteZeilen[i] == QLatin1String("%") ? alt : ersteZeilen[i];
+            QCOMPARE(fragen[i].zeilen.first(), erwartet);
+        }
+        QCOMPARE(u.aenderung.veraendert(), veraendert && !geladen);
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    void speichernAblauf_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("externGeaendert");
+        QTest::addColumn<bool>("adresseGeaendert");
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<QStringList>("titel");
+        QTest::addColumn<bool>("gespeichert");
+        const int ok = int(Antwort::OK), ab = int(Antwort::Abbrechen), nein = int(Antwort::Nein);
+        const QString bestaetigen = QStringLiteral("Kritzmappe3 - Text          Strg+S");
+        const QString extern_ = QStringLiteral("Kritzmappe3 - Speichern");
+        QTest::newRow("OK speichert") << "Notiz.rtf" << false << false << QList<int>{ok} << QStringList{bestaetigen} << true;
+        QTest::newRow("Abbrechen speichert nicht") << "Notiz.rtf" << false << false << QList<int>{ab} << QStringList{bestaetigen} << false;
+        QTest::newRow("txt mit Nur-Text-Hinweis") << "Notiz.txt" << false << false << QList<int>{ok} << QStringList{bestaetigen} << true;
+        QTest::newRow("extern verändert, Abbrechen") << "Notiz.rtf" << true << false << QList<int>{ab} << QStringList{extern_} << false;
+        QTest::newRow("extern verändert, trotzdem") << "Notiz.rtf" << true << false << QList<int>{ok, ok}
+                                                    << QStringList{extern_, bestaetigen} << true;
+        QTest::newRow("Name verändert, Nein = alt") << "Notiz.rtf" << false << true << QList<int>{nein, ok}
+                                                    << QStringList{QString(), bestaetigen} << true;
+        QTest::newRow("Name verändert, Abbrechen") << "Notiz.rtf" << false << true << QList<int>{ab} << QStringList{QString()} << false;
+    }
+    void speichernAblauf()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, externGeaendert);
+        QFETCH(bool, adresseGeaendert);
+        QFETCH(QList<int>, antworten);
+        QFETCH(QStringList, titel);
+        QFETCH(bool, gespeichert);
+        Umgebung u;
+        const QString p = u.dir.filePath(name);
+        u.geladenUndGeaendert(p, "alt", um("2026-12-13T09:00:00"));
+        QByteArray aufPlatte = "alt";
+        if (externGeaendert) {
+            aufPlatte = "von einem anderen Programm";
+            schreib(p, aufPlatte);
+            setzeZeit(p, um("2026-12-13T09:30:00"));
+        }
+        if (adresseGeaendert)
+            u.fenster.adresse = u.pfad("Anders.rtf");
+        for (int a : antworten)
+            u.dialoge.antworte(Antwort(a));
+
+        const auto ausgang = u.doc->speichern();
+        const auto fragen = u.dialoge.fragen();
+        QCOMPARE(fragen.size(), titel.size());
+        for (int i = 0; i < titel.size(); ++i)
+            QCOMPARE(fragen[i].titel, titel[i]);
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+        QCOMPARE(ausgang == Dokumentspeicher::Ausgang::Erledigt, gespeichert);
+        QCOMPARE(u.aenderung.veraendert(), !gespeichert);
+        const bool text = name.endsWith(QLatin1String(".txt"));
+        if (gespeichert) {
+            QCOMPARE(lies(p), text ? QByteArray("neu") : QByteArray("{\\rtf1 neu}"));
+            QCOMPARE(u.doc->stempel(), Dateistempel(EchtesDateisystem(), p));
+            QCOMPARE(u.fenster.klaenge.last(), QStringLiteral("speichern"));
+            QCOMPARE(u.fenster.gewartet, 2000);
+            QCOMPARE(lies(SlotPfad(p, Sicherungsslot::Stunde)), aufPlatte); // previous version kept
+            QCOMPARE(lies(p + QStringLiteral("~.bak")), QByteArray("{\\rtf1 neu}")); // always RTF
+            QCOMPARE(u.fenster.adresse, p);
+            QCOMPARE(u.fenster.leds.last(), int(LedGruen));
+        } else {
+            QCOMPARE(lies(p), aufPlatte);
+        }
+        const Frage letzte = fragen.last();
+        if (letzte.titel.endsWith(QLatin1String("Strg+S")))
+            QCOMPARE(letzte.zeilen.contains(QStringLiteral("Format: Nur-Text. Alle Formate gehen verloren.")), text);
+        if (externGeaendert) {
+            QCOMPARE(fragen.first().zeilen.first(), QStringLiteral("Die Datei wurde extern verändert. Vorgang abbrechen."));
+            QVERIFY(fragen.first().zeilen.at(4).startsWith(QStringLiteral("Extern: \t")));
+        }
+        QVERIFY(u.zwischendateien().isEmpty());
+    }
+
+    // An injected failure at each step of a save: the document is the old or
+    // the new version, the backup slot holds a whole file, the changed state
+    // stays unless the new version is on disk, and the error is reported.
+    void schreibfehler_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("beim");
+        QTest::addColumn<int>("errnoNr");
+        QTest::addColumn<bool>("neuAufPlatte");
+        QTest::addColumn<QString>("slot");      // expected content of the minutes slot
+        QTest::addColumn<QString>("meldung");   // expected in the error list
+        // Order of the steps: "~.bak" (tempSchreiben 1, umbenennen 1), document
+        // (tempSchreiben 2), copy of the old version (kopieAnlegen 1), the new
+        // version's rename (umbenennen 2), the copy into its slot (umbenennen 3).
+        QTest::newRow("bak: Platte voll") << "tempSchreiben" << 1 << ENOSPC << true << "v1" << "61 = Datenträger voll, Backup";
+        QTest::newRow("bak: umbenennen") << "umbenennen" << 1 << EACCES << true << "v1" << "70 = Zugriff verweigert, Backup";
+        QTest::newRow("Dokument: Platte voll") << "tempSchreiben" << 2 << ENOSPC << false << "alt-slot" << "61 = Datenträger voll, Speichern";
+        QTest::newRow("Dokument: kein Zugriff") << "tempSchreiben" << 2 << EACCES << false << "alt-slot" << "70 = Zugriff verweigert, Speichern";
+        QTest::newRow("Kopie: fehlgeschlagen") << "kopieAnlegen" << 1 << EIO << true << "alt-slot" << ", Sicherungskopie";
+        QTest::newRow("Dokument: umbenennen") << "umbenennen" << 2 << EBUSY << false << "alt-slot" << "75 = Fehler beim Zugriff auf Pfad/Datei, Speichern";
+        QTest::newRow("Slot: umbenennen") << "umbenennen" << 3 << EACCES << true << "alt-slot" << "70 = Zugriff verweigert, Sicherungskopie";
+    }
+    void schreibfehler()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, beim);
+        QFETCH(int, errnoNr);
+        QFETCH(bool, neuAufPlatte);
+        QFETCH(QString, slot);
+        QFETCH(QString, meldung);
+        Umgebung u;
+        const QString p = u.pfad("Notiz.rtf");
+        const QString minuten = SlotPfad(p, Sicherungsslot::Minuten);
+        schreib(minuten, "alt-slot");
+        u.geladenUndGeaendert(p, "v1", u.uhr.jetzt().addSecs(-30));
+        u.fs.op = op;
+        u.fs.beim = beim;
+        u.fs.fehlerNr = errnoNr;
+        u.dialoge.antworte(Antwort::OK); // confirmation
+        if (!neuAufPlatte)
+            u.dialoge.antworte(Antwort::OK); // the error box
+        const auto ausgang = u.doc->speichern();
+
+        QCOMPARE(lies(p), neuAufPlatte ? QByteArray("{\\rtf1 neu}") : QByteArray("v1"));
+        QCOMPARE(QString::fromLatin1(lies(minuten)), neuAufPlatte && slot == QLatin1String("v1") ? QStringLiteral("v1") : slot);
+        QCOMPARE(u.aenderung.veraendert(), !neuAufPlatte);
+        QCOMPARE(ausgang == Dokumentspeicher::Ausgang::Erledigt, neuAufPlatte);
+        QVERIFY2(u.fehler.text().contains(meldung), qPrintable(u.fehler.text()));
+        if (!neuAufPlatte) {
+            QCOMPARE(u.fenster.klaenge.last(), QStringLiteral("abgebrochen"));
+            QVERIFY(!u.fenster.klaenge.contains(QStringLiteral("speichern")));
+            QCOMPARE(u.dialoge.letzteFrage().symbol, Symbol::Fehler);
+            QVERIFY(u.dialoge.letzteFrage().zeilen.contains(QStringLiteral("Die Datei auf dem Datenträger ist unverändert.")));
+            QCOMPARE(u.doc->stempel(), Dateistempel(EchtesDateisystem(), p)); // still the old file's
+        }
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+        QVERIFY2(u.zwischendateien().isEmpty(), qPrintable(u.zwischendateien().join(QLatin1Char(' '))));
+    }
+
+    void slotZweimalInEinerMinute()
+    {
+        Umgebung u;
+        const QString p = u.pfad("Notiz.rtf");
+        const QString minuten = SlotPfad(p, Sicherungsslot::Minuten);
+        schreib(minuten, "ganz alt");
+        u.geladenUndGeaendert(p, "v1", u.uhr.jetzt().addSecs(-20));
+        u.dialoge.antworte(Antwort::OK);
+        QCOMPARE(u.doc->speichern(), Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(lies(minuten), QByteArray("v1"));
+        u.uhr.weiter(30);
+        u.aenderung.textGeaendert();
+        u.fenster.rtfInhalt = "{\\rtf1 v3}";
+        u.dialoge.antworte(Antwort::OK);
+        QCOMPARE(u.doc->speichern(), Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(lies(minuten), QByteArray("{\\rtf1 neu}")); // replaced by the previous save's version
+        QCOMPARE(lies(p), QByteArray("{\\rtf1 v3}"));
+        QCOMPARE(u.doc->letzteSicherungskopie(), minuten);
+    }
+
+    void slotGesternSpaetAbends()
+    {
+        Umgebung u;
+        u.uhr.setzen(um("2026-12-13T00:10:00"));
+        const QString p = u.pfad("Notiz.rtf");
+        u.geladenUndGeaendert(p, "gestern", um("2026-12-12T23:50:00"));
+        u.dialoge.antworte(Antwort::OK);
+        QCOMPARE(u.doc->speichern(), Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(lies(SlotPfad(p, Sicherungsslot::Stunde)), QByteArray("gestern"));
+        QVERIFY(!QFile::exists(SlotPfad(p, Sicherungsslot::Tag)));
+    }
+
+    void neueDateiFragtSpeichernUnter()
+    {
+        Umgebung u;
+        u.einstellungen->write(QStringLiteral("Optionen"), QStringLiteral("Notizdatei"), u.pfad("Kritzmappe3 Notizen.rft"));
+        schreib(u.pfad("~Neu1.rtf"), "x");
+        schreib(u.pfad("~Neu2.rtf"), "x");
+        QCOMPARE(u.doc->neu(), Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(u.doc->buch(), u.pfad("~Neu3.rtf"));
+        QCOMPARE(u.fenster.speicherLabels.last(), QStringLiteral("- ? -"));
+        QCOMPARE(u.fenster.zuletzt, QStringLiteral("Neu "));
+        QVERIFY(!u.aenderung.veraendert());
+        QVERIFY(!QFile::exists(u.pfad("~Neu3.rtf"))); // nothing on disk before the first save
+        // The counter only grows within a run, also when a name is free again.
+        QFile::remove(u.pfad("~Neu1.rtf"));
+        u.doc->neu();
+        QCOMPARE(u.doc->buch(), u.pfad("~Neu4.rtf"));
+
+        // Saving the new document: not on disk yet -> Save as.
+        u.aenderung.textGeaendert();
+        u.dialoge.antworte(Antwort::OK);                 // "Datei (noch) nicht gefunden" -> Save as
+        u.dialoge.dateiAntwort(u.pfad("~Neu4.rtf"));     // save dialog
+        u.dialoge.antworte(Antwort::OK);                 // "Speichern?"
+        QCOMPARE(u.doc->speichern(), Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(u.dialoge.fragen().first().zeilen.at(2), QStringLiteral("Datei (noch) nicht gefunden."));
+        QCOMPARE(lies(u.pfad("~Neu4.rtf")), u.fenster.rtfInhalt);
+        QVERIFY(!u.aenderung.veraendert());
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    void speichernUnterFilterTxt()
+    {
+        Umgebung u;
+        const QString p = u.pfad("Notiz.rtf");
+        u.geladenUndGeaendert(p, "{\\rtf1 alt}", um("2026-12-13T09:00:00"));
+        u.fenster.text = QStringLiteral("Zeile 1\nZeile 2");
+        u.dialoge.filter = 1; // "Nur-Textdatei (*.txt)"
+        u.dialoge.dateiAntwort(p);
+        u.dialoge.antworte(Antwort::OK); // Nur-Text warning
+        u.dialoge.antworte(Antwort::OK); // "Speichern?"
+        QCOMPARE(u.doc->speichernUnter(), Dokumentspeicher::Ausgang::Erledigt);
+        const QString txt = u.pfad("Notiz.txt");
+        QCOMPARE(u.doc->buch(), txt);
+        QCOMPARE(lies(txt), QByteArray("Zeile 1\nZeile 2"));
+        QCOMPARE(lies(p), QByteArray("{\\rtf1 alt}"));          // the RTF file is left alone
+        QCOMPARE(lies(p + QStringLiteral("~.bak")), QByteArray("{\\rtf1 neu}")); // RTF snapshot beside the old Buch
+        QCOMPARE(u.dialoge.fragen().at(1).zeilen, (QStringList{txt, QStringLiteral("Speichern?")}));
+        QVERIFY(!u.aenderung.veraendert());
+    }
+
+    void textdateiBehaeltKodierung()
+    {
+        Umgebung u;
+        const QString p = u.pfad("alt.txt");
+        schreib(p, "M\xfc" "de\r\nGr\xfc\xdf" "e");
+        u.doc->dateiladen(p);
+        QCOMPARE(u.fenster.geladenerText, QStringLiteral("Müde\nGrüße"));
+        u.aenderung.textGeaendert();
+        u.fenster.text = QStringLiteral("Müde\nGrüße!");
+        u.dialoge.antworte(Antwort::OK);
+        QCOMPARE(u.doc->speichern(), Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(lies(p), QByteArray("M\xfc" "de\r\nGr\xfc\xdf" "e!"));
+    }
+
+    void ladeverlustSteht()
+    {
+        Umgebung u;
+        const QString p = u.pfad("null.txt");
+        schreib(p, QByteArray("a\0b", 3));
+        u.doc->dateiladen(p);
+        QVERIFY(u.doc->ladeverlust());
+        QVERIFY(u.fehler.text().contains(QStringLiteral("Datei laden ") + p));
+        u.aenderung.textGeaendert();
+        u.dialoge.antworte(Antwort::Abbrechen);
+        u.doc->speichern();
+        QVERIFY(u.dialoge.letzteFrage().zeilen.last().startsWith(QStringLiteral("Achtung: Beim Laden")));
+    }
+
+    void schnappschussOhneBuchSchreibtNichts()
+    {
+        Umgebung u;
+        const QString vorher = QDir::currentPath();
+        QDir::setCurrent(u.dir.path());
+        u.aenderung.textGeaendert();
+        QVERIFY(!u.doc->autoSchnappschuss());
+        QVERIFY(!u.doc->textSchnappschuss());
+        QVERIFY(!QFile::exists(u.pfad("~.bak")));
+        QDir::setCurrent(vorher);
+    }
+
+    void autoSchnappschuss()
+    {
+        Umgebung u;
+        const QString p = u.pfad("Notiz.txt");
+        u.geladenUndGeaendert(p, "alt", um("2026-12-13T09:00:00"));
+        u.aenderung.zwischenraumGeaendert();
+        u.fenster.rtfInhalt = "{\\rtf1 snap}";
+        QVERIFY(u.doc->autoSchnappschuss());
+        QCOMPARE(lies(p + QStringLiteral("~.bak")), QByteArray("{\\rtf1 snap}"));
+        QVERIFY(u.aenderung.backupWarSchon());
+        QVERIFY(u.aenderung.backupWarSchonZRaum());
+        QVERIFY(QFile::exists(u.pfad("Kritzmappe3_Zwischenraum.rtf")));
+        QCOMPARE(u.fenster.speicherLabels.last(), QStringLiteral("autom. Backup 10:00\nNotiz.txt~.bak"));
+        QCOMPARE(lies(p), QByteArray("alt"));
+        QVERIFY(u.aenderung.veraendert());
+    }
+
+    void auslagern()
+    {
+        Umgebung u;
+        u.uhr.setzen(um("2007-03-05T14:22:01"));
+        const QString p = u.pfad("Notiz.rtf");
+        schreib(p, "{\\rtf1 viel Text}");
+        u.doc->dateiladen(p);
+        u.dialoge.antworte(Antwort::OK); // "Auslagern"
+        u.dialoge.antworte(Antwort::OK); // "Ausgelagert"
+        QCOMPARE(u.doc->auslagern(), Dokumentspeicher::Ausgang::Erledigt);
+        const QString archiv = p + QStringLiteral(" Ausgelagert am  2007-03-05 Mo 14.22.01  Uhr.rtf");
+        QCOMPARE(u.dialoge.fragen().first().zeilen.at(7), archiv);
+        QCOMPARE(lies(archiv), QByteArray("{\\rtf1 viel Text}"));
+        QVERIFY(lies(p).contains("Ausgelagert in "));
+        QCOMPARE(u.doc->buch(), p);
+        QVERIFY(!u.aenderung.veraendert());
+        QVERIFY(u.fenster.speicherLabels.last().endsWith(QStringLiteral("\nAusgelagert")));
+        QCOMPARE(u.dialoge.letzteFrage().zeilen.last(), QStringLiteral("Ausgelagert"));
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    void auslagernOhneDatei()
+    {
+        Umgebung u;
+        u.dialoge.antworte(Antwort::OK);
+        QCOMPARE(u.doc->auslagern(), Dokumentspeicher::Ausgang::Abgebrochen);
+        QCOMPARE(u.dialoge.letzteFrage().zeilen.first(), QStringLiteral("Keine offene Datei. Zuerst speichern oder öffnen."));
+    }
+
+    void adresszeileMitDateiUrl()
+    {
+        Umgebung u;
+        const QString p = u.pfad("ä b.rtf");
+        schreib(p, "{\\rtf1 x}");
+        QCOMPARE(u.doc->adresszeileLaden(QStringLiteral("\"") + QUrl::fromLocalFile(p).toString() + QStringLiteral("\"")),
+                 Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(u.doc->buch(), p);
+    }
+
+    void speicherFrage()
+    {
+        Umgebung u;
+        QCOMPARE(u.doc->speicherFrage(), Antwort::OK); // unchanged: nothing asked
+        QCOMPARE(u.dialoge.fragen().size(), 0);
+        u.aenderung.textGeaendert();
+        u.dialoge.antworte(Antwort::Nein);
+        QCOMPARE(u.doc->speicherFrage(), Antwort::Nein);
+        const Frage f = u.dialoge.letzteFrage();
+        QCOMPARE(f.titel, QStringLiteral("Kritzmappe3 - Text"));
+        QCOMPARE(f.knoepfe, Knoepfe::JaNeinAbbrechen);
+        QCOMPARE(f.zeilen.last(), QStringLiteral("Vor dem Verlassen speichern?"));
+    }
+};
+
+KM_TEST_MAIN(TestDokumentspeicher)
+#include "tst_dokumentspeicher.moc"
