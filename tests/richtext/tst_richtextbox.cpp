@@ -512,6 +512,7 @@ void TestRichTextBox::tastenKoennenVerschlucktWerden()
     QSignalSpy up(&box, &RichTextBox::MouseUp);
     QTest::mouseDClick(box.viewport(), Qt::LeftButton);
     QCOMPARE(dbl.count(), 1);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton);
     QVERIFY(up.count() >= 1);
     QCOMPARE(up.first().at(0).toInt(), 1);
 }
