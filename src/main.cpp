@@ -22,6 +22,9 @@ void benchZeit(const char *was)
 
 int main(int argc, char *argv[])
 {
+    const bool bench = qEnvironmentVariableIntValue("KM_BENCH_STARTUP") == 1;
+    if (bench)
+        benchZeit("main");
     // Qt WebEngine shares OpenGL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -29,7 +32,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QString());
     QApplication::setApplicationVersion(QStringLiteral(KM_VERSION));
 
-    const bool bench = qEnvironmentVariableIntValue("KM_BENCH_STARTUP") == 1;
+    if (bench)
+        benchZeit("app");
     km::Form1Abhaengigkeiten abh;
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
@@ -42,6 +46,8 @@ int main(int argc, char *argv[])
     }
 
     km::Form1 fenster(abh);
+    if (bench)
+        benchZeit("form");
     if (!fenster.starten())
         return 0;
     if (bench) {

@@ -209,13 +209,15 @@ void Form1::statusleisteAufbauen()
     };
     static const Panel panels[] = {
         {"DATEI", "Noch ohne Datei", "Verzeichnis extern öffnen?", 0},
-        {"SPEICHERN", "", "Speichern? LED-Rot=verändert, 60=S-Kopie", 60},
+        {"SPEICHERN", "", "Speichern? LED-Rot=verändert, 60=S-Kopie", 40},
         {"UHR", "", "Datum+Uhrzeit nach Computeruhr", 150},
         {"FEHLER", "", "Fehler", 28},
         {"UPDATE", "Update", "? = Neues Update", 60},
     };
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(true);
+    // The panels draw their own sunken frames.
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
     for (const Panel &p : panels) {
         auto *l = new QLabel(QString::fromUtf8(p.text), statusBar());
         l->setObjectName(QString::fromLatin1(p.schluessel));
@@ -939,7 +941,12 @@ void Form1::einfuegeMenueAufbauen() {}            // the insert-text menu
 void Form1::symbolleisteAufbauen() {}             // the toolbar
 void Form1::recentListenEinlesen() {}             // the recent lists into their menus
 void Form1::designAnwenden(int) {}                // the window colour designs
-void Form1::speicheranzeigeSetzen(int) {}         // the save indicator
+void Form1::speicheranzeigeSetzen(int)
+{
+    // The save indicator's lamp; its states arrive with the change tracking.
+    // Until then: a document that is not an existing file shows the question mark.
+    lampeZeigen(statusPanel(QStringLiteral("SPEICHERN")), DateiVorhanden(Buch) ? QStringLiteral("ICONLEDGRUEN") : QStringLiteral("ICONLEDFRAGE"));
+}
 void Form1::nullschalter() {}                     // hover highlights of the side bar
 void Form1::layoutAnpassen() {}                   // page layout
 void Form1::suchwortSetzen() {}                   // search box of the search and replace bar
