@@ -162,8 +162,10 @@ Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
         if (nr == seite::Text) {
             b.text1 = true;
             b.textAuffrischen = lage.textLeer;
+            // A web address stays in the line ("https://" counts like "http://").
             const QString a = lage.adresszeile;
             b.adresszeileAufBuch = !a.contains(QLatin1String("http://"), Qt::CaseInsensitive)
+                && !a.contains(QLatin1String("https://"), Qt::CaseInsensitive)
                 && !a.contains(QLatin1String("file://"), Qt::CaseInsensitive);
         } else {
             b.text1b = true;
@@ -310,7 +312,8 @@ int Seitenwechsel::seitenReiterZiel(const QString &key)
 
 bool codeseiteZeigtWebquelle(const QString &adresszeile, int aktuelleSeite)
 {
-    return aktuelleSeite == seite::Web || adresszeile.contains(QLatin1String("http:"), Qt::CaseInsensitive);
+    return aktuelleSeite == seite::Web || adresszeile.contains(QLatin1String("http:"), Qt::CaseInsensitive)
+        || adresszeile.contains(QLatin1String("https:"), Qt::CaseInsensitive);
 }
 
 Frage grosserQuelltextFrage(qint64 bytes)

@@ -168,8 +168,8 @@ private:
 
 // --- Code page -------------------------------------------------------------
 
-// Web source when the address line holds "http:" (any case) or the web page
-// is current; else the document's RTF source.
+// Web source when the address line holds "http:" or "https:" (any case) or
+// the web page is current; else the document's RTF source.
 bool codeseiteZeigtWebquelle(const QString &adresszeile, int aktuelleSeite);
 // Documents above this size ask before their source is shown.
 inline constexpr qint64 kGrosserQuelltext = 50000000;
