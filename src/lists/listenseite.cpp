@@ -3,11 +3,14 @@
 #include "app/datumformat.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace km {
 
@@ -19,6 +22,19 @@ const char *const kTag[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 QString kb(qint64 bytes)
 {
     return ZahlFormat(double(bytes) / 1000.0, QStringLiteral("##,0")) + QStringLiteral(" KB");
+}
+
+// The modification time of a file as the list shows it; "0" when it cannot
+// be read. One stat() call: QFileInfo costs several times as much, which
+// counts for a list of 100,000 files.
+QString aenderungszeit(const QString &pfad)
+{
+    struct stat st;
+    const QByteArray name = QFile::encodeName(pfad);
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return QStringLiteral("0");
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec));
+    return ListenSeite::zeitText(t);
 }
 
 QString nameVon(const QString &pfad)
@@ -198,9 +214,12 @@ QString ListenSeite::zellText(const ListenZeile &z, int spalte) const
 void ListenSeite::schluesselBauen(ListenZeile &z) const
 {
     QString s;
-    for (int c = Datei; c <= Rang; ++c)
-        s += zellText(z, c) + QLatin1Char('@');
-    z.schluessel = s.toLower();
+    s.reserve(z.name.size() + z.pfad.size() + 64);
+    for (int c = Datei; c <= Rang; ++c) {
+        s += zellText(z, c);
+        s += QLatin1Char('@');
+    }
+    z.schluessel = std::move(s).toLower();
 }
 
 QVariant ListenSeite::data(const QModelIndex &index, int role) const
@@ -264,7 +283,7 @@ void ListenSeite::laden(const MerklisteGelesen &gelesen, const QStringList &zule
         z.name = nameVon(mz.pfad);
         z.rang = mz.zeile;
         z.bytes = -1;
-        m_zeilen << z;
+        m_zeilen.append(std::move(z));
     }
     m_dateizeilen = gelesen.dateizeilen;
     m_vollstaendig = gelesen.vollstaendig;
@@ -284,20 +303,20 @@ void ListenSeite::laden(const MerklisteGelesen &gelesen, const QStringList &zule
         ListenZeile &z = m_zeilen[i];
         if (zeitenLesen && i % 300 == 299 && abbrechen && abbrechen())
             zeitenLesen = false; // the rows stay; their times are left out
-        if (zeitenLesen) {
-            const QFileInfo fi(z.pfad);
-            z.geaendert = fi.exists() ? zeitText(fi.lastModified()) : QStringLiteral("0");
+        if (zeitenLesen)
+            z.geaendert = aenderungszeit(z.pfad);
+        if (!art.isEmpty()) {
+            const QString folded = z.pfad.toCaseFolded();
+            const int a = art.value(folded);
+            if (a != 0) {
+                z.farbe = ListenZeile::Gruen;
+                z.fett = true;
+                if (a == 2)
+                    z.symbol = QStringLiteral("GEMERKT");
+            }
+            if (!erste.isEmpty() && folded == erste)
+                z.fett = true;
         }
-        const QString folded = z.pfad.toCaseFolded();
-        const int a = art.value(folded);
-        if (a != 0) {
-            z.farbe = ListenZeile::Gruen;
-            z.fett = true;
-            if (a == 2)
-                z.symbol = QStringLiteral("GEMERKT");
-        }
-        if (!erste.isEmpty() && folded == erste)
-            z.fett = true;
         schluesselBauen(z);
     }
     m_kopf = QStringLiteral("Merkliste, %1 Zeilen, Dateizeilen %2").arg(m_zeilen.size()).arg(m_dateizeilen);
@@ -548,7 +567,7 @@ int ListenSeite::ordnerAufnehmen(const QString &ordner)
         z.bytes = -1;
         z.symbol = QStringLiteral("RECENT");
         schluesselBauen(z);
-        m_zeilen << z;
+        m_zeilen.append(std::move(z));
     }
     endInsertRows();
     m_kopf = QStringLiteral("%1 Zeilen *.rtf;*.txt Aus: %2 +%3").arg(m_zeilen.size()).arg(ordner).arg(dateien.size());

@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <cstring>
+
 namespace km {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr char16_t kCp1252[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool istUtf8(const QByteArray &bytes)
+bool istUtf8(QByteArrayView bytes)
 {
     QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString s = dec.decode(bytes);
@@ -30,7 +32,7 @@ bool istUtf8(const QByteArray &bytes)
 
 } // namespace
 
-QString ZeileDekodieren(const QByteArray &zeile)
+QString ZeileDekodieren(QByteArrayView zeile)
 {
     bool ascii = true;
     for (char c : zeile) {
@@ -97,17 +99,18 @@ MerklisteGelesen MerklisteLesen(const QString &merkdatei, const std::function<bo
         return ergebnis;
     }
     QSet<QString> genommen;
+    genommen.reserve(int(qMin<qsizetype>(alles.size() / 64, 4000000)));
+    const char *daten = alles.constData();
     qsizetype pos = 0;
     const qsizetype n = alles.size();
     qint64 zeile = 0;
     while (pos < n) {
-        qsizetype ende = alles.indexOf('\n', pos);
-        if (ende < 0)
-            ende = n;
+        const char *nl = static_cast<const char *>(memchr(daten + pos, '\n', size_t(n - pos)));
+        const qsizetype ende = nl ? qsizetype(nl - daten) : n;
         qsizetype laenge = ende - pos;
-        if (laenge > 0 && alles.at(pos + laenge - 1) == '\r')
+        if (laenge > 0 && daten[pos + laenge - 1] == '\r')
             --laenge;
-        const QByteArray roh = alles.mid(pos, laenge);
+        const QByteArrayView roh(daten + pos, laenge);
         pos = ende + 1;
         ++zeile;
         if (zeile % 500 == 0) {
@@ -116,15 +119,15 @@ MerklisteGelesen MerklisteLesen(const QString &merkdatei, const std::function<bo
                 return ergebnis;
             }
             if (fortschritt)
-                fortschritt(int(pos * 100 / qMax<qsizetype>(1, n)));
+                fortschritt(int(qMin(pos, n) * 100 / qMax<qsizetype>(1, n)));
         }
-        if (!roh.contains('/'))
+        if (!memchr(roh.data(), '/', size_t(roh.size())))
             continue;
         const QString pfad = ZeileDekodieren(roh);
-        const QString schluessel = pfad.toCaseFolded();
+        QString schluessel = pfad.toCaseFolded();
         if (genommen.contains(schluessel))
             continue;
-        genommen.insert(schluessel);
+        genommen.insert(std::move(schluessel));
         ergebnis.zeilen << MerkZeile{pfad, zeile};
     }
     ergebnis.dateizeilen = zeile;

@@ -5,6 +5,7 @@
 // (the path; "    [Geöffnet am dd.mm.yyyy]"), CR LF ends, UTF-8. The list
 // page reads it back as one row per distinct path and may rewrite it.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -76,6 +77,6 @@ MerklisteGeschrieben MerklisteSchreiben(const QString &merkdatei, const QStringL
                                         SettingsStore *store);
 
 // Line decoding shared with the settings files: UTF-8 when valid, else Windows-1252.
-QString ZeileDekodieren(const QByteArray &zeile);
+QString ZeileDekodieren(QByteArrayView zeile);
 
 } // namespace km

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <ctime>
+
 namespace {
 
 int generate(const QString &datei, const QString &anzahlText)
@@ -39,27 +41,53 @@ int generate(const QString &datei, const QString &anzahlText)
     return km3::Ok;
 }
 
+// Wall-clock and processor time of each step (the processor time shows the
+// cost when other programs share the machine).
+struct Messung
+{
+    QElapsedTimer uhr;
+    std::clock_t cpu = 0;
+    void start()
+    {
+        uhr.start();
+        cpu = std::clock();
+    }
+    QString weiter()
+    {
+        const qint64 ms = uhr.restart();
+        const std::clock_t jetzt = std::clock();
+        const qint64 cpuMs = qint64(jetzt - cpu) * 1000 / CLOCKS_PER_SEC;
+        cpu = jetzt;
+        return QStringLiteral("%1 ms (CPU %2 ms)").arg(ms, 5).arg(cpuMs, 5);
+    }
+};
+
 int bench(const QString &datei, const QString &muster)
 {
-    QElapsedTimer t;
-    t.start();
+    Messung m;
+    m.start();
     const km::MerklisteGelesen gelesen = km::MerklisteLesen(datei);
-    const qint64 lesen = t.restart();
+    const QString lesen = m.weiter();
     if (!gelesen.fehler.isEmpty())
         return km3::fail(gelesen.fehler);
     km::ListenSeite seite;
+    // Once without the modification times (the pass that pending input
+    // stops), once with them.
+    seite.laden(gelesen, {}, {}, [] { return true; });
+    const QString ohneZeiten = m.weiter();
     seite.laden(gelesen, {}, {});
-    const qint64 laden = t.restart();
+    const QString laden = m.weiter();
     seite.sortierenNach(km::ListenSeite::Datei);
-    const qint64 sortieren = t.restart();
+    const QString sortieren = m.weiter();
     const qint64 treffer = seite.filtern(muster);
-    const qint64 filtern = t.restart();
+    const QString filtern = m.weiter();
     km3::out() << "Dateizeilen: " << gelesen.dateizeilen << ", Zeilen: " << seite.rowCount() << ", Treffer: " << treffer
                << '\n'
-               << "Einlesen (Datei):        " << lesen << " ms\n"
-               << "Laden (Modell, Zeiten):  " << laden << " ms\n"
-               << "Sortieren (Datei):       " << sortieren << " ms\n"
-               << "Filtern (" << muster << "): " << filtern << " ms" << Qt::endl;
+               << "Einlesen (Datei):        " << lesen << '\n'
+               << "Laden (ohne Zeiten):     " << ohneZeiten << '\n'
+               << "Laden (mit Dateizeiten): " << laden << '\n'
+               << "Sortieren (Datei):       " << sortieren << '\n'
+               << "Filtern (" << muster << "): " << filtern << Qt::endl;
     return km3::Ok;
 }
 
