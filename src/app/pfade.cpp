@@ -58,8 +58,7 @@ QString TempOrdner(const QString &produkt)
     if (!basis.isEmpty() && !produkt.isEmpty()) {
         const QString ordner = basis + QLatin1Char('/') + produkt;
         QDir().mkpath(ordner);
-        const QFileInfo info(ordner);
-        if (info.isDir() && !info.isSymLink()) {
+        if (QFileInfo(ordner).isDir()) {
             QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             return mitSchraegstrich(ordner);
         }

@@ -33,6 +33,9 @@ private slots:
         QTest::newRow("slashes kept, mm after hh = minutes") << kBeispiel << "Ddd dd/mm/yyyy hh:mm:ss" << "Di 10/01/2006 14:05:09";
         QTest::newRow("minutes before weekday") << kBeispiel << "yyyy-mm-dd hh:mm ddd" << "2006-01-10 14:05 Di";
         QTest::newRow("dots in time") << kBeispiel << "yyyy-mm-dd ddd.hh.nn.ss" << "2006-01-10 Di.14.05.09";
+        QTest::newRow("dashes in date") << kBeispiel << "ddd dd-mm-yyyy hh:nn" << "Di 10-01-2006 14:05";
+        QTest::newRow("weekday last") << kBeispiel << "yyyy-mm-dd hh:nn:ss ddd" << "2006-01-10 14:05:09 Di";
+        QTest::newRow("weekday capitalised") << kBeispiel << "yyyy-mm-dd hh:nn Ddd" << "2006-01-10 14:05 Di";
         QTest::newRow("collection folder") << kBeispiel << "yyyy-mm-dd-ddd" << "2006-01-10-Di";
         QTest::newRow("undo snapshot key") << zeit(2009, 3, 4, 17, 5, 9) << "yyyy-mm-dd hh.nn.ss ddd" << "2009-03-04 17.05.09 Mi";
         QTest::newRow("edit page example")
