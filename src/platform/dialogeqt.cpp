@@ -114,6 +114,7 @@ QString QtDialoge::datei(const DateiFrage &f)
     d.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
+    f.gewaehlterFilter = int(f.filter.indexOf(d.selectedNameFilter()));
     return d.selectedFiles().constFirst();
 }
 

@@ -37,27 +37,27 @@ ScriptedDialoge::ScriptedDialoge()
 
 void ScriptedDialoge::antworte(Antwort a)
 {
-    m_antworten.enqueue({Art::Frage, a, {}, false});
+    m_antworten.enqueue({Art::Frage, a, {}, false, -1});
 }
 
 void ScriptedDialoge::eingabeAntwort(const QString &wert)
 {
-    m_antworten.enqueue({Art::Eingabe, Antwort::OK, wert, false});
+    m_antworten.enqueue({Art::Eingabe, Antwort::OK, wert, false, -1});
 }
 
 void ScriptedDialoge::eingabeAbbrechen()
 {
-    m_antworten.enqueue({Art::Eingabe, Antwort::Abbrechen, {}, true});
+    m_antworten.enqueue({Art::Eingabe, Antwort::Abbrechen, {}, true, -1});
 }
 
-void ScriptedDialoge::dateiAntwort(const QString &pfad)
+void ScriptedDialoge::dateiAntwort(const QString &pfad, int filter)
 {
-    m_antworten.enqueue({Art::Datei, Antwort::OK, pfad, pfad.isEmpty()});
+    m_antworten.enqueue({Art::Datei, Antwort::OK, pfad, pfad.isEmpty(), filter});
 }
 
 void ScriptedDialoge::ordnerAntwort(const QString &pfad)
 {
-    m_antworten.enqueue({Art::Ordner, Antwort::OK, pfad, pfad.isEmpty()});
+    m_antworten.enqueue({Art::Ordner, Antwort::OK, pfad, pfad.isEmpty(), -1});
 }
 
 QList<Frage> ScriptedDialoge::fragen() const
@@ -174,6 +174,8 @@ QString ScriptedDialoge::datei(const DateiFrage &f)
     const bool ok = naechste(Art::Datei, g, QStringLiteral("Titel \"%1\", Filter [%2]").arg(f.titel, f.filter.join(QStringLiteral(" | "))));
     e.unerwartet = !ok;
     m_protokoll << e;
+    if (ok && !g.abgebrochen)
+        f.gewaehlterFilter = g.filter;
     return ok ? g.wert : QString();
 }
 

@@ -39,7 +39,8 @@ public:
     // Input box: the typed text; abbrechen() for a cancelled box.
     void eingabeAntwort(const QString &wert);
     void eingabeAbbrechen();
-    void dateiAntwort(const QString &pfad);   // "" = cancelled
+    // "" = cancelled; filter: the index the user chose (-1 = not reported).
+    void dateiAntwort(const QString &pfad, int filter = -1);
     void ordnerAntwort(const QString &pfad);  // "" = cancelled
 
     // Called with a German description of each unexpected question. The
@@ -74,6 +75,7 @@ private:
         Antwort antwort = Antwort::Abbrechen;
         QString wert;
         bool abgebrochen = false;
+        int filter = -1;
     };
     bool naechste(Art art, Geplant &g, const QString &beschreibung);
 
