@@ -13,7 +13,8 @@ class Fehlerliste
 public:
     explicit Fehlerliste(const Uhr &uhr);
 
-    // Adds an entry (the main window lights the yellow lamp on changed()).
+    // Adds an entry; the caller then lights the yellow lamp and refreshes
+    // the error page if it is shown (no signal: the window polls text()).
     void hinzufuegen(const QString &meldung);
     // Appends raw text without a time stamp (the single-instance note).
     void anhaengen(const QString &text);
