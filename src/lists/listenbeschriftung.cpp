@@ -243,4 +243,22 @@ QList<WebMenueEintrag> WebMenue(const QStringList &eintraege)
     return menue;
 }
 
+QList<AdresslistenZeile> AdresslisteTextseite(const QList<MenueEintrag> &zuletzt, const QList<MenueEintrag> &gemerkt)
+{
+    QList<AdresslistenZeile> zeilen;
+    auto hinzu = [&](const QList<MenueEintrag> &menue, const QString &symbol) {
+        for (const MenueEintrag &m : menue) {
+            AdresslistenZeile z;
+            z.text = NameAusEintrag(m.tag);
+            z.beschriftung = m.beschriftung;
+            z.pfad = m.tag;
+            z.symbol = existiert(m.tag) ? symbol : QStringLiteral("FRAGE");
+            zeilen << z;
+        }
+    };
+    hinzu(zuletzt, QStringLiteral("ORDNER"));
+    hinzu(gemerkt, QStringLiteral("GEMERKT"));
+    return zeilen;
+}
+
 } // namespace km

@@ -97,4 +97,15 @@ struct WebMenueEintrag
 };
 QList<WebMenueEintrag> WebMenue(const QStringList &eintraege);
 
+// One row of the address drop list on the text page: the recent files,
+// then the remembered files (each menu's entries as RecentMenue built them).
+struct AdresslistenZeile
+{
+    QString text;          // the file name
+    QString beschriftung;  // the menu caption, shown instead when the name is wider than the list
+    QString pfad;          // the "OrdnerDatei" column
+    QString symbol;        // "ORDNER" (recent) or "GEMERKT" (remembered); "FRAGE" when missing
+};
+QList<AdresslistenZeile> AdresslisteTextseite(const QList<MenueEintrag> &zuletzt, const QList<MenueEintrag> &gemerkt);
+
 } // namespace km
