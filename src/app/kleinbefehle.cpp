@@ -189,6 +189,23 @@ QString laufwerkVon(const QString &buch, const QString &programmordner)
     return QStringLiteral("/");
 }
 
+QString tempOrdnerZiel(const QString &ordner)
+{
+    const QStringList dateien = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    if (dateien.isEmpty())
+        return ordner;
+    return QDir(ordner).filePath(dateien.first());
+}
+
+QString dateiOrdnerZiel(bool listeGezeigt, const QString &listenpfad, const QString &buch, const QString &programm)
+{
+    if (listeGezeigt && !listenpfad.isEmpty())
+        return listenpfad;
+    if (!buch.isEmpty())
+        return buch;
+    return programm;
+}
+
 QStringList geschwisterKandidaten(const QString &name)
 {
     QStringList l;

@@ -69,6 +69,13 @@ int naechstesDesign(int aktuell, int anzahl);
 // folder when there is none): what "Papierkorb" / "Laufwerke Info" shows.
 QString laufwerkVon(const QString &buch, const QString &programmordner);
 
+// "-> Temp-Ordnerpfad...": the first file of the work folder (by name) to
+// show selected, or the folder itself when it holds none.
+QString tempOrdnerZiel(const QString &ordner);
+// "Datei-Ordner...": the selected list row's path while the list is shown,
+// else the document, else the program.
+QString dateiOrdnerZiel(bool listeGezeigt, const QString &listenpfad, const QString &buch, const QString &programm);
+
 // Sibling programs ("pfadschau", "lumigraf"): the candidate executables in
 // search order; the first existing one is started.
 QStringList geschwisterKandidaten(const QString &name);

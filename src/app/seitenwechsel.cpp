@@ -2,6 +2,7 @@
 
 #include "app/datumformat.h"
 #include "app/pfade.h"
+#include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
 
 #include <QFileInfo>
@@ -326,6 +327,56 @@ Frage grosserQuelltextFrage(qint64 bytes)
     f.knoepfe = Knoepfe::OKAbbrechen;
     f.symbol = Symbol::Frage;
     return f;
+}
+
+QString quelltextVon(const QTextDocument &doc)
+{
+    // The writer's bytes are 7-bit; Latin-1 keeps any other byte as one
+    // character, as loading the file as plain text would.
+    return QString::fromLatin1(RtfSchreiben(doc));
+}
+
+// --- Layout ----------------------------------------------------------------------
+
+QMargins seitenrand(QSize hintergrund, int design, bool minirand, bool holzrahmen)
+{
+    double x = 0.02, y = 0.02;
+    if (design == 1) {
+        x = minirand ? 0.012 : 0.0;
+        y = 0.0;
+    }
+    if (holzrahmen) {
+        x *= 3;
+        y *= 3;
+    }
+    const int h = qRound(hintergrund.width() * x);
+    const int v = qRound(hintergrund.height() * y);
+    return QMargins(h, v, h, v);
+}
+
+Bereiche bereiche(const QRect &seitenbereich, bool panelOffen)
+{
+    Bereiche b;
+    if (!panelOffen) {
+        b.haupt = seitenbereich;
+        return b;
+    }
+    const int oben = seitenbereich.height() / 2;
+    b.haupt = QRect(seitenbereich.left(), seitenbereich.top(), seitenbereich.width(), oben);
+    b.panel = QRect(seitenbereich.left(), seitenbereich.top() + oben, seitenbereich.width(),
+                    seitenbereich.height() - oben);
+    return b;
+}
+
+int trennerPosition(int maus, int adressleisteUnten, int untereLeisteOben, int listenleisteHoehe)
+{
+    const int unten = qMax(adressleisteUnten, untereLeisteOben - listenleisteHoehe);
+    return qBound(adressleisteUnten, maus, unten);
+}
+
+QString suchmaKnopfText(int externReiterBreite, int knopfBreite)
+{
+    return externReiterBreite > knopfBreite ? QStringLiteral("S..") : QStringLiteral("Suchm.");
 }
 
 // --- Side panel ----------------------------------------------------------------

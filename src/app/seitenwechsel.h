@@ -8,12 +8,16 @@
 
 #include <QColor>
 #include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 #include "platform/dialoge.h"
+
+class QTextDocument;
 
 namespace km {
 
@@ -175,6 +179,32 @@ bool codeseiteZeigtWebquelle(const QString &adresszeile, int aktuelleSeite);
 inline constexpr qint64 kGrosserQuelltext = 50000000;
 // The large-file question ("Großer Inhalt: ..."), for a size in bytes.
 Frage grosserQuelltextFrage(qint64 bytes);
+
+// The code page's text for a document: its RTF source as plain text. The
+// code view is a copy; what is typed there never reaches the document.
+QString quelltextVon(const QTextDocument &doc);
+
+// --- Layout ------------------------------------------------------------------
+
+// Margins of the page area inside the design background: 2 % of its width
+// and height on each side; design 1 uses 1.2 % horizontally and none
+// vertically, or none at all when "Minirandschalter" is 0; the design
+// "HOLZRAHMEN" triples them.
+QMargins seitenrand(QSize hintergrund, int design, bool minirand, bool holzrahmen);
+// Main area and side panel: the whole page area with the panel closed,
+// otherwise the upper and the lower half.
+struct Bereiche
+{
+    QRect haupt;
+    QRect panel;   // empty when closed
+};
+Bereiche bereiche(const QRect &seitenbereich, bool panelOffen);
+// Where the divider may be dragged: between the bottom of the address bar
+// and the top of the lower button bar minus the list button bar's height.
+int trennerPosition(int maus, int adressleisteUnten, int untereLeisteOben, int listenleisteHoehe);
+// Caption of the web button "Suchma.": "S.." when the "Extern" tab is wider
+// than the button, else "Suchm.".
+QString suchmaKnopfText(int externReiterBreite, int knopfBreite);
 
 // --- Side panel ------------------------------------------------------------
 

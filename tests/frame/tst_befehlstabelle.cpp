@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace km;
@@ -350,6 +351,15 @@ private slots:
         QVERIFY(laufwerkVon(QStringLiteral("/gibt/es/nicht.rtf"), QString()).startsWith(QLatin1Char('/')));
         QVERIFY(geschwisterKandidaten(QStringLiteral("lumigraf")).contains(QStringLiteral("/opt/pfadschau/lumigraf")));
         QVERIFY(!systemprogrammKandidaten(QStringLiteral("calc")).isEmpty());
+        QCOMPARE(dateiOrdnerZiel(true, QStringLiteral("/l/x"), QStringLiteral("/b"), QStringLiteral("/p")), QStringLiteral("/l/x"));
+        QCOMPARE(dateiOrdnerZiel(false, QStringLiteral("/l/x"), QString(), QStringLiteral("/p")), QStringLiteral("/p"));
+        QTemporaryDir cache;
+        QCOMPARE(tempOrdnerZiel(cache.path()), cache.path());
+        QFile b(cache.filePath(QStringLiteral("b.tmp"))), a(cache.filePath(QStringLiteral("a.tmp")));
+        QVERIFY(b.open(QIODevice::WriteOnly) && a.open(QIODevice::WriteOnly));
+        b.close();
+        a.close();
+        QCOMPARE(tempOrdnerZiel(cache.path()), cache.filePath(QStringLiteral("a.tmp")));
     }
 
     void suchin_data()

@@ -329,6 +329,60 @@ private slots:
         QCOMPARE(f.knoepfe, Knoepfe::OKAbbrechen);
     }
 
+    // The code page shows the RTF source; editing that copy leaves the
+    // document as it was.
+    void quelltext()
+    {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextCharFormat fett;
+        fett.setFontWeight(QFont::Bold);
+        c.insertText(QStringLiteral("Grüße "));
+        c.insertText(QStringLiteral("fett"), fett);
+        const QString vorher = doc.toPlainText();
+        QString code = quelltextVon(doc);
+        QVERIFY(code.startsWith(QLatin1String("{\\rtf1")));
+        QVERIFY(code.contains(QLatin1String("\\b")));
+        QVERIFY(code.contains(QLatin1String("Gr\\'fc\\'dfe")) || code.contains(QLatin1String("\\u")));
+        code.replace(QLatin1String("fett"), QLatin1String("getippt"));
+        QCOMPARE(doc.toPlainText(), vorher);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("design");
+        QTest::addColumn<bool>("minirand");
+        QTest::addColumn<bool>("holz");
+        QTest::addColumn<QMargins>("rand");
+        QTest::newRow("design 2: 2 percent") << 2 << true << false << QMargins(20, 12, 20, 12);
+        QTest::newRow("design 1: 1.2 percent across") << 1 << true << false << QMargins(12, 0, 12, 0);
+        QTest::newRow("design 1 without side labels") << 1 << false << false << QMargins(0, 0, 0, 0);
+        QTest::newRow("wooden frame triples") << 3 << true << true << QMargins(60, 36, 60, 36);
+    }
+    void layout()
+    {
+        QFETCH(int, design);
+        QFETCH(bool, minirand);
+        QFETCH(bool, holz);
+        QFETCH(QMargins, rand);
+        QCOMPARE(seitenrand(QSize(1000, 600), design, minirand, holz), rand);
+    }
+
+    void bereicheUndTrenner()
+    {
+        const QRect r(10, 50, 800, 501);
+        QCOMPARE(bereiche(r, false).haupt, r);
+        QVERIFY(bereiche(r, false).panel.isEmpty());
+        const Bereiche b = bereiche(r, true);
+        QCOMPARE(b.haupt, QRect(10, 50, 800, 250));
+        QCOMPARE(b.panel, QRect(10, 300, 800, 251));
+        QCOMPARE(trennerPosition(10, 80, 500, 30), 80);
+        QCOMPARE(trennerPosition(300, 80, 500, 30), 300);
+        QCOMPARE(trennerPosition(490, 80, 500, 30), 470);
+        QCOMPARE(suchmaKnopfText(60, 50), QStringLiteral("S.."));
+        QCOMPARE(suchmaKnopfText(40, 50), QStringLiteral("Suchm."));
+    }
+
     // --- side panel -------------------------------------------------------
 
     void zweitfensterUmschalten_data()
