@@ -78,7 +78,7 @@ const Tabelle *tabelleFuer(int cp)
     QMutexLocker lock(&mutex);
     auto it = tabellen.constFind(cp);
     if (it != tabellen.constEnd())
-        return it.value();
+        return it.value() ? it.value() : &tabelle1252(); // nullptr: unknown page
     const char *name = codepageName(cp);
     Tabelle *t = nullptr;
     if (name) {

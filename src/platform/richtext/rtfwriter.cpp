@@ -40,6 +40,7 @@ void textSchreiben(QByteArray &out, QStringView s)
             continue;
         }
         switch (c) {
+        case 0: continue; // a NUL cannot be stored in RTF
         case '\t': out += "\\tab "; continue;
         case 0x2028: out += "\\line "; continue;
         case 0x00A0: out += "\\~"; continue;
