@@ -530,6 +530,30 @@ QString Befehlstabelle::aktuellerText(const QString &id) const
     return b->art == Art::Befehl ? mitTastenspalte(t) : t;
 }
 
+QList<Befehlstabelle::Menuezeile> Befehlstabelle::menueStand(const QString &menueId) const
+{
+    QList<Menuezeile> l;
+    for (const Befehl *b : menue(menueId)) {
+        if (b->versteckt || !sichtbar(*b, 0))
+            continue;
+        Menuezeile z;
+        z.befehl = b;
+        if (b->art == Art::Trenner) {
+            if (l.isEmpty() || l.last().trenner)
+                continue;
+            z.trenner = true;
+        } else {
+            z.text = aktuellerText(b->id);
+            z.aktiv = !b->aktiv || b->aktiv();
+            z.markiert = b->markiert && b->markiert();
+        }
+        l.append(z);
+    }
+    while (!l.isEmpty() && l.last().trenner)
+        l.removeLast();
+    return l;
+}
+
 QString mitTastenspalte(const QString &caption)
 {
     // Longer texts first, so "[F1]  Strg+C" wins over a bare "Strg+C".

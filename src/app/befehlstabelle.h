@@ -131,6 +131,19 @@ public:
     // a shortcut text that is part of it gets the shortcut column.
     QString aktuellerText(const QString &id) const;
 
+    // What a menu shows when it opens: its rows with the refreshed caption,
+    // check mark and enabled state; rows that are not shown are left out,
+    // and so are separators at the start, at the end and in a row.
+    struct Menuezeile
+    {
+        const Befehl *befehl = nullptr;
+        QString text;
+        bool aktiv = true;
+        bool markiert = false;
+        bool trenner = false;
+    };
+    QList<Menuezeile> menueStand(const QString &menueId) const;
+
 private:
     bool sichtbar(const Befehl &b, int tiefe) const;
 

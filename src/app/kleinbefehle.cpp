@@ -1,5 +1,6 @@
 #include "app/kleinbefehle.h"
 
+#include "app/befehlstabelle.h"
 #include "app/pfade.h"
 #include "app/symbolleiste.h"
 #include "settings/settingsstore.h"
@@ -127,11 +128,14 @@ Suchwahl suchin(Dialoge &dialoge)
 
 // --- Switches -----------------------------------------------------------------------
 
-long long schalterVorgabe(const QString &)
+long long schalterVorgabe(const QString &schluessel)
 {
-    // "Symbolleiste", "SymbolleistemitText", "Reiterleiste",
-    // "UntereSchalterleisteEinAus", "Minirandschalter", "GehezumTextende"
-    // are all on until the user switches them off.
+    // These start off; "Symbolleiste", "SymbolleistemitText", "Reiterleiste",
+    // "UntereSchalterleisteEinAus", "Minirandschalter", "GehezumTextende",
+    // "Schaltertöne" and the rest start on.
+    for (const char *aus : {"Startdatei", "FensterPositionEinschalten", "EinstellungenimPCbeimBeendenLoeschen"})
+        if (schluessel.compare(QLatin1String(aus), Qt::CaseInsensitive) == 0)
+            return 0;
     return 1;
 }
 
@@ -288,6 +292,30 @@ QString hilfsprogrammText(const QString &hilfsprogramm)
 QString filterEinstellungText(int liste)
 {
     return QStringLiteral("    - Einstellungen: ") + (liste == 2 ? QStringLiteral("Filterliste2") : QStringLiteral("Filterliste1"));
+}
+
+void einstellungenVerbinden(Befehlstabelle &tabelle, const SettingsStore &store)
+{
+    const SettingsStore *st = &store;
+    for (const Befehl &b : tabelle.alle()) {
+        if (b.einstellung.isEmpty())
+            continue;
+        const QString k = b.einstellung;
+        if (k == QLatin1String("BilderBxHEinstellung")) {
+            tabelle.setzeBeschriftung(b.id, [st] {
+                return bildMenueText(st->read(opt(), QStringLiteral("BilderBxHEinstellung"), QStringLiteral("400x300")));
+            });
+        } else if (k == QLatin1String("HilfsprogrammBild")) {
+            tabelle.setzeBeschriftung(b.id, [st] {
+                return bildProgrammText(st->read(opt(), QStringLiteral("HilfsprogrammBild"), QStringLiteral("mspaint")));
+            });
+        } else if (k == QLatin1String("Hilfsprogramm")) {
+            tabelle.setzeBeschriftung(b.id, [st] { return hilfsprogrammText(st->read(opt(), QStringLiteral("Hilfsprogramm"))); });
+        } else {
+            const long long vorgabe = schalterVorgabe(k);
+            tabelle.setzeMarkiert(b.id, [st, k, vorgabe] { return st->readNumber(opt(), k, vorgabe) == 1; });
+        }
+    }
 }
 
 } // namespace km

@@ -47,7 +47,8 @@ Suchwahl suchin(Dialoge &dialoge);
 
 // --- Switches --------------------------------------------------------------------
 
-// Default of a view switch (section "Optionen"): all 1.
+// Default of a switch (section "Optionen"): 0 for "Startdatei",
+// "FensterPositionEinschalten" and "EinstellungenimPCbeimBeendenLoeschen", else 1.
 long long schalterVorgabe(const QString &schluessel);
 // Flips a switch: stores "1" when the value was 0, otherwise "0". Returns
 // the new value.
@@ -100,5 +101,11 @@ QString bildProgrammText(const QString &hilfsprogrammBild);
 QString hilfsprogrammText(const QString &hilfsprogramm);
 // "    - Einstellungen: " + "Filterliste1" / "Filterliste2".
 QString filterEinstellungText(int liste);
+
+// Hooks the rows with a setting to the store: switches get their check
+// mark from it, "markiertes Bild", "Programm starten" and "Hilfsprogramm
+// starten..." their caption. The store must outlive the table.
+class Befehlstabelle;
+void einstellungenVerbinden(Befehlstabelle &tabelle, const SettingsStore &store);
 
 } // namespace km

@@ -123,6 +123,43 @@ private slots:
         QCOMPARE(t.aktuellerText(QStringLiteral("mnuRueckgaengig")), QStringLiteral("&Rückgängig     \tStrg+Z"));
     }
 
+    // A menu shows only rows that do something, without stray separators,
+    // with check marks and captions from the settings.
+    void menueStand()
+    {
+        SettingsStore store(frischeDatei());
+        Befehlstabelle t = Befehlstabelle::standard();
+        einstellungenVerbinden(t, store);
+        QVERIFY(t.menueStand(QStringLiteral("mnuBildgroesse")).isEmpty());
+        for (const char *id : {"mnuBildAufGroesse", "mnuBildProgramm", "mnuReiterleiste", "mnuFensterpositionEinschalten",
+                               "mnuMinirandschalter"})
+            t.setzeHandler(QString::fromLatin1(id), [] {});
+        store.write(opt(), QStringLiteral("BilderBxHEinstellung"), QStringLiteral("640x480"));
+        store.write(opt(), QStringLiteral("HilfsprogrammBild"), QStringLiteral("/usr/bin/kolourpaint"));
+        QList<Befehlstabelle::Menuezeile> m = t.menueStand(QStringLiteral("mnuBildgroesse"));
+        QCOMPARE(m.size(), 3); // picture, separator, program
+        QCOMPARE(m.at(0).text, QStringLiteral("markiertes Bild   640x480 Pixel"));
+        QVERIFY(m.at(1).trenner);
+        QCOMPARE(m.at(2).text, QStringLiteral("Progamm starten...  bin/kolourpaint"));
+
+        m = t.menueStand(QStringLiteral("mnuAnsicht"));
+        QVERIFY(!m.first().trenner);
+        QVERIFY(!m.last().trenner);
+        for (int i = 1; i < m.size(); ++i)
+            QVERIFY(!(m.at(i).trenner && m.at(i - 1).trenner));
+        auto zeile = [&](const char *id) {
+            for (const auto &z : t.menueStand(QStringLiteral("mnuAnsicht")))
+                if (z.befehl->id == QLatin1String(id))
+                    return z;
+            return Befehlstabelle::Menuezeile();
+        };
+        QVERIFY(zeile("mnuReiterleiste").markiert);                // default on
+        QVERIFY(!zeile("mnuFensterpositionEinschalten").markiert); // default off
+        schalterUmlegen(store, QStringLiteral("Reiterleiste"));
+        QVERIFY(!zeile("mnuReiterleiste").markiert);
+        QVERIFY(!zeile("mnuSymbolleisteAnsicht").befehl);          // no handler: not shown
+    }
+
     void tastenspalte_data()
     {
         QTest::addColumn<QString>("vorher");
