@@ -69,6 +69,8 @@ private Q_SLOTS:
     void startdateiFragen_data();
     void startdateiFragen();
     void notizenLegtDateiAn();
+    void kritzmappeOrdner_data();
+    void kritzmappeOrdner();
     void fehlerlisteLampe();
     void beendenOhneBuchKeinBak();
     void beendenAbbrechenBleibtOffen();
@@ -392,6 +394,48 @@ void TestForm1::notizenLegtDateiAn()
     f->Notizen();
     QCOMPARE(m_shell->geoeffnet.size(), 2);
     QCOMPARE(m_dlg->fragen().size(), 1);
+}
+
+void TestForm1::kritzmappeOrdner_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("gewaehlt"); // file dialog answer; "-" = no dialog
+    QTest::addColumn<QString>("erwartet"); // "Notizdatei" afterwards; "=" = standard
+    QTest::addColumn<QString>("ton");
+    QTest::newRow("Ja: Standard") << int(Antwort::Ja) << QStringLiteral("-") << QStringLiteral("=") << QStringLiteral("standard");
+    QTest::newRow("Nein: Datei gewählt") << int(Antwort::Nein) << QStringLiteral("/home/anna/meine notizen.rft")
+                                          << QStringLiteral("/home/anna/meine notizen.rft") << QStringLiteral("standard");
+    QTest::newRow("Nein: Dialog abgebrochen") << int(Antwort::Nein) << QString() << QStringLiteral("/alt.rft") << QStringLiteral("abgebrochen");
+    QTest::newRow("Abbrechen") << int(Antwort::Abbrechen) << QStringLiteral("-") << QStringLiteral("/alt.rft") << QString();
+}
+
+void TestForm1::kritzmappeOrdner()
+{
+    QFETCH(int, antwort);
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, erwartet);
+    QFETCH(QString, ton);
+    store().write(kOpt, QStringLiteral("Notizdatei"), QStringLiteral("/alt.rft"));
+    auto f = neu();
+    QVERIFY(f->starten());
+    m_dlg->antworte(Antwort(antwort));
+    if (gewaehlt != QLatin1String("-"))
+        m_dlg->dateiAntwort(gewaehlt);
+    f->menueEintrag(QStringLiteral("Kritzmappe Ordner..."))->trigger();
+    const QString standard = Dokumentenordner() + QStringLiteral("Kritzmappe3 Notizen.rft");
+    const Frage q = m_dlg->fragen().first();
+    QCOMPARE(q.titel, QStringLiteral("Kritzmappe3 - Datei für Kritzmappe"));
+    QCOMPARE(q.zeilen, (QStringList{QStringLiteral("/alt.rft"), QStringLiteral("Einstellung ändern?"),
+                                    QStringLiteral("Ja  = Standard-Einstellung (") + standard + QStringLiteral(")"),
+                                    QStringLiteral("Nein = Datei wählen...")}));
+    if (gewaehlt != QLatin1String("-")) {
+        const DateiFrage d = m_dlg->protokoll().last().datei;
+        QCOMPARE(d.titel, QStringLiteral("Eine Datei für Kritzmappe auswählen... "));
+        QCOMPARE(d.filter.size(), 3);
+        QCOMPARE(d.filterIndex, 0);
+    }
+    QCOMPARE(store().read(kOpt, QStringLiteral("Notizdatei")), erwartet == QLatin1String("=") ? standard : erwartet);
+    QCOMPARE(m_klang->gespielt().isEmpty() ? QString() : m_klang->gespielt().last(), ton);
 }
 
 void TestForm1::fehlerlisteLampe()

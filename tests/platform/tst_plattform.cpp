@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include "platform/desktopeintrag.h"
+#include "platform/dialogeqt.h"
 #include "platform/dialogeskript.h"
 #include "platform/eingabe.h"
 #include "platform/fensterplatz.h"
@@ -16,7 +17,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 
 using namespace km;
@@ -29,6 +34,8 @@ private Q_SLOTS:
     void skriptAntwortetUndProtokolliert();
     void skriptMeldetUnerwarteteFrage();
     void skriptFalscheArtIstUnerwartet();
+    void qtDialogeKnoepfe_data();
+    void qtDialogeKnoepfe();
 
     void fensterplatz_data();
     void fensterplatz();
@@ -112,6 +119,63 @@ void TestPlattform::skriptFalscheArtIstUnerwartet()
     QCOMPARE(gemeldet.size(), 1);
     QVERIFY(gemeldet.first().contains(QStringLiteral("erwartet war: Meldung (Antwort OK)")));
     QCOMPARE(d.offeneAntworten(), 1);
+}
+
+void TestPlattform::qtDialogeKnoepfe_data()
+{
+    QTest::addColumn<int>("knoepfe");
+    QTest::addColumn<int>("vorgabe");
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QString>("vorgewaehlt");
+    QTest::addColumn<int>("esc"); // answer on Esc
+    QTest::newRow("OK/Abbrechen") << int(Knoepfe::OKAbbrechen) << -1 << QStringList{QStringLiteral("OK"), QStringLiteral("Abbrechen")}
+                                  << QStringLiteral("Abbrechen") << int(Antwort::Abbrechen);
+    QTest::newRow("Ja/Nein/Abbrechen, Ja vor") << int(Knoepfe::JaNeinAbbrechen) << 0
+                                               << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}
+                                               << QStringLiteral("Ja") << int(Antwort::Abbrechen);
+    QTest::newRow("Ja/Nein: Esc = Nein") << int(Knoepfe::JaNein) << -1 << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}
+                                         << QStringLiteral("Nein") << int(Antwort::Nein);
+    QTest::newRow("OK allein") << int(Knoepfe::OK) << -1 << QStringList{QStringLiteral("OK")} << QStringLiteral("OK") << int(Antwort::OK);
+}
+
+void TestPlattform::qtDialogeKnoepfe()
+{
+    QFETCH(int, knoepfe);
+    QFETCH(int, vorgabe);
+    QFETCH(QStringList, namen);
+    QFETCH(QString, vorgewaehlt);
+    QFETCH(int, esc);
+    QtDialoge d;
+    Frage f;
+    f.titel = QStringLiteral("Kritzmappe3 - Probe");
+    f.zeilen = {QStringLiteral("Erste Zeile"), QString(), QStringLiteral("Dritte Zeile")};
+    f.knoepfe = Knoepfe(knoepfe);
+    f.symbol = Symbol::Frage;
+    f.vorgabe = vorgabe;
+    QStringList gesehen;
+    QString default_, text, titel;
+    bool gefunden = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        gefunden = true;
+        for (QAbstractButton *b : box->buttons())
+            gesehen << b->text();
+        default_ = box->defaultButton() ? box->defaultButton()->text() : QString();
+        text = box->text();
+        titel = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const Antwort a = d.frage(f);
+    QVERIFY(gefunden);
+    std::sort(gesehen.begin(), gesehen.end());
+    std::sort(namen.begin(), namen.end());
+    QCOMPARE(gesehen, namen);
+    QCOMPARE(default_, vorgewaehlt);
+    QCOMPARE(text, QStringLiteral("Erste Zeile\n\nDritte Zeile"));
+    QCOMPARE(titel, QStringLiteral("Kritzmappe3 - Probe"));
+    QCOMPARE(int(a), esc);
 }
 
 // ------------------------------------------------------- window place
