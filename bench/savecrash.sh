@@ -20,7 +20,22 @@ trap 'rm -rf "$DIR"' EXIT
 DOC="$DIR/Notiz.rtf"
 LOG="$DIR/lauf.log"
 
+# The first version of the document is written before the kills begin.
+"$KM3" save-loop "$DOC" "$MB" >"$LOG" 2>&1 &
+pid=$!
+for ((w = 0; w < 600; w++)); do
+  grep -q gespeichert "$LOG" && break
+  sleep 0.1
+done
+kill -KILL "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+if ! "$KM3" save-check "$DOC" >/dev/null; then
+  echo "Anfangsversion nicht intakt" >&2
+  exit 1
+fi
+
 intakt=0
+saves=0
 kaputt=0
 for ((i = 1; i <= RUNS; i++)); do
   "$KM3" save-loop "$DOC" "$MB" >"$LOG" 2>&1 &
@@ -31,6 +46,7 @@ for ((i = 1; i <= RUNS; i++)); do
   if [ $((RANDOM % 2)) -eq 0 ]; then sleep "0.$(printf '%03d' $((RANDOM % 500)))"; fi
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  saves=$((saves + $(grep -c gespeichert "$LOG")))
   if "$KM3" save-check "$DOC" >/dev/null 2>"$DIR/pruef.txt"; then
     intakt=$((intakt + 1))
   else
@@ -42,5 +58,5 @@ for ((i = 1; i <= RUNS; i++)); do
   rm -f "$DIR"/.*.km-*~
 done
 gespeichert=$(ls "$DIR"/Sicherungskopie*_von* 2>/dev/null | wc -l)
-echo "Läufe: $RUNS  intakt: $intakt  beschädigt: $kaputt  (Sicherungsslots vorhanden: $gespeichert)"
+echo "Läufe: $RUNS  intakt: $intakt  beschädigt: $kaputt  (fertige Speicherungen: $saves, Sicherungsslots: $gespeichert)"
 [ "$kaputt" -eq 0 ]

@@ -71,7 +71,9 @@ Klartext KlartextLesen(const QByteArray &bytes)
         k.format.kodierung = Kodierung::Utf8MitBom;
     }
     if (gueltigesUtf8(b)) {
-        k.text = QString::fromUtf8(b);
+        // A second BOM is text of the file, not a mark to drop.
+        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        k.text = dec(b);
     } else {
         k.format.kodierung = Kodierung::Windows1252; // a BOM before invalid bytes is not one
         k.text = ausCp1252(bytes);
@@ -87,10 +89,8 @@ Klartext KlartextLesen(const QByteArray &bytes)
 QByteArray KlartextSchreiben(const QString &text, Textformat &format, QString *hinweis)
 {
     QString t = text;
-    if (format.crlf) {
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (format.crlf)
         t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    }
     if (format.kodierung == Kodierung::Windows1252) {
         QByteArray out;
         if (inCp1252(t, out))

@@ -281,6 +281,7 @@ private slots:
         QTest::newRow("UTF-8 LF") << QByteArray("Gr\xc3\xbc\xc3\x9f\x65\n") << int(Kodierung::Utf8) << false << QStringLiteral("Grüße\n");
         QTest::newRow("UTF-8 BOM CRLF") << QByteArray("\xef\xbb\xbf" "a\r\nb") << int(Kodierung::Utf8MitBom) << true << QStringLiteral("a\nb");
         QTest::newRow("Windows-1252") << QByteArray("\x80 M\xfc" "de\r\n") << int(Kodierung::Windows1252) << true << QStringLiteral("€ Müde\n");
+        QTest::newRow("CR vor CR LF") << QByteArray("a\r\r\nb\r\n") << int(Kodierung::Utf8) << true << QStringLiteral("a\r\nb\n");
         QTest::newRow("unbelegtes Byte") << QByteArray("a\x81z") << int(Kodierung::Windows1252) << false << QStringLiteral("a\u0081z");
     }
     void klartext()
@@ -295,6 +296,23 @@ private slots:
         QCOMPARE(k.text, text);
         Textformat tf = k.format;
         QCOMPARE(KlartextSchreiben(k.text, tf), bytes); // written back byte for byte
+    }
+
+    // Fuzz finds, kept as fixtures: loading and saving gives the same bytes.
+    void klartextFunde_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("doppeltes BOM") << "klartext-doppeltes-bom.txt";
+    }
+    void klartextFunde()
+    {
+        QFETCH(QString, datei);
+        QFile f(km::test::fixture(QStringLiteral("documents")) + QLatin1Char('/') + datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const Klartext k = KlartextLesen(bytes);
+        Textformat tf = k.format;
+        QCOMPARE(KlartextSchreiben(k.text, tf), bytes);
     }
 
     void klartextOhneVerlust()

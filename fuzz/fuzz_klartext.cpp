@@ -1,0 +1,32 @@
+// libFuzzer target for plain-text documents: whatever bytes a file holds,
+// loading and saving it again without an edit gives back the same bytes.
+
+#include "documents/klartext.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const km::Klartext k = km::KlartextLesen(bytes);
+    km::Textformat format = k.format;
+    QByteArray aus = km::KlartextSchreiben(k.text, format);
+    // A CR LF file keeps CR LF: a lone LF in it is written as CR LF, which is
+    // the only change allowed.
+    QByteArray erwartet = bytes;
+    if (k.format.crlf) {
+        QByteArray e;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+                e += '\r';
+            e += bytes[i];
+        }
+        erwartet = e;
+    }
+    if (aus != erwartet)
+        std::abort();
+    return 0;
+}
