@@ -183,6 +183,20 @@ int ListenSeite::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : SpaltenAnzahl;
 }
 
+int ListenSeite::spaltenBreite(int spalte, bool mitInfo, int listenBreite)
+{
+    switch (spalte) {
+    case Datei: return qMax(2000, listenBreite - (mitInfo ? 8400 : 800));
+    case Groesse: return mitInfo ? 1000 : 0;
+    case Gefunden: return mitInfo ? 500 : 0;
+    case Verzeichnis: return mitInfo ? 4000 : 0;
+    case Geaendert: return mitInfo ? 1400 : 0;
+    case Tage: return mitInfo ? 700 : 0;
+    case Schalter: return 400;
+    default: return 0; // length, created, rank
+    }
+}
+
 QString ListenSeite::rangText(qint64 rang)
 {
     return QString::number(rang).rightJustified(12, QLatin1Char('0'));

@@ -155,6 +155,10 @@ public:
     static Frage neuLadenFrage(const QString &merkdatei); // the memo file is the open document
     static Frage rueckgaengigFrage(const QDateTime &jetzt, const QString &sicherung, const QDateTime &sicherungsZeit);
 
+    // Column widths in twips for a list `listenBreite` twips wide, compact or
+    // with the information columns.
+    static int spaltenBreite(int spalte, bool mitInfo, int listenBreite);
+
     static QString zeitText(const QDateTime &zeit); // "yyyy-mm-dd hh:nn Ddd"
     static QString rangText(qint64 rang);           // at least twelve digits
 

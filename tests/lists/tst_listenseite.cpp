@@ -307,6 +307,9 @@ private slots:
         QCOMPARE(sp.vorgabe, 1);
         QCOMPARE(ListenSeite::abbrechenFrage().vorgabe, 1);
         QCOMPARE(ListenSeite::zeitText(QDateTime(QDate(2026, 12, 13), QTime(8, 5))), QStringLiteral("2026-12-13 08:05 So"));
+        QCOMPARE(ListenSeite::spaltenBreite(ListenSeite::Datei, false, 9000), 8200);
+        QCOMPARE(ListenSeite::spaltenBreite(ListenSeite::Datei, true, 9000), 2000);
+        QCOMPARE(ListenSeite::spaltenBreite(ListenSeite::Groesse, false, 9000), 0);
     }
 };
 
