@@ -1,5 +1,6 @@
 #include "app/symbolleiste.h"
 
+#include "app/befehlstabelle.h"
 #include "app/pfade.h" // kProdukt
 #include "settings/settingsstore.h"
 
@@ -116,6 +117,26 @@ QList<PopupEintrag> popupListe()
     l.append({QStringLiteral("Leiste mit/ohne Text"), QStringLiteral("MitText")});
     l.append({QStringLiteral("Symbolgröße..."), QStringLiteral("Symbolgroesse")});
     l.append({QStringLiteral("[ Abbrechen ]"), QStringLiteral("Abbrechen")});
+    return l;
+}
+
+int abgleichen(Leiste &leiste, const Befehlstabelle &tabelle)
+{
+    int n = 0;
+    for (Knopf &k : leiste.knoepfe) {
+        if (!tabelle.sichtbar(k.wort))
+            k.sichtbar = false;
+        n += k.sichtbar ? 1 : 0;
+    }
+    return n;
+}
+
+QList<PopupEintrag> popupListe(const Befehlstabelle &tabelle)
+{
+    QList<PopupEintrag> l;
+    for (const PopupEintrag &e : popupListe())
+        if (popupAktion(e.tag) == PopupAktion::Abbrechen || tabelle.sichtbar(e.tag))
+            l.append(e);
     return l;
 }
 

@@ -14,6 +14,7 @@
 
 namespace km {
 
+class Befehlstabelle;
 class SettingsStore;
 
 namespace symbolleiste {
@@ -64,6 +65,10 @@ struct Leiste
 // picture size and the saved arrangement).
 Leiste laden(const SettingsStore &store);
 
+// Hides the buttons whose command does nothing yet (its feature is not built
+// or has no handler in the table). Returns the number of buttons left.
+int abgleichen(Leiste &leiste, const Befehlstabelle &tabelle);
+
 // Pop-up command list: 29 words plus the four extra items.
 struct PopupEintrag
 {
@@ -71,6 +76,9 @@ struct PopupEintrag
     QString tag;
 };
 QList<PopupEintrag> popupListe();
+// The same without the words and extra items that do nothing yet
+// ("[ Abbrechen ]" always stays).
+QList<PopupEintrag> popupListe(const Befehlstabelle &tabelle);
 
 enum class PopupAktion { Wort, Anpassen, Symbolgroesse, MitText, Abbrechen };
 // What a chosen pop-up item does (tags compare in lower case).

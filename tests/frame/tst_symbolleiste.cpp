@@ -1,3 +1,4 @@
+#include "app/befehlstabelle.h"
 #include "app/symbolleiste.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
@@ -102,6 +103,28 @@ private slots:
         QCOMPARE(sl::popupAktion(QStringLiteral("ANPASSEN")), sl::PopupAktion::Anpassen);
         QCOMPARE(sl::popupAktion(QStringLiteral("symbolgroesse")), sl::PopupAktion::Symbolgroesse);
         QCOMPARE(sl::popupAktion(QStringLiteral("Fett")), sl::PopupAktion::Wort);
+    }
+
+    // Only buttons and pop-up items whose command does something are shown.
+    void nurWasWirkt()
+    {
+        SettingsStore store(frischeDatei());
+        Befehlstabelle t = Befehlstabelle::standard();
+        sl::Leiste l = sl::laden(store);
+        QCOMPARE(sl::abgleichen(l, t), 0);
+        QCOMPARE(sl::popupListe(t).size(), 1); // "[ Abbrechen ]"
+        t.setzeHandler(QStringLiteral("Menue"), [] {});
+        t.setzeHandler(QStringLiteral("Anpassen"), [] {});
+        t.setzeHandler(QStringLiteral("Text"), [] {});
+        t.setzeHandler(QStringLiteral("Fett"), [] {}); // its feature is not there yet
+        l = sl::laden(store);
+        QCOMPARE(sl::abgleichen(l, t), 2);
+        QVERIFY(l.knoepfe.at(2).sichtbar);  // Text
+        QVERIFY(!l.knoepfe.at(15).sichtbar); // Fett
+        QStringList tags;
+        for (const auto &e : sl::popupListe(t))
+            tags << e.tag;
+        QCOMPARE(tags, (QStringList{"Text", "Anpassen", "Abbrechen"}));
     }
 
     void hover()
