@@ -383,6 +383,12 @@ struct Parser::Impl
             gruppeUeberspringen();
             return;
         }
+        if (st.ziel == Ziel::Pict) {
+            // groups inside a picture carry nothing we show; the picture keeps
+            // its bytes as read
+            gruppeUeberspringen();
+            return;
+        }
         stapel.push_back(st);
         st.start = int(c - b) - 1;
         stern = false;
@@ -632,11 +638,19 @@ struct Parser::Impl
         case Kw::Rtf:
             break;
         case Kw::FontTbl:
+            if (!normal) {
+                gruppeUeberspringen(true);
+                break;
+            }
             bytesLeeren();
             st.ziel = Ziel::FontTbl;
             ftNr = -1;
             break;
         case Kw::ColorTbl:
+            if (!normal) {
+                gruppeUeberspringen(true);
+                break;
+            }
             st.ziel = Ziel::ColorTbl;
             p.m_farben.clear();
             rot = gruen = blau = -1;
@@ -727,28 +741,40 @@ struct Parser::Impl
 
         // document
         case Kw::Ansi:
+            if (!normal)
+                break;
             ansiCpg = 1252;
             letzterFontNr = INT32_MIN;
             break;
         case Kw::Mac:
+            if (!normal)
+                break;
             ansiCpg = 10000;
             letzterFontNr = INT32_MIN;
             break;
         case Kw::Pc:
+            if (!normal)
+                break;
             ansiCpg = 437;
             letzterFontNr = INT32_MIN;
             break;
         case Kw::Pca:
+            if (!normal)
+                break;
             ansiCpg = 850;
             letzterFontNr = INT32_MIN;
             break;
         case Kw::AnsiCpg:
+            if (!normal)
+                break;
             if (hatParam && param > 0 && param < 100000) {
                 ansiCpg = param;
                 letzterFontNr = INT32_MIN;
             }
             break;
         case Kw::Deff:
+            if (!normal)
+                break;
             deffNr = param;
             deffGesetzt = true;
             if (st.ziel == Ziel::Normal)
