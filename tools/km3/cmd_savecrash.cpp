@@ -14,6 +14,7 @@
 #include "documents/dokumentspeicher.h"
 #include "documents/sicherungskopie.h"
 #include "platform/dialoge.h"
+#include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
 
 #include <QFileInfo>
@@ -134,8 +135,14 @@ QString pruefen(const QString &pfad)
     bool ganz = rest >= 0 && rest % t.zeile.size() == 0 && b.startsWith(t.kopf) && b.endsWith(t.ende);
     for (qint64 pos = t.kopf.size(); ganz && pos < t.kopf.size() + rest; pos += t.zeile.size())
         ganz = std::memcmp(b.constData() + pos, t.zeile.constData(), size_t(t.zeile.size())) == 0;
-    if (ganz)
+    if (ganz) {
+        // And it loads: the RTF reader takes it whole.
+        km::RtfLeseErgebnis e;
+        const QString text = km::RtfZuText(b, &e);
+        if (!e.istRtf || !e.vollstaendig || !text.startsWith(QStringLiteral("VERSION ") + QString::number(n)))
+            return QStringLiteral("lädt nicht: ") + e.warnung;
         return QString();
+    }
     return QStringLiteral("Version %1 unvollständig oder vermischt (%2 Bytes)").arg(n).arg(b.size());
 }
 
