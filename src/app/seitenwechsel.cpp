@@ -51,6 +51,17 @@ QString seite::name(int nr)
     }
 }
 
+Frage umschaltenZuWebFrage(const QString &ordner)
+{
+    Frage f;
+    f.zeilen = {QStringLiteral("Umschalten zur Web-Ansicht?")};
+    if (!ordner.isEmpty())
+        f.zeilen << QString() << ordner;
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
+}
+
 QString backupFehltText()
 {
     return QStringLiteral("Backup (noch) nicht vorhanden. Siehe im Menü > Datei > Sicherungskopie");

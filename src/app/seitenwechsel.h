@@ -40,6 +40,28 @@ bool gueltig(int nr);
 QString name(int nr);
 } // namespace seite
 
+// Labels of the error-list entries of the frame (number, " = ",
+// description, ", " and the label).
+inline constexpr const char *kFehlerUmschaltenA = "Umschaltseite a";   // steps 1-8 of a switch
+inline constexpr const char *kFehlerUmschaltenB = "Umschaltseite b";   // steps 9-11
+inline constexpr const char *kFehlerZweitfenster = "Umschalten Zweitfenster";
+inline constexpr const char *kFehlerLayout = "Seiten-Aufbau";
+inline constexpr const char *kFehlerMenuladen = " Programmstart Menuladen";
+
+// What the window does on every switch besides the Seitenbild: refresh the
+// "Z" and "L" colours, hide the web view and set it offline, close both web
+// locks, reset the address line's background, store the page in the Hilfe
+// control's tag (Seitenwechsel does that), hide every page container, show
+// the save labels, give the scratch pad its light green, set the caption,
+// the change guard "0" and enable all toolbar buttons; afterwards refresh
+// the status indicators, lay out, apply symbolleisteAktiv, highlight the
+// tab, show Buch in the save label when the lower bar is shown and set the
+// change guard "1".
+
+// UmschaltenzuWeb(folder): "Umschalten zur Web-Ansicht?" and, when a folder
+// is given, an empty line and the folder. OK switches to page 12.
+Frage umschaltenZuWebFrage(const QString &ordner);
+
 // The built-in help document and what page 11 shows without a backup copy.
 inline constexpr const char *kHilfeRessource = ":/hilfe/hilfe.rtf";
 QString backupFehltText();

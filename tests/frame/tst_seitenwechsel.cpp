@@ -317,6 +317,16 @@ private slots:
         QCOMPARE(format(titel.next()).fontWeight(), int(QFont::Normal));
     }
 
+    void zurWebansicht()
+    {
+        Frage f = umschaltenZuWebFrage(QString());
+        QCOMPARE(f.zeilen, QStringList{QStringLiteral("Umschalten zur Web-Ansicht?")});
+        QVERIFY(f.titel.isEmpty());
+        QCOMPARE(f.knoepfe, Knoepfe::OKAbbrechen);
+        f = umschaltenZuWebFrage(QStringLiteral("/home/u/Bilder/"));
+        QCOMPARE(f.zeilen, (QStringList{"Umschalten zur Web-Ansicht?", "", "/home/u/Bilder/"}));
+    }
+
     void codeseite()
     {
         QVERIFY(codeseiteZeigtWebquelle(QStringLiteral("HTTP://example.org"), seite::Text));
