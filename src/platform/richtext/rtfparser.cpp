@@ -967,7 +967,10 @@ struct Parser::Impl
             break;
         case Kw::Row:
             if (normal) {
+                // a table row becomes one line of tab-separated cells: the
+                // alignment of its last cell would misplace the whole row
                 zelleOffen = false;
+                abs.align = 0;
                 absatzEnde();
             }
             break;
