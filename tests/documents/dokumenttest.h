@@ -65,12 +65,21 @@ public:
     QString op;
     int beim = 0;
     int fehlerNr = 28; // ENOSPC
-    QHash<QString, int> aufrufe;
+    int bisBeim = 0; // > beim: the calls from beim to bisBeim fail
+    mutable QHash<QString, int> aufrufe;
 
-    bool trifft(const QString &name)
+    bool trifft(const QString &name) const
     {
         const int n = ++aufrufe[name];
-        return name == op && n == beim;
+        return name == op && n >= beim && n <= qMax(beim, bisBeim);
+    }
+    bool lesen(const QString &pfad, QByteArray &inhalt, km::DateiFehler &f) const override
+    {
+        if (trifft(QStringLiteral("lesen"))) {
+            f = km::DateiFehlerAusErrno(fehlerNr);
+            return false;
+        }
+        return km::Dateisystem::lesen(pfad, inhalt, f);
     }
     bool tempSchreiben(const QString &ziel, const QByteArray &daten, QString &tempPfad, km::DateiFehler &f) override
     {

@@ -17,18 +17,6 @@ using kmtest::schreib;
 
 namespace {
 
-// ScriptedDialoge that also reports a chosen filter for file dialogs.
-class Skript : public ScriptedDialoge
-{
-public:
-    int filter = -1;
-    QString datei(const DateiFrage &f) override
-    {
-        f.gewaehlterFilter = filter;
-        return ScriptedDialoge::datei(f);
-    }
-};
-
 // The control's change event fires whenever the program puts text into it,
 // as the real control does; the guard must keep it from counting.
 class MeldendesFenster : public kmtest::TestFenster
@@ -61,7 +49,7 @@ struct Umgebung
 {
     QTemporaryDir dir;
     TestUhr uhr{um("2026-12-13T10:00:00")};
-    Skript dialoge;
+    ScriptedDialoge dialoge;
     kmtest::FehlerDateisystem fs;
     std::unique_ptr<SettingsStore> einstellungen;
     Fehlerliste fehler{uhr};
@@ -200,6 +188,50 @@ private slots:
         }
         QCOMPARE(u.aenderung.veraendert(), veraendert && !geladen);
         QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    // A file another program holds (access error) gets one more attempt
+    // after OK; a file that cannot be read leaves the document as it was.
+    void gesperrteDatei_data()
+    {
+        QTest::addColumn<int>("fehlschlaege");
+        QTest::addColumn<int>("errnoNr");
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<bool>("geladen");
+        const int ok = int(Antwort::OK), ab = int(Antwort::Abbrechen);
+        QTest::newRow("2. Versuch klappt") << 1 << EACCES << QList<int>{ok} << true;
+        QTest::newRow("Abbrechen") << 1 << EACCES << QList<int>{ab} << false;
+        QTest::newRow("2. Versuch scheitert") << 2 << EBUSY << QList<int>{ok} << false;
+        QTest::newRow("Lesefehler ohne Frage") << 1 << EIO << QList<int>{} << false;
+    }
+    void gesperrteDatei()
+    {
+        QFETCH(int, fehlschlaege);
+        QFETCH(int, errnoNr);
+        QFETCH(QList<int>, antworten);
+        QFETCH(bool, geladen);
+        Umgebung u;
+        const QString alt = u.pfad("alt.rtf");
+        schreib(alt, "{\\rtf1 alt}");
+        u.doc->dateiladen(alt);
+        const QString p = u.pfad("gesperrt.rtf");
+        schreib(p, "{\\rtf1 gesperrt}");
+        u.fs.op = QStringLiteral("lesen");
+        u.fs.beim = 2; // the first read was alt.rtf
+        u.fs.bisBeim = 1 + fehlschlaege;
+        u.fs.fehlerNr = errnoNr;
+        for (int a : antworten)
+            u.dialoge.antworte(Antwort(a));
+        const auto ausgang = u.doc->dateiladen(p);
+        QCOMPARE(ausgang == Dokumentspeicher::Ausgang::Erledigt, geladen);
+        QCOMPARE(u.doc->buch(), geladen ? p : alt);
+        QCOMPARE(u.fenster.rtfInhalt, geladen ? QByteArray("{\\rtf1 gesperrt}") : QByteArray("{\\rtf1 alt}"));
+        QCOMPARE(u.doc->stempel(), Dateistempel(EchtesDateisystem(), geladen ? p : alt));
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+        if (!antworten.isEmpty())
+            QCOMPARE(u.dialoge.fragen().first().zeilen.last(), QStringLiteral("2. Versuch. Jetzt öffnen?"));
+        QCOMPARE(u.fehler.text().contains(QStringLiteral("Datei laden ") + p), !geladen && antworten != QList<int>{int(Antwort::Abbrechen)});
+        QVERIFY(!u.aenderung.veraendert());
     }
 
     void speichernAblauf_data()
@@ -402,8 +434,7 @@ private slots:
         const QString p = u.pfad("Notiz.rtf");
         u.geladenUndGeaendert(p, "{\\rtf1 alt}", um("2026-12-13T09:00:00"));
         u.fenster.text = QStringLiteral("Zeile 1\nZeile 2");
-        u.dialoge.filter = 1; // "Nur-Textdatei (*.txt)"
-        u.dialoge.dateiAntwort(p);
+        u.dialoge.dateiAntwort(p, 1); // filter "Nur-Textdatei (*.txt)"
         u.dialoge.antworte(Antwort::OK); // Nur-Text warning
         u.dialoge.antworte(Antwort::OK); // "Speichern?"
         QCOMPARE(u.doc->speichernUnter(), Dokumentspeicher::Ausgang::Erledigt);
