@@ -55,7 +55,7 @@ QString desktopExecArgument(const QString &argument)
     a.replace(QLatin1Char('%'), QStringLiteral("%%"));
     bool quoten = a.isEmpty();
     for (QChar c : a)
-        quoten = quoten || reserviert.contains(c);
+        quoten = quoten || reserviert.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f;
     if (!quoten)
         return a;
     QString innen;
@@ -159,7 +159,7 @@ QStringList desktopExecZerlegen(const QString &exec, const QString &datei)
             continue;
         }
         // Other field codes (%i %c %k ...) stand alone and are dropped; "%%" is a "%".
-        if (w.size() == 2 && w[0] == QLatin1Char('%'))
+        if (w.size() == 2 && w[0] == QLatin1Char('%') && w[1] != QLatin1Char('%'))
             continue;
         QString t = w;
         t.replace(QStringLiteral("%%"), QStringLiteral("%"));

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void desktopExecZerlegen_data();
     void desktopExecZerlegen();
     void desktopEintragHinUndZurueck();
+    void desktopEintragFuzzFunde_data();
+    void desktopEintragFuzzFunde();
 
     void webZiel_data();
     void webZiel();
@@ -292,6 +294,35 @@ void TestPlattform::desktopEintragHinUndZurueck()
     const QByteArray text = f.readAll();
     QVERIFY(text.startsWith("[Desktop Entry]\nType=Application\n"));
     QVERIFY(text.contains("\nPath=" + dir.path().toUtf8() + "\n"));
+}
+
+// Found by fuzz_desktopeintrag: the arguments must come back unchanged.
+void TestPlattform::desktopEintragFuzzFunde_data()
+{
+    QTest::addColumn<QString>("fund");
+    QTest::addColumn<int>("woerter");
+    // An argument that is just "%" (written "%%") was taken for a field code.
+    QTest::newRow("Prozent allein") << QStringLiteral("platform/desktop-prozent-allein.bin") << 5;
+    // A carriage return in the program path was written unquoted and lost.
+    QTest::newRow("Steuerzeichen") << QStringLiteral("platform/desktop-steuerzeichen.bin") << 8;
+}
+
+void TestPlattform::desktopEintragFuzzFunde()
+{
+    QFETCH(QString, fund);
+    QFETCH(int, woerter);
+    QFile datei(test::fixture(fund));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QStringList w = QString::fromUtf8(datei.readAll()).split(QChar(0));
+    QCOMPARE(w.size(), woerter);
+    QTemporaryDir dir;
+    DesktopEintrag e;
+    e.name = QStringLiteral("Probe");
+    e.programm = w.first();
+    e.argumente = w.mid(1);
+    const QString pfad = dir.filePath(QStringLiteral("e.desktop"));
+    QVERIFY(desktopEintragSchreiben(pfad, e));
+    QCOMPARE(km::desktopExecZerlegen(desktopExecLesen(pfad), QStringLiteral("/f")), w + QStringList{QStringLiteral("/f")});
 }
 
 // ------------------------------------------------------------ web view
