@@ -215,7 +215,6 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
         return Ausgang::Fehler;
     }
 
-    const bool warWaechter = m_aenderung.waechter();
     m_aenderung.setWaechter(false);
     QString verlust;
     bool geladen = true;
@@ -228,7 +227,6 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
         verlust = k.verlust;
         m_f.klartextLaden(k.text);
     }
-    Q_UNUSED(warWaechter);
 
     // 11. Success.
     m_buch = pfad;
@@ -589,6 +587,8 @@ Dokumentspeicher::Ausgang Dokumentspeicher::speichernUnter()
     if (gewaehlt.isEmpty())
         return Ausgang::Abgebrochen;
     const int filter = dialog.gewaehlterFilter >= 0 ? dialog.gewaehlterFilter : dialog.filterIndex;
+    // A cancelled question below leaves Buch as it is: the text in the window
+    // is still the current document's, not the chosen file's.
     // 4. (decided first: the questions show the final name)
     const QString ziel = SpeichernUnterName(gewaehlt, filter);
     // 3.
@@ -598,7 +598,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::speichernUnter()
                 {QStringLiteral("Speichern?"), QString(), ziel, QString(), QStringLiteral("Format: Nur-Text. Alle Formate gehen verloren."),
                  QStringLiteral("Tipp: Texte mit Formatierungen (Fett, Farbe, Kursiv, Bild...) siehe ''Speichern unter...'' im RTF-Format")}))
             != Antwort::OK) {
-            speichernAbschluss(gewaehlt, vorgang);
+            speichernAbschluss(m_buch, vorgang);
             return Ausgang::Abgebrochen;
         }
     }
@@ -608,13 +608,13 @@ Dokumentspeicher::Ausgang Dokumentspeicher::speichernUnter()
         ? QStringList{ziel, QString(), QStringLiteral("Eine Datei mit diesem Namen ist schon vorhanden."), QString(), QStringLiteral("Überschreiben?")}
         : QStringList{ziel, QStringLiteral("Speichern?")};
     if (m_d.dialoge.frage(frage(QString(), Knoepfe::OKAbbrechen, Symbol::Frage, zeilen)) != Antwort::OK) {
-        speichernAbschluss(gewaehlt, vorgang);
+        speichernAbschluss(m_buch, vorgang);
         return Ausgang::Abgebrochen;
     }
     // 6.
     const bool ueberBuch = gleicherPfad(ziel, m_buch);
     if (ueberBuch && vorhanden && !externGeaendertFragen(ziel)) {
-        speichernAbschluss(gewaehlt, vorgang);
+        speichernAbschluss(m_buch, vorgang);
         return Ausgang::Abgebrochen;
     }
     // 7.

@@ -4,6 +4,17 @@
 // snapshots of the one document of the main window. The flows run here
 // against injected services; the window supplies the text control's
 // content and shows what it is told through DokumentFenster.
+//
+// Wiring in the main window:
+//   Text1 change event      -> Aenderungsverfolgung::textGeaendert(); if it
+//                              counted and ledRotNoetig(): LED_EinAus(1)
+//   key released           -> tasteLosgelassen(); true: LED_EinAus(1)
+//   Timer1 (60 ms)         -> takt(); with .neu: panels 2/3, labels red,
+//                              .autoBackup -> autoSchnappschuss(),
+//                              .zwischenraumSichern -> zwischenraumSichern(),
+//                              .minutenwechsel -> zuletztAktualisieren()
+//   LED_EinAus(state)      -> LedEinAus(state, DateiVorhanden(buch()), ...)
+//   menus, toolbar, keys   -> the operations below (rows: befehle.h)
 
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"

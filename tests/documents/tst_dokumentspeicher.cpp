@@ -447,6 +447,23 @@ private slots:
         QVERIFY(!u.aenderung.veraendert());
     }
 
+    void speichernUnterAbgebrochenBehaeltBuch()
+    {
+        Umgebung u;
+        const QString p = u.pfad("Notiz.rtf");
+        const QString anderes = u.pfad("Anderes.rtf");
+        schreib(anderes, "{\\rtf1 anderes}");
+        u.geladenUndGeaendert(p, "{\\rtf1 alt}", um("2026-12-13T09:00:00"));
+        u.dialoge.dateiAntwort(anderes, 2);
+        u.dialoge.antworte(Antwort::Abbrechen); // "Überschreiben?"
+        QCOMPARE(u.doc->speichernUnter(), Dokumentspeicher::Ausgang::Abgebrochen);
+        QCOMPARE(u.dialoge.letzteFrage().zeilen.last(), QStringLiteral("Überschreiben?"));
+        QCOMPARE(u.doc->buch(), p);
+        QCOMPARE(u.fenster.adresse, p);
+        QCOMPARE(lies(anderes), QByteArray("{\\rtf1 anderes}"));
+        QVERIFY(u.aenderung.veraendert());
+    }
+
     void textdateiBehaeltKodierung()
     {
         Umgebung u;
