@@ -11,6 +11,17 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace km {
 
 namespace {
@@ -63,22 +74,6 @@ const Faltung2 &faltung2()
 {
     static const Faltung2 f;
     return f;
-}
-
-bool enthaelt(const char *text, size_t n, const QByteArray &teil)
-{
-    if (teil.isEmpty())
-        return true;
-    return memmem(text, n, teil.constData(), size_t(teil.size())) != nullptr;
-}
-
-// Does a proper tail of o equal a head of q (so that q could run from o into the next text)?
-bool ueberlappt(const char *o, size_t on, const QByteArray &q)
-{
-    for (size_t k = 1; k < size_t(q.size()) && k <= on; ++k)
-        if (memcmp(o + on - k, q.constData(), k) == 0)
-            return true;
-    return false;
 }
 
 constexpr std::string_view kKopfAnfang = "Suchmaschine: ";
@@ -218,17 +213,35 @@ bool MusterZuKurz(const QByteArray &muster)
 
 QByteArray Schnellfilter(const QByteArray &muster)
 {
-    for (const QByteArray &stueck : muster.split('*')) {
-        if (stueck.contains('?') || stueck.contains('#') || stueck.contains('['))
-            continue;
+    QByteArray bester;
+    int besteZeichen = 2;
+    auto pruefen = [&](const char *p, size_t n) {
+        const auto *t = reinterpret_cast<const unsigned char *>(p);
         int zeichen = 0;
-        const auto *t = reinterpret_cast<const unsigned char *>(stueck.constData());
-        for (size_t i = 0; i < size_t(stueck.size()); i += zeichenLaenge(t, size_t(stueck.size()), i))
+        for (size_t i = 0; i < n; i += zeichenLaenge(t, n, i))
             ++zeichen;
-        if (zeichen > 2)
-            return stueck;
+        if (zeichen > besteZeichen) {
+            besteZeichen = zeichen;
+            bester = QByteArray(p, qsizetype(n));
+        }
+    };
+    const char *m = muster.constData();
+    const size_t n = size_t(muster.size());
+    size_t anfang = 0;
+    for (size_t i = 0; i <= n; ++i) {
+        if (i < n && !strchr("*?#[]/", m[i]))
+            continue;
+        if (i > anfang)
+            pruefen(m + anfang, i - anfang);
+        if (i < n && m[i] == '[') {
+            // skip a list up to its "]" (a lone "[" only ends the piece)
+            const void *zu = memchr(m + i + 1, ']', n - i - 1);
+            if (zu)
+                i = size_t(static_cast<const char *>(zu) - m);
+        }
+        anfang = i + 1;
     }
-    return QByteArray();
+    return bester;
 }
 
 // ---- wildcard matcher ----------------------------------------------------------
@@ -380,52 +393,170 @@ bool Wildcard::passt(const char *text, size_t n) const
 
 // ---- the index in memory ---------------------------------------------------------
 
+Indexliste::~Indexliste()
+{
+    freigeben();
+}
+
+void Indexliste::freigeben()
+{
+    if (m_map)
+        ::munmap(const_cast<char *>(m_map), m_mapLaenge);
+    m_map = nullptr;
+    m_mapLaenge = 0;
+    m_eigen.clear();
+}
+
 bool Indexliste::laden(const QString &pfad, QString *fehler)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    freigeben();
+    const QByteArray name = QFile::encodeName(pfad);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
         if (fehler)
-            *fehler = QStringLiteral("Die Indexliste kann nicht gelesen werden: %1 (%2)").arg(pfad, f.errorString());
+            *fehler = QStringLiteral("Die Indexliste kann nicht gelesen werden: %1 (%2)")
+                          .arg(pfad, QString::fromLocal8Bit(strerror(errno)));
+        if (fd >= 0)
+            ::close(fd);
         return false;
     }
-    const qint64 groesse = f.size();
-    QByteArray daten(qsizetype(groesse), Qt::Uninitialized);
-    qint64 gelesen = 0;
-    while (gelesen < groesse) {
-        const qint64 r = f.read(daten.data() + gelesen, groesse - gelesen);
-        if (r <= 0)
-            break;
-        gelesen += r;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        void *m = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (m != MAP_FAILED) {
+            m_map = static_cast<const char *>(m);
+            m_mapLaenge = size_t(st.st_size);
+            ::close(fd);
+            return true;
+        }
     }
-    if (gelesen < groesse)
-        daten.truncate(qsizetype(gelesen)); // the file shrank while we read it
-    m_daten = std::move(daten);
+    // Not mappable (a pipe, an empty file): read it.
+    QFile f;
+    if (f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        m_eigen = f.readAll();
+    else
+        ::close(fd);
     return true;
 }
 
 void Indexliste::setzen(QByteArray daten)
 {
-    m_daten = std::move(daten);
+    freigeben();
+    m_eigen = std::move(daten);
 }
 
 QByteArray Indexliste::pfad(const IndexTreffer &t) const
 {
     if (t.zeile == t.ordner)
-        return m_daten.mid(t.zeile, t.zeileLaenge);
-    return m_daten.mid(t.ordner, t.ordnerLaenge) + m_daten.mid(t.zeile, t.zeileLaenge);
+        return zeile(t);
+    return ordner(t) + zeile(t);
 }
+
+namespace {
+
+// Where a filter text may start: its first and last ASCII bytes compared
+// without letter case (folding never turns a non-ASCII character into ASCII,
+// nor the other way round).
+struct Vorfilter
+{
+    size_t laenge = 0;
+    size_t i1 = 0, i2 = 0;
+    unsigned char b1 = 0, b2 = 0;     // the folded bytes
+    unsigned char oder1 = 0, oder2 = 0; // 0x20 for letters, else 0
+
+    static bool istBuchstabe(unsigned char c) { return c >= 'a' && c <= 'z'; }
+
+    bool einrichten(const QByteArray &f)
+    {
+        laenge = size_t(f.size());
+        bool gefunden = false;
+        for (size_t i = 0; i < laenge; ++i) {
+            const auto c = static_cast<unsigned char>(f[qsizetype(i)]);
+            if (c >= 0x80)
+                continue;
+            if (!gefunden) {
+                i1 = i;
+                gefunden = true;
+            }
+            i2 = i;
+        }
+        if (!gefunden)
+            return false;
+        b1 = static_cast<unsigned char>(f[qsizetype(i1)]);
+        b2 = static_cast<unsigned char>(f[qsizetype(i2)]);
+        oder1 = istBuchstabe(b1) ? 0x20 : 0;
+        oder2 = istBuchstabe(b2) ? 0x20 : 0;
+        return true;
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // 32 positions a step; true with p at the hit, else p is the first position not looked at.
+    __attribute__((target("avx2"))) bool finden32(const char *roh, size_t &p, size_t letzte) const
+    {
+        const __m256i v1 = _mm256_set1_epi8(char(b1)), v2 = _mm256_set1_epi8(char(b2));
+        const __m256i m1 = _mm256_set1_epi8(char(oder1)), m2 = _mm256_set1_epi8(char(oder2));
+        while (p + 31 <= letzte) {
+            const __m256i x1 = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(roh + p + i1)), m1);
+            const __m256i x2 = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(roh + p + i2)), m2);
+            const unsigned maske = unsigned(
+                _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x1, v1), _mm256_cmpeq_epi8(x2, v2))));
+            if (maske) {
+                p += size_t(__builtin_ctz(maske));
+                return true;
+            }
+            p += 32;
+        }
+        return false;
+    }
+#endif
+
+    // The first position >= von where the filter may start, or ende.
+    size_t finden(const char *roh, size_t von, size_t ende) const
+    {
+        if (ende < laenge || von + laenge > ende)
+            return ende;
+        const size_t letzte = ende - laenge; // last possible start
+        size_t p = von;
+#if defined(__x86_64__) && defined(__GNUC__)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2 && finden32(roh, p, letzte))
+            return p;
+#endif
+#ifdef __SSE2__
+        const __m128i v1 = _mm_set1_epi8(char(b1)), v2 = _mm_set1_epi8(char(b2));
+        const __m128i m1 = _mm_set1_epi8(char(oder1)), m2 = _mm_set1_epi8(char(oder2));
+        while (p + 15 <= letzte) {
+            const __m128i x1 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(roh + p + i1)), m1);
+            const __m128i x2 = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(roh + p + i2)), m2);
+            const unsigned maske = unsigned(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x1, v1), _mm_cmpeq_epi8(x2, v2))));
+            if (maske)
+                return p + size_t(__builtin_ctz(maske));
+            p += 16;
+        }
+#endif
+        for (; p <= letzte; ++p)
+            if ((static_cast<unsigned char>(roh[p + i1]) | oder1) == b1
+                && (static_cast<unsigned char>(roh[p + i2]) | oder2) == b2)
+                return p;
+        return ende;
+    }
+};
+
+} // namespace
 
 bool Indexliste::suchen(const QByteArray &muster, SuchArt art, std::vector<IndexTreffer> &treffer,
                         const SuchRueckruf &rueckruf, bool schnellfilter) const
 {
-    const char *roh = m_daten.constData();
-    const size_t n = size_t(m_daten.size());
+    const std::string_view d = daten();
+    const char *roh = d.data();
+    const size_t n = d.size();
     if (n == 0)
         return true;
 
     // The body: without the header line at the top and the footer line at the end.
     size_t anfang = 0, ende = n;
-    if (std::string_view(roh, n).starts_with(kKopfAnfang)) {
+    if (d.starts_with(kKopfAnfang)) {
         const void *nl = memchr(roh, '\n', n);
         anfang = nl ? size_t(static_cast<const char *>(nl) - roh) + 1 : n;
     }
@@ -436,51 +567,74 @@ bool Indexliste::suchen(const QByteArray &muster, SuchArt art, std::vector<Index
         size_t letzte = e;
         while (letzte > anfang && roh[letzte - 1] != '\n')
             --letzte;
-        if (std::string_view(roh + letzte, e - letzte).starts_with(kFussAnfang))
+        if (d.substr(letzte, e - letzte).starts_with(kFussAnfang))
             ende = letzte;
     }
     if (anfang >= ende)
         return true;
 
-    // One folded copy of the body, same offsets as the raw bytes.
-    std::unique_ptr<char[]> gefaltet(new char[n]);
-    char *F = gefaltet.get();
-    Falten(roh + anfang, ende - anfang, F + anfang);
-
     const Wildcard w(muster);
-    const QByteArray q = schnellfilter ? Schnellfilter(muster) : QByteArray();
-    std::string puffer;
+    const QByteArray filter = schnellfilter ? Schnellfilter(muster) : QByteArray();
+    Vorfilter vor;
+    const bool schnell = !filter.isEmpty() && vor.einrichten(filter);
 
     auto zeilenende = [&](size_t p) -> size_t { // offset of the '\n' ending the line at p, or ende
-        const void *nl = memchr(F + p, '\n', ende - p);
-        return nl ? size_t(static_cast<const char *>(nl) - F) : ende;
+        const void *nl = memchr(roh + p, '\n', ende - p);
+        return nl ? size_t(static_cast<const char *>(nl) - roh) : ende;
     };
-    auto inhaltEnde = [&](size_t ls, size_t le) { return le > ls && F[le - 1] == '\r' ? le - 1 : le; };
+    auto inhaltEnde = [&](size_t ls, size_t le) { return le > ls && roh[le - 1] == '\r' ? le - 1 : le; };
+    auto zeilenanfang = [&](size_t p, size_t grenze) { // start of the line holding p (not before grenze)
+        if (p <= grenze)
+            return grenze;
+        const void *nl = memrchr(roh + grenze, '\n', p - grenze);
+        return nl ? size_t(static_cast<const char *>(nl) - roh) + 1 : grenze;
+    };
 
-    auto melden = [&](size_t zs, size_t zl, size_t os, size_t ol, bool ordnerzeile) {
+    // The current folder: its line and its folded path, always ending in "/".
+    struct Gruppe
+    {
+        size_t anfang = 0, laenge = 0;
+        std::string pfad;
+        bool gueltig = false;
+    } g;
+    auto gruppeSetzen = [&](size_t ls, size_t ce) {
+        g.anfang = ls;
+        g.laenge = ce - ls;
+        g.pfad.resize(g.laenge);
+        Falten(roh + ls, g.laenge, g.pfad.data());
+        if (g.pfad.empty() || g.pfad.back() != '/')
+            g.pfad.push_back('/');
+        g.gueltig = true;
+    };
+
+    std::string puffer;
+    auto melden = [&](size_t zs, size_t zl, bool ordnerzeile) {
         const bool istOrdner = zl > 0 && roh[zs + zl - 1] == '/';
         if ((art == SuchArt::Ordner && !istOrdner) || (art == SuchArt::Dateien && istOrdner))
             return;
         IndexTreffer t;
         t.zeile = qsizetype(zs);
         t.zeileLaenge = qsizetype(zl);
-        t.ordner = qsizetype(ordnerzeile ? zs : os);
-        t.ordnerLaenge = qsizetype(ordnerzeile ? zl : ol);
+        t.ordner = qsizetype(ordnerzeile ? zs : g.anfang);
+        t.ordnerLaenge = qsizetype(ordnerzeile ? zl : g.laenge);
         t.istOrdner = istOrdner;
         treffer.push_back(t);
     };
     // A folder line is tested as its path; a file line as folder path + name.
     auto pruefeOrdnerzeile = [&](size_t zs, size_t zl) {
-        if (zl && w.passt(F + zs, zl))
-            melden(zs, zl, zs, zl, true);
+        puffer.resize(zl);
+        Falten(roh + zs, zl, puffer.data());
+        if (w.passt(puffer.data(), zl))
+            melden(zs, zl, true);
     };
-    auto pruefeDateizeile = [&](size_t zs, size_t zl, size_t os, size_t ol) {
-        if (zl == 0 || ol == 0)
+    auto pruefeDateizeile = [&](size_t zs, size_t zl) {
+        if (zl == 0 || !g.gueltig)
             return;
-        puffer.resize(ol);
-        puffer.append(F + zs, zl);
+        puffer.assign(g.pfad);
+        puffer.resize(g.pfad.size() + zl);
+        Falten(roh + zs, zl, puffer.data() + g.pfad.size());
         if (w.passt(puffer.data(), puffer.size()))
-            melden(zs, zl, os, ol, false);
+            melden(zs, zl, false);
     };
 
     constexpr size_t kMeldeSchritt = size_t(1) << 20;
@@ -492,21 +646,18 @@ bool Indexliste::suchen(const QByteArray &muster, SuchArt art, std::vector<Index
         return rueckruf(double(pos - anfang) / double(ende - anfang));
     };
 
-    if (q.isEmpty()) {
-        // No literal piece to filter by: every line gets the full test.
-        size_t os = 0, ol = 0;
+    if (!schnell) {
+        // Every line gets the full test.
         for (size_t ls = anfang; ls < ende;) {
             if (!weiter(ls))
                 return false;
             const size_t le = zeilenende(ls);
             const size_t ce = inhaltEnde(ls, le);
-            if (F[ls] == '/') {
-                os = ls;
-                ol = ce - ls;
-                puffer.assign(F + os, ol);
+            if (roh[ls] == '/') {
+                gruppeSetzen(ls, ce);
                 pruefeOrdnerzeile(ls, ce - ls);
             } else {
-                pruefeDateizeile(ls, ce - ls, os, ol);
+                pruefeDateizeile(ls, ce - ls);
             }
             ls = le + 1;
         }
@@ -515,70 +666,53 @@ bool Indexliste::suchen(const QByteArray &muster, SuchArt art, std::vector<Index
         return true;
     }
 
-    // The start of the next folder line at or after the line start p.
-    auto naechsterOrdner = [&](size_t p) -> size_t {
-        while (p < ende) {
-            if (F[p] == '/')
-                return p;
-            const void *fund = memchr(F + p, '/', ende - p);
-            if (!fund)
-                return ende;
-            const size_t s = size_t(static_cast<const char *>(fund) - F);
-            if (F[s - 1] == '\n')
-                return s;
-            p = zeilenende(s) + 1; // a "/" inside some other line
-        }
-        return ende;
-    };
-    auto naechstesQ = [&](size_t p) -> size_t {
+    // Only lines holding the filter text can match (it has no "/", so it lies
+    // in the folder path or in the name). A folder line holding it puts its
+    // whole group to the test.
+    size_t bekannt = anfang; // lines before this are done; g is the folder above it
+    for (size_t such = anfang;;) {
+        const size_t p = vor.finden(roh, such, ende);
         if (p >= ende)
-            return ende;
-        const void *fund = memmem(F + p, ende - p, q.constData(), size_t(q.size()));
-        return fund ? size_t(static_cast<const char *>(fund) - F) : ende;
-    };
-
-    size_t g = naechsterOrdner(anfang);
-    size_t qpos = naechstesQ(g);
-    while (g < ende) {
-        if (!weiter(g))
+            break;
+        if (!weiter(p))
             return false;
-        const size_t gle = zeilenende(g);
-        const size_t gce = inhaltEnde(g, gle);
-        const size_t naechster = gle < ende ? naechsterOrdner(gle + 1) : ende;
-        const size_t ol = gce - g;
-        if (enthaelt(F + g, ol, q) || ueberlappt(F + g, ol, q)) {
-            // The folder path holds the filter text (or may run into it):
-            // every line of the group needs the full test.
-            pruefeOrdnerzeile(g, ol);
-            puffer.assign(F + g, ol);
-            for (size_t ls = gle + 1; ls < naechster;) {
-                if (!weiter(ls))
-                    return false;
-                const size_t le = zeilenende(ls);
-                pruefeDateizeile(ls, inhaltEnde(ls, le) - ls, g, ol);
-                ls = le + 1;
-            }
-            if (qpos < naechster)
-                qpos = naechstesQ(naechster);
-        } else {
-            // Only lines that hold the filter text themselves can match.
-            while (qpos < naechster) {
-                if (!weiter(qpos))
-                    return false;
-                size_t ls = qpos;
-                while (ls > g && F[ls - 1] != '\n')
-                    --ls;
-                const size_t le = zeilenende(ls);
-                if (ls == g) {
-                    pruefeOrdnerzeile(g, ol);
-                } else {
-                    puffer.assign(F + g, ol);
-                    pruefeDateizeile(ls, inhaltEnde(ls, le) - ls, g, ol);
-                }
-                qpos = naechstesQ(le + 1);
-            }
+        const size_t ls = zeilenanfang(p, bekannt);
+        const size_t le = zeilenende(p);
+        const size_t ce = inhaltEnde(ls, le);
+        puffer.resize(ce - ls);
+        Falten(roh + ls, ce - ls, puffer.data());
+        if (ce <= ls || !memmem(puffer.data(), puffer.size(), filter.constData(), size_t(filter.size()))) {
+            such = le + 1; // no real occurrence in this line
+            continue;
         }
-        g = naechster;
+        if (roh[ls] == '/') {
+            gruppeSetzen(ls, ce);
+            pruefeOrdnerzeile(ls, ce - ls);
+            size_t q = le + 1;
+            while (q < ende && roh[q] != '/') {
+                if (!weiter(q))
+                    return false;
+                const size_t qe = zeilenende(q);
+                pruefeDateizeile(q, inhaltEnde(q, qe) - q);
+                q = qe + 1;
+            }
+            bekannt = such = q;
+            continue;
+        }
+        // The folder line above: the nearest line starting with "/" since the last known line.
+        for (size_t grenze = ls; grenze > bekannt;) {
+            const void *x = memrchr(roh + bekannt, '/', grenze - bekannt);
+            if (!x)
+                break;
+            const size_t xs = zeilenanfang(size_t(static_cast<const char *>(x) - roh), bekannt);
+            if (roh[xs] == '/') {
+                gruppeSetzen(xs, inhaltEnde(xs, zeilenende(xs)));
+                break;
+            }
+            grenze = xs;
+        }
+        pruefeDateizeile(ls, ce - ls);
+        bekannt = such = le + 1;
     }
     if (rueckruf)
         rueckruf(1.0);

@@ -46,8 +46,10 @@ int MusterZeichen(const QByteArray &muster);
 // True when M without "*" has fewer than 3 characters (the window asks first).
 bool MusterZuKurz(const QByteArray &muster);
 
-// The quick filter: the first run of M between "*" signs that is longer than
-// 2 characters and holds no wildcard ("?", "#", "["); "" when there is none.
+// The quick filter: a piece of M that every match must contain literally.
+// Only literal text counts: "*" signs, wildcards ("?", "#", "[...]") and "/"
+// split M into pieces; the longest piece of more than 2 characters is taken
+// (the first of equal ones); "" when there is none.
 QByteArray Schnellfilter(const QByteArray &muster);
 
 // A compiled wildcard pattern: "*" any run of characters, "?" one character,
@@ -92,16 +94,21 @@ struct IndexTreffer
 // Progress 0..1; return false to stop (the hits found so far stay).
 using SuchRueckruf = std::function<bool(double anteil)>;
 
-// The index list in memory (one read), searched line by line. A file line
-// belongs to the nearest folder line above it; header and footer lines are
-// never hits. The quick filter only decides which lines need the full
+// The index list in memory (mapped, or given), searched line by line. A file
+// line belongs to the nearest folder line above it; header and footer lines
+// are never hits. The quick filter only decides which lines need the full
 // pattern test: the result is the same as testing every line.
 class Indexliste
 {
 public:
+    Indexliste() = default;
+    ~Indexliste();
+    Indexliste(const Indexliste &) = delete;
+    Indexliste &operator=(const Indexliste &) = delete;
+
     bool laden(const QString &pfad, QString *fehler = nullptr);
     void setzen(QByteArray daten);
-    const QByteArray &daten() const { return m_daten; }
+    std::string_view daten() const { return m_map ? std::string_view(m_map, m_mapLaenge) : std::string_view(m_eigen.constData(), size_t(m_eigen.size())); }
 
     // Returns false when the callback stopped the scan. Without the quick
     // filter every line gets the full pattern test (the plain scan).
@@ -110,11 +117,20 @@ public:
 
     // The full path of a hit as stored (raw bytes).
     QByteArray pfad(const IndexTreffer &t) const;
-    QByteArray zeile(const IndexTreffer &t) const { return m_daten.mid(t.zeile, t.zeileLaenge); }
-    QByteArray ordner(const IndexTreffer &t) const { return m_daten.mid(t.ordner, t.ordnerLaenge); }
+    QByteArray zeile(const IndexTreffer &t) const { return stueck(t.zeile, t.zeileLaenge); }
+    QByteArray ordner(const IndexTreffer &t) const { return stueck(t.ordner, t.ordnerLaenge); }
 
 private:
-    QByteArray m_daten;
+    QByteArray stueck(qsizetype von, qsizetype laenge) const
+    {
+        const std::string_view d = daten().substr(size_t(von), size_t(laenge));
+        return QByteArray(d.data(), qsizetype(d.size()));
+    }
+    void freigeben();
+
+    QByteArray m_eigen;
+    const char *m_map = nullptr;
+    size_t m_mapLaenge = 0;
 };
 
 // ---- the search as the window runs it -------------------------------------

@@ -66,12 +66,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("muster");
         QTest::addColumn<QByteArray>("filter");
-        QTest::newRow("first long piece") << QByteArray("*ab*meine*dok*") << QByteArray("meine");
-        QTest::newRow("wildcard piece is not literal") << QByteArray("*dat?i*") << QByteArray();
-        QTest::newRow("digit piece skipped") << QByteArray("*urlaub#*.jpg*") << QByteArray(".jpg");
-        QTest::newRow("list piece skipped") << QByteArray("*ur[lx]aub*xyz*") << QByteArray("xyz");
+        QTest::newRow("longest piece") << QByteArray("*ab*meine*dok*") << QByteArray("meine");
+        QTest::newRow("wildcards split pieces") << QByteArray("*dat?i*") << QByteArray("dat");
+        QTest::newRow("a run with ? is not taken whole") << QByteArray("*da?teixyz*") << QByteArray("teixyz");
+        QTest::newRow("digit") << QByteArray("*urlaub#*.jpg*") << QByteArray("urlaub");
+        QTest::newRow("list, first of equal") << QByteArray("*ur[lx]aub*xyz*") << QByteArray("aub");
+        QTest::newRow("slash splits") << QByteArray("*/home/anna/*.txt*") << QByteArray("home");
         QTest::newRow("three umlauts count as three") << QByteArray("*äöü*") << QByteArray("äöü");
-        QTest::newRow("none") << QByteArray("*ab*cd*") << QByteArray();
+        QTest::newRow("none") << QByteArray("*ab*c/d*") << QByteArray();
     }
     void schnellfilter()
     {

@@ -110,7 +110,7 @@ int search(const QStringList &args)
 
     // Raw bytes, one path per line: names stay exactly as stored.
     km3::out().flush();
-    const QByteArray &d = liste.daten();
+    const std::string_view d = liste.daten();
     std::string aus;
     aus.reserve(treffer.size() * 64);
     qint64 ordner = 0, dateien = 0;
@@ -120,8 +120,8 @@ int search(const QStringList &args)
         else
             ++dateien;
         if (t.zeile != t.ordner) // a file line: its folder first
-            aus.append(d.constData() + t.ordner, size_t(t.ordnerLaenge));
-        aus.append(d.constData() + t.zeile, size_t(t.zeileLaenge));
+            aus.append(d.data() + t.ordner, size_t(t.ordnerLaenge));
+        aus.append(d.data() + t.zeile, size_t(t.zeileLaenge));
         aus.push_back('\n');
     }
     fwrite(aus.data(), 1, aus.size(), stdout);
