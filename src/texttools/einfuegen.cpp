@@ -3,6 +3,7 @@
 #include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
 #include "texttools/filterregel.h"
+#include "texttools/htmlnurtext.h"
 
 #include <QMimeData>
 #include <QTextDocument>
@@ -90,6 +91,11 @@ bool nurTextAktiv(const Zwischenablage &z)
 QString filterEinstellungBeschriftung(int liste)
 {
     return QStringLiteral("    - Einstellungen: Filterliste%1").arg(liste == 2 ? 2 : 1);
+}
+
+QString einfuegen4Text(const Zwischenablage &z)
+{
+    return HTMLNurText(z.text, QString());
 }
 
 EinfuegeInhalt EinfuegeInhalt::aus(const Zwischenablage &z)

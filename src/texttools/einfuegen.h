@@ -46,6 +46,9 @@ bool nurTextAktiv(const Zwischenablage &z);
 // Captions of the two settings entries.
 QString filterEinstellungBeschriftung(int liste);
 
+// "Einfügen 4 ohne <HTML-Tags>": the clipboard's plain text read as HTML.
+QString einfuegen4Text(const Zwischenablage &z);
+
 // Content to filter: the clipboard's RTF (as a string of its bytes, one
 // character per byte) or, without RTF, its plain text.
 struct EinfuegeInhalt

@@ -1,5 +1,7 @@
 #include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
+#include "app/befehlstabelle.h"
+#include "texttools/befehle.h"
 #include "texttools/einfuegen.h"
 #include "texttools/filterregel.h"
 #include "texttools/textfiltern.h"
@@ -417,6 +419,27 @@ private slots:
             QVERIFY(inhalt.rtf);
             QCOMPARE(inhalt.rtfBytes(), rtf);
         }
+    }
+
+    // The rows for the command table: unique ids, the exact captions.
+    void befehle()
+    {
+        Befehlstabelle tabelle = Befehlstabelle::standard();
+        const QList<Befehl> zeilen = EinfuegeBefehle();
+        for (const Befehl &b : zeilen) {
+            QVERIFY2(!tabelle.enthaelt(b.id), qPrintable(b.id));
+            tabelle.hinzufuegen(b);
+        }
+        QCOMPARE(zeilen.size(), 7);
+        QCOMPARE(tabelle.finde(QStringLiteral("mnuEinfuegenX(0)"))->taste, QStringLiteral("Ctrl+T"));
+        QCOMPARE(tabelle.finde(QStringLiteral("mnuEinfuegenX(6)"))->text, QStringLiteral("Einfügen 4       ohne <HTML-Tags>"));
+        QCOMPARE(tabelle.finde(QStringLiteral("mnuEinfuegenX(1)"))->wort, QStringLiteral("Einfuegen"));
+        QCOMPARE(filterEinstellungBeschriftung(2), QStringLiteral("    - Einstellungen: Filterliste2"));
+        QCOMPARE(einfuegeTitel(QStringLiteral("Einfügen als Nur-Text   ")), QStringLiteral("Kritzmappe3 - Einfügen als Nur-Text"));
+        QCOMPARE(ohneAuswahlZeilen().join(u'\n'), QStringLiteral("Ohne Auswahl?\n\nTipp: In ein Textfeld klicken."));
+        Zwischenablage z;
+        z.text = QStringLiteral("<p>eins</p><p>zwei &amp; drei</p>");
+        QCOMPARE(einfuegen4Text(z), QStringLiteral("eins\n\nzwei & drei"));
     }
 
     // --- HTML source highlighter ---------------------------------------------
