@@ -8,6 +8,9 @@
 #include <QMutex>
 #include <QStringDecoder>
 
+#include <map>
+#include <memory>
+
 namespace km::rtf {
 
 namespace {
@@ -74,17 +77,17 @@ const Tabelle *tabelleFuer(int cp)
     if (cp == 1252 || cp == 0)
         return &tabelle1252();
     static QMutex mutex;
-    static QHash<int, Tabelle *> tabellen;
+    static std::map<int, std::unique_ptr<Tabelle>> tabellen; // built once per page, kept for the process
     QMutexLocker lock(&mutex);
-    auto it = tabellen.constFind(cp);
-    if (it != tabellen.constEnd())
-        return it.value() ? it.value() : &tabelle1252(); // nullptr: unknown page
+    auto it = tabellen.find(cp);
+    if (it != tabellen.end())
+        return it->second ? it->second.get() : &tabelle1252(); // nullptr: unknown page
     const char *name = codepageName(cp);
-    Tabelle *t = nullptr;
+    std::unique_ptr<Tabelle> t;
     if (name) {
         QStringDecoder dec(name, QStringDecoder::Flag::Stateless);
         if (dec.isValid()) {
-            t = new Tabelle(tabelle1252());
+            t = std::make_unique<Tabelle>(tabelle1252());
             for (int i = 0x80; i < 256; ++i) {
                 const char c = char(i);
                 const QString s = dec.decode(QByteArrayView(&c, 1));
@@ -98,8 +101,9 @@ const Tabelle *tabelleFuer(int cp)
             }
         }
     }
-    tabellen.insert(cp, t); // nullptr: unknown page, decoded as 1252
-    return t ? t : &tabelle1252();
+    const Tabelle *ergebnis = t ? t.get() : &tabelle1252(); // unknown page: decoded as 1252
+    tabellen.emplace(cp, std::move(t));
+    return ergebnis;
 }
 
 } // namespace
