@@ -53,6 +53,73 @@ QString Zeilenauszug(const QString &text, const QString &trenner, int kopf, int 
     return aus.join(QLatin1Char('\n'));
 }
 
+// --- Textspiegel --------------------------------------------------------------
+
+namespace {
+QString rohtext(QString t)
+{
+    for (QChar &c : t)
+        if (c == QChar(0x2029) || c == QChar(0x2028))
+            c = QLatin1Char('\n');
+    return t;
+}
+} // namespace
+
+Textspiegel::Textspiegel(QTextDocument *doc) : QObject(doc), m_doc(doc)
+{
+    setObjectName(QStringLiteral("km_Textspiegel"));
+    connect(doc, &QTextDocument::contentsChange, this, &Textspiegel::geaendert);
+}
+
+Textspiegel &Textspiegel::von(QTextDocument *doc)
+{
+    auto *s = doc->findChild<Textspiegel *>(QStringLiteral("km_Textspiegel"), Qt::FindDirectChildrenOnly);
+    return s ? *s : *new Textspiegel(doc);
+}
+
+void Textspiegel::geaendert(int von, int entfernt, int hinzu)
+{
+    if (!m_gebaut)
+        return;
+    if (!m_schmutzig) {
+        m_lo = von;
+        m_hiAlt = von + entfernt;
+        m_hiNeu = von + hinzu;
+        m_schmutzig = true;
+        return;
+    }
+    // Merge with the span changed before: [m_lo, m_hiNeu) of the document
+    // stands for [m_lo, m_hiAlt) of the copy; behind it positions shift.
+    const int endeJetzt = std::max(m_hiNeu, von + entfernt);
+    m_hiAlt = endeJetzt + (m_hiAlt - m_hiNeu);
+    m_hiNeu = endeJetzt + (hinzu - entfernt);
+    m_lo = std::min(m_lo, von);
+}
+
+const QString &Textspiegel::text()
+{
+    const int laenge = std::max(0, m_doc->characterCount() - 1);
+    if (m_gebaut && m_schmutzig) {
+        const int lo = std::clamp(m_lo, 0, int(m_text.size()));
+        const int hiAlt = std::clamp(m_hiAlt, lo, int(m_text.size()));
+        const int hiNeu = std::clamp(m_hiNeu, lo, laenge);
+        QTextCursor c(m_doc);
+        c.setPosition(lo);
+        c.setPosition(hiNeu, QTextCursor::KeepAnchor);
+        m_text.replace(lo, hiAlt - lo, rohtext(c.selectedText()));
+        m_schmutzig = false;
+    }
+    // Whenever the copy and the document disagree in length, copy afresh.
+    if (!m_gebaut || m_text.size() != laenge) {
+        m_text = rohtext(m_doc->toRawText());
+        if (m_text.size() > laenge)
+            m_text.truncate(laenge);
+        m_gebaut = true;
+        m_schmutzig = false;
+    }
+    return m_text;
+}
+
 // --- DokumentSuchfeld -------------------------------------------------------
 
 DokumentSuchfeld::DokumentSuchfeld(QTextDocument *doc) : m_doc(doc), m_cursor(doc)
@@ -100,16 +167,8 @@ int DokumentSuchfeld::finde(const QString &text, int start, bool grossKlein) con
     const QString suche = normalisiert(text);
     if (suche.isEmpty())
         return -1;
-    start = std::clamp(start, 0, textLaenge());
-    if (!suche.contains(QLatin1Char('\n'))) {
-        QTextCursor c(m_doc);
-        c.setPosition(start);
-        const QTextCursor t = m_doc->find(suche, c, grossKlein ? QTextDocument::FindCaseSensitively
-                                                               : QTextDocument::FindFlags());
-        return t.isNull() ? -1 : t.selectionStart();
-    }
-    // Across paragraphs: the plain text, once per search (not per key).
-    const QString t = m_doc->toPlainText();
+    const QString &t = Textspiegel::von(m_doc).text();
+    start = std::clamp(start, 0, int(t.size()));
     return int(t.indexOf(suche, start, grossKlein ? Qt::CaseSensitive : Qt::CaseInsensitive));
 }
 

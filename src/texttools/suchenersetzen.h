@@ -9,6 +9,7 @@
 #include "app/befehlstabelle.h"
 #include "platform/dialoge.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
@@ -49,10 +50,32 @@ public:
     virtual int zeileVon(int pos) const = 0;
 };
 
+// The plain text of a document for searching, kept beside it: copied once,
+// then patched with the spans the document reports as changed, so a search
+// after typing copies only what was typed. Paragraph and line separators
+// read as "\n"; positions are the document's.
+class Textspiegel : public QObject
+{
+    Q_OBJECT
+public:
+    // The document's mirror (created on first use, owned by the document).
+    static Textspiegel &von(QTextDocument *doc);
+    const QString &text();
+
+private:
+    explicit Textspiegel(QTextDocument *doc);
+    void geaendert(int von, int entfernt, int hinzu);
+
+    QTextDocument *m_doc;
+    QString m_text;
+    bool m_gebaut = false;
+    bool m_schmutzig = false;
+    int m_lo = 0, m_hiAlt = 0, m_hiNeu = 0;
+};
+
 // Suchfeld over a QTextDocument and a cursor (the window hands its control's
-// document and text cursor and takes the cursor back). Single-line texts are
-// found with QTextDocument::find, texts with line breaks in the plain text;
-// nothing is copied per keystroke.
+// document and text cursor and takes the cursor back). Searches run over the
+// document's Textspiegel.
 class DokumentSuchfeld : public Suchfeld
 {
 public:

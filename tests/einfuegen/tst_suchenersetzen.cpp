@@ -154,6 +154,32 @@ private slots:
         QCOMPARE(d.offeneAntworten(), 0);
     }
 
+    // The search's copy of the text follows every edit of the document.
+    void spiegelFolgtAenderungen_data()
+    {
+        QTest::addColumn<QList<int>>("schritte");   // triples: position, characters removed, text length added
+        QTest::newRow("vorne einfuegen") << QList<int>{0, 0, 2};
+        QTest::newRow("hinten loeschen") << QList<int>{20, 3, 0};
+        QTest::newRow("zwei Stellen") << QList<int>{5, 0, 3, 1, 2, 0};
+        QTest::newRow("ueberlappend") << QList<int>{4, 2, 6, 2, 5, 1, 10, 0, 4};
+        QTest::newRow("hinter der Spanne") << QList<int>{2, 0, 1, 18, 1, 3};
+    }
+    void spiegelFolgtAenderungen()
+    {
+        QFETCH(QList<int>, schritte);
+        QTextDocument doc(QStringLiteral("Hund und\nKatze und Maus"));
+        QCOMPARE(Textspiegel::von(&doc).text(), doc.toPlainText());
+        for (int i = 0; i + 2 < schritte.size(); i += 3) {
+            QTextCursor c(&doc);
+            c.setPosition(schritte.at(i));
+            c.setPosition(schritte.at(i) + schritte.at(i + 1), QTextCursor::KeepAnchor);
+            c.insertText(i % 2 ? QStringLiteral("\nneu\n").left(schritte.at(i + 2)) : QString(schritte.at(i + 2), u'x'));
+        }
+        QCOMPARE(Textspiegel::von(&doc).text(), doc.toPlainText());
+        doc.setPlainText(QStringLiteral("ganz neu"));
+        QCOMPARE(Textspiegel::von(&doc).text(), QStringLiteral("ganz neu"));
+    }
+
     void zeilenlabel()
     {
         SettingsStore s(neueDatei());
