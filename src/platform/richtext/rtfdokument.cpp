@@ -71,7 +71,13 @@ public:
     void text(QStringView s, const Zeichen &z) override
     {
         blockOeffnen();
-        m_cur.insertText(s.toString(), format(z));
+        QString t = s.toString();
+        // paragraph breaks come only from \par: a break character given as
+        // \uN inside text is shown as a line break
+        for (QChar &c : t)
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2029))
+                c = QChar(0x2028);
+        m_cur.insertText(t, format(z));
     }
 
     void absatz(const Absatz &a, const Zeichen &z, bool leer) override
@@ -269,7 +275,14 @@ class TextSink final : public Sink
 public:
     QString inhalt;
 
-    void text(QStringView s, const Zeichen &) override { inhalt.append(s); }
+    void text(QStringView s, const Zeichen &) override
+    {
+        const qsizetype n = inhalt.size();
+        inhalt.append(s);
+        for (qsizetype i = n; i < inhalt.size(); ++i)
+            if (inhalt.at(i) == QLatin1Char('\r') || inhalt.at(i) == QChar(0x2029))
+                inhalt[i] = QLatin1Char('\n');
+    }
     void absatz(const Absatz &, const Zeichen &, bool) override { inhalt.append(QLatin1Char('\n')); }
     void bild(Bild &&, const Zeichen &) override {}
     void ende(const Absatz &, const Zeichen &, bool, bool nachPar) override
