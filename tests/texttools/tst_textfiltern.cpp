@@ -102,6 +102,20 @@ private slots:
         QCOMPARE(FilterRegel::aus(r.satz()), r);
     }
 
+    // Fuzz find: a field that ends in "_vbNullChar" runs into the separator
+    // behind it. Reading such a value is well-defined; the format simply
+    // cannot carry it, so writing it back gives a different rule.
+    void trennerImFeld()
+    {
+        const QByteArray bytes = lies(km::test::fixture(QStringLiteral("texttools")) + QStringLiteral("/filterregel-trenner-im-feld.bin"));
+        QVERIFY(!bytes.isEmpty());
+        const FilterRegel r = FilterRegel::aus(QString::fromUtf8(bytes));
+        QCOMPARE(r.anfang, QStringLiteral("<"));
+        QCOMPARE(r.anfangErsetzen, QStringLiteral("1_vbNullChar"));
+        QVERIFY(!r.code);
+        QVERIFY(r.gespeichert().count(kNul) > 6);
+    }
+
     void regelSchreiben()
     {
         const FilterRegel r{QStringLiteral("{\\pict"), QStringLiteral("}"), QString(), QStringLiteral("x\ny"), true, true};
