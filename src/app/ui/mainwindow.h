@@ -19,6 +19,7 @@ class QTimer;
 namespace km {
 
 class Dialoge;
+class DokumentController;
 class Klang;
 class SettingsStore;
 class Shell;
@@ -126,6 +127,9 @@ public:
     // The menu entries by caption (tests trigger them like a user).
     QAction *menueEintrag(const QString &titel) const;
     QMenu *hilfeMenue() const { return m_hilfeMenue; }
+    QMenu *dateiMenue() const { return m_dateiMenue; }
+    // The document, its change tracking and the file menu's lists.
+    DokumentController *dokumente() const { return m_dokumente; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -182,6 +186,7 @@ private:
     bool m_fensterZeigen;
 
     QTextEdit *m_text1 = nullptr;
+    DokumentController *m_dokumente = nullptr;
     QLineEdit *m_eingabefeld = nullptr;
     QMenu *m_dateiMenue = nullptr;
     QMenu *m_hilfeMenue = nullptr;

@@ -1,0 +1,714 @@
+#include "documents/ui/dokumentcontroller.h"
+
+#include "app/fehlerliste.h"
+#include "app/pfade.h"
+#include "app/ui/mainwindow.h"
+#include "app/uhr.h"
+#include "documents/anzeige.h"
+#include "documents/befehle.h"
+#include "documents/sicherungskopie.h"
+#include "lists/listenbeschriftung.h"
+#include "lists/merkbefehle.h"
+#include "lists/merkliste.h"
+#include "lists/storedlist.h"
+#include "lists/ui/dialogoeffnenliste.h"
+#include "platform/klang.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/richtext/rtf.h"
+#include "platform/shell.h"
+#include "settings/settingsstore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace km {
+
+namespace {
+
+QPixmap lampenPixmap(const QString &name, int groesse)
+{
+    QSvgRenderer svg(LampenSvg(name));
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter p(&bild);
+        svg.render(&p);
+    }
+    return bild;
+}
+
+// A caption taken literally by a menu: "&" is no mnemonic.
+QString ohneKuerzel(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The sections of the file menu's lists 1-3.
+const char *const kListen[3] = {"Recent_Ordner", "Recent_Dateien", "Recent_Liste"};
+
+} // namespace
+
+DokumentController::DokumentController(Form1 &form)
+    : QObject(&form),
+      m_form(form),
+      m_text1(form.Text1()),
+      m_fs(&EchtesDateisystem()),
+      m_aenderung(form.uhr())
+{
+    setObjectName(QStringLiteral("DokumentController"));
+    m_eigeneFehler = std::make_unique<Fehlerliste>(form.uhr());
+    speicherNeuAnlegen();
+
+    // Labels of the lower button bar, until the bar itself exists they sit
+    // in the status bar.
+    auto label = [&](const char *name, const QString &text, const QString &tipp) {
+        auto *l = m_form.findChild<QLabel *>(QString::fromLatin1(name));
+        if (!l) {
+            l = new QLabel(text, m_form.statusBar());
+            l->setObjectName(QString::fromLatin1(name));
+            m_form.statusBar()->addWidget(l);
+        }
+        l->setToolTip(tipp);
+        return l;
+    };
+    m_gespeichert1 = label("Gespeichert1", QStringLiteral("- Datei wählen -"), QString());
+    m_label4 = label("Label4", QString(), QStringLiteral("Letzte Speicherung"));
+    m_label5 = label("Label5", QStringLiteral("Leer"), QString());
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(60);
+    connect(m_timer1, &QTimer::timeout, this, &DokumentController::timer1Tick);
+    m_timer1->start();
+
+    if (m_text1) {
+        connect(m_text1, &QTextEdit::textChanged, this, &DokumentController::textGeaendert);
+        m_text1->installEventFilter(this);
+    }
+    m_form.setDateiLader([this](const QString &pfad) { dateiladen(pfad); });
+
+    befehleVerdrahten();
+    menueAufbauen();
+    ledEinAus(LedGrau);
+}
+
+DokumentController::~DokumentController()
+{
+    m_form.setDateiLader({});
+}
+
+void DokumentController::speicherNeuAnlegen()
+{
+    const QString buch = m_speicher ? m_speicher->buch() : QString();
+    const QString stempel = m_speicher ? m_speicher->stempel() : QString();
+    const Textformat format = m_speicher ? m_speicher->textformat() : Textformat();
+    DokumentDienste d{*m_fs, m_form.dialoge(), m_form.uhr(), m_form.store(), *m_eigeneFehler,
+                      m_form.Merkdatei, m_form.Kritzmappe_Zwischenraum};
+    m_speicher = std::make_unique<Dokumentspeicher>(d, m_aenderung, *this);
+    m_speicher->setBuch(buch);
+    m_speicher->setStempel(stempel);
+    m_speicher->setTextformat(format);
+}
+
+void DokumentController::setDateisystem(Dateisystem *fs)
+{
+    m_fs = fs ? fs : &EchtesDateisystem();
+    speicherNeuAnlegen();
+}
+
+// ---------------------------------------------------------------- commands
+
+void DokumentController::befehleVerdrahten()
+{
+    for (const Befehl &b : DokumentBefehle())
+        m_befehle.hinzufuegen(b);
+    auto speicher = [this](auto f) {
+        return [this, f] {
+            f();
+            nachVorgang();
+        };
+    };
+    const QHash<QString, std::function<void()>> griffe = {
+        {QStringLiteral("neu"), speicher([this] { m_speicher->neu(); })},
+        {QStringLiteral("oeffnen"), speicher([this] {
+             QString webZiel;
+             m_speicher->oeffnen(false, webZiel);
+         })},
+        {QStringLiteral("oeffnenImZweitfenster"), speicher([this] { m_speicher->oeffnenImZweitfenster(); })},
+        {QStringLiteral("speichern"), speicher([this] { m_speicher->speichern(); })},
+        {QStringLiteral("speichernUnter"), speicher([this] { m_speicher->speichernUnter(); })},
+        {QStringLiteral("auslagern"), speicher([this] { m_speicher->auslagern(); })},
+        {QStringLiteral("vorschauExtern"), [this] { vorschauExtern(); }},
+        {QStringLiteral("sicherungsordner"), [this] {
+             if (!m_speicher->buch().isEmpty())
+                 ordnerOeffnen(QFileInfo(m_speicher->buch()).absolutePath());
+         }},
+        {QStringLiteral("backupSeite"), speicher([this] {
+             const QString bak = BakPfad(m_speicher->buch());
+             if (!bak.isEmpty())
+                 m_speicher->dateiladenInLeseraum(bak);
+         })},
+        {QStringLiteral("merkliste"), [this] { merklisteOeffnen(); }},
+    };
+    for (const Befehl &b : m_befehle.alle()) {
+        if (b.art != Art::Befehl)
+            continue;
+        if (b.slot == QLatin1String("sicherungskopieLaden")) {
+            const QString id = b.id;
+            m_befehle.setzeHandler(id, speicher([this, id] {
+                const int nr = id.mid(id.indexOf(QLatin1Char('(')) + 1, 1).toInt();
+                const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
+                if (nr < e.size() && e.at(nr).aktiv && !e.at(nr).tag.isEmpty())
+                    m_speicher->dateiladenInLeseraum(e.at(nr).tag);
+            }));
+        } else if (griffe.contains(b.slot)) {
+            m_befehle.setzeHandler(b.id, griffe.value(b.slot));
+        }
+    }
+    m_befehle.setzeVorhanden({Teil::Laden, Teil::Sicherungskopien, Teil::Aenderungen, Teil::Listen});
+}
+
+bool DokumentController::ausfuehren(const QString &id)
+{
+    return m_befehle.ausfuehren(id);
+}
+
+void DokumentController::menueAufbauen()
+{
+    QMenu *datei = m_form.dateiMenue();
+    if (!datei)
+        return;
+    QAction *vor = datei->actions().isEmpty() ? nullptr : datei->actions().constFirst();
+    auto eintrag = [&](QMenu *m, QAction *davor, const QString &id, const QString &text, std::function<void()> f,
+                       const QString &taste = QString()) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(id);
+        if (!taste.isEmpty())
+            a->setShortcut(QKeySequence(taste));
+        connect(a, &QAction::triggered, this, [f] { f(); });
+        m->insertAction(davor, a);
+        return a;
+    };
+    for (const Befehl *b : m_befehle.menue(QStringLiteral("mnuDatei"))) {
+        if (b->art == Art::Menue) {
+            auto *sub = new QMenu(b->text, datei);
+            sub->setObjectName(b->id);
+            datei->insertMenu(vor, sub);
+            m_sicherung = sub;
+            for (const Befehl *c : m_befehle.menue(b->id)) {
+                if (!c->ausfuehren)
+                    continue;
+                const QString id = c->id;
+                eintrag(sub, nullptr, id, c->text, [this, id] { m_befehle.ausfuehren(id); });
+            }
+            connect(sub, &QMenu::aboutToShow, this, &DokumentController::sicherungsMenueAktualisieren);
+            continue;
+        }
+        if (!b->ausfuehren)
+            continue;
+        const QString id = b->id;
+        QAction *a = eintrag(datei, vor, id, b->text, [this, id] { m_befehle.ausfuehren(id); }, b->taste);
+        // The form's menu lookup goes by caption.
+        a->setObjectName(b->text);
+        a->setProperty("befehl", id);
+    }
+    datei->insertSeparator(vor);
+    // Lists and remembering: the folder and file lists as submenus, the
+    // recent files at the bottom of the menu.
+    const QString listenTitel[2] = {QStringLiteral("Ordner-Liste"), QStringLiteral("Dateien-Liste")};
+    const QString listenId[2] = {QStringLiteral("mnuRecentOrdner"), QStringLiteral("mnuRecentMerken")};
+    for (int i = 0; i < 2; ++i) {
+        auto *m = new QMenu(listenTitel[i], datei);
+        m->setObjectName(listenId[i]);
+        datei->insertMenu(vor, m);
+        m_recent[i] = m;
+    }
+    eintrag(datei, vor, QStringLiteral("Datei merken"), QStringLiteral("Datei merken"), [this] { dateiMerken(); });
+    eintrag(datei, vor, QStringLiteral("Ordner merken"), QStringLiteral("Ordner merken"), [this] { ordnerMerken(); });
+    eintrag(datei, vor, QStringLiteral("Merk-Liste als Datei öffnen"), QStringLiteral("Merk-Liste als Datei öffnen"),
+            [this] { merklisteOeffnen(); });
+    datei->insertSeparator(vor);
+    // List 3 lives in the file menu itself, after "&Beenden".
+    m_recent[2] = datei;
+    datei->addSeparator();
+    recentListenEinlesen();
+}
+
+QMenu *DokumentController::menue(const QString &id) const
+{
+    if (id == QLatin1String("mnuSicherungskopie"))
+        return m_sicherung;
+    if (id == QLatin1String("mnuRecentOrdner"))
+        return m_recent[0];
+    if (id == QLatin1String("mnuRecentMerken"))
+        return m_recent[1];
+    if (id == QLatin1String("mnuRecent"))
+        return m_recent[2];
+    return nullptr;
+}
+
+QList<QAction *> DokumentController::listenEintraege(int liste) const
+{
+    QList<QAction *> r;
+    if (QMenu *m = m_recent[liste - 1])
+        for (QAction *a : m->actions())
+            if (a->property("liste").toInt() == liste)
+                r << a;
+    return r;
+}
+
+void DokumentController::sicherungsMenueAktualisieren()
+{
+    if (!m_sicherung)
+        return;
+    const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
+    // e: minutes, hour, day, then the automatic backup (row 5 of the menu).
+    const QList<QAction *> aktionen = m_sicherung->actions();
+    for (QAction *a : aktionen) {
+        const QString id = a->objectName();
+        const int nr = id.mid(id.indexOf(QLatin1Char('(')) + 1, 1).toInt();
+        const int idx = nr <= 2 ? nr : (nr == 5 ? 3 : -1);
+        if (idx >= 0 && idx < e.size()) {
+            a->setText(ohneKuerzel(e.at(idx).caption));
+            a->setEnabled(e.at(idx).aktiv);
+        } else if (nr == 3) {
+            a->setEnabled(!m_speicher->buch().isEmpty());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- lists
+
+void DokumentController::recentListenEinlesen()
+{
+    // The start-up has set the memo file and the scratch pad by now.
+    speicherNeuAnlegen();
+    for (int i = 0; i < 3; ++i)
+        listenMenueFuellen(i + 1);
+}
+
+void DokumentController::listenMenueFuellen(int liste)
+{
+    QMenu *m = m_recent[liste - 1];
+    if (!m)
+        return;
+    // The list's own entries go; the file menu's other entries stay.
+    for (QAction *a : m->actions())
+        if (a->property("liste").toInt() == liste) {
+            m->removeAction(a);
+            a->deleteLater();
+        }
+    const QString abschnitt = QString::fromLatin1(kListen[liste - 1]);
+    const QList<MenueEintrag> eintraege = RecentMenue(Recent_einlesen(m_form.store(), QString::number(liste)));
+    auto neu = [&](const QString &text) {
+        auto *a = new QAction(text, m);
+        a->setProperty("liste", liste);
+        m->addAction(a);
+        return a;
+    };
+    for (const MenueEintrag &e : eintraege) {
+        QAction *a = neu(ohneKuerzel(e.beschriftung));
+        a->setData(e.tag);
+        a->setToolTip(e.tag);
+        a->setEnabled(e.aktiv);
+        const QString tag = e.tag;
+        connect(a, &QAction::triggered, this, [this, tag, liste] {
+            if (liste == 1)
+                ordnerEintragOeffnen(tag);
+            else
+                dateiladen(tag);
+        });
+    }
+    QAction *liste_ = neu(QStringLiteral("Öffnen-Liste..."));
+    connect(liste_, &QAction::triggered, this, [this, abschnitt] { oeffnenListe(abschnitt); });
+}
+
+void DokumentController::ordnerEintragOeffnen(const QString &ordner)
+{
+    DateiFrage f;
+    f.titel = QStringLiteral("Kritzmappe3 - Öffnen");
+    f.ordner = OrdnerListeDialogStart(ordner);
+    f.filter = QStringList{QStringLiteral("RTF Text (*.rtf)"), QStringLiteral("Textdateien (*.txt)"),
+                           QStringLiteral("Alle Dateien (*)")};
+    const QString pfad = m_form.dialoge().datei(f);
+    if (!pfad.isEmpty())
+        dateiladen(pfad);
+}
+
+void DokumentController::dateiVermerken(const QString &pfad)
+{
+    QString fehler;
+    if (!Recent_speichern(m_form.store(), QStringLiteral("3"), &fehler))
+        fehlerMelden(fehler);
+    if (!m_form.Merkdatei.isEmpty() && !Dateienmerken(m_form.Merkdatei, pfad, m_form.uhr().jetzt().date()))
+        fehlerMelden(QStringLiteral("Merkliste nicht geschrieben: ") + m_form.Merkdatei);
+    listenMenueFuellen(3);
+}
+
+void DokumentController::dateiMerken()
+{
+    const MerkErgebnis r = DateiMerken(m_form.store(), m_speicher->buch());
+    if (!r.fehler.isEmpty())
+        fehlerMelden(r.fehler);
+    m_form.Schalterton(QStringLiteral("standard"));
+    if (!r.meldung.titel.isEmpty() || !r.meldung.zeilen.isEmpty())
+        m_form.dialoge().frage(r.meldung);
+    listenMenueFuellen(2);
+}
+
+void DokumentController::ordnerMerken()
+{
+    const MerkErgebnis r = OrdnerMerken(m_form.store(), adresszeile(), m_form.Seiteaktuell == 2);
+    if (!r.fehler.isEmpty())
+        fehlerMelden(r.fehler);
+    m_form.Schalterton(QStringLiteral("standard"));
+    if (!r.meldung.titel.isEmpty() || !r.meldung.zeilen.isEmpty())
+        m_form.dialoge().frage(r.meldung);
+    listenMenueFuellen(3);
+}
+
+void DokumentController::oeffnenListe(const QString &abschnitt)
+{
+    OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), abschnitt);
+}
+
+void DokumentController::merklisteOeffnen()
+{
+    if (m_form.Merkdatei.isEmpty())
+        return;
+    dateiladen(m_form.Merkdatei);
+}
+
+// ---------------------------------------------------------------- hooks
+
+void DokumentController::dateiladen(const QString &pfad)
+{
+    if (pfad.isEmpty())
+        return;
+    // The flow asks the save question itself.
+    m_speicher->dateiladen(pfad);
+    nachVorgang();
+}
+
+bool DokumentController::speicherfrage()
+{
+    const Antwort a = m_speicher->speicherFrage();
+    nachVorgang();
+    if (a == Antwort::Abbrechen)
+        return false;
+    // A failed save keeps the window open: nothing is lost.
+    return !(a == Antwort::Ja && m_aenderung.veraendert());
+}
+
+bool DokumentController::speichernBeimBeenden()
+{
+    m_speicher->speichern();
+    nachVorgang();
+    return !m_aenderung.veraendert();
+}
+
+void DokumentController::sicherungBeimBeenden()
+{
+    if (m_speicher->buch().isEmpty() || !m_aenderung.veraendert())
+        return;
+    m_speicher->textSchnappschuss();
+    nachVorgang();
+}
+
+void DokumentController::speichernUnter()
+{
+    m_speicher->speichernUnter();
+    nachVorgang();
+}
+
+void DokumentController::vorschauExtern()
+{
+    bool mitAuswahl = false;
+    const QString kopie = m_speicher->vorschauExtern(TempOrdner(), mitAuswahl);
+    nachVorgang();
+    if (kopie.isEmpty())
+        return;
+    QString fehler;
+    const bool ok = mitAuswahl ? m_form.shell().oeffnenAls(kopie, QStringLiteral("application/rtf"), &fehler)
+                               : m_form.shell().oeffnen(kopie, &fehler);
+    if (!ok)
+        fehlerMelden(Fehlerliste::meldung(0, fehler, QStringLiteral("Vorschau")));
+}
+
+// After every flow: the form's shared state follows, and what went into
+// the error list goes on to the window's list (which lights its lamp).
+void DokumentController::nachVorgang()
+{
+    m_form.Buch = m_speicher->buch();
+    m_form.Text1veraendert = m_aenderung.veraendert();
+    m_form.Backupwarschon = m_aenderung.backupWarSchon();
+    m_form.BackupwarschonZRaum = m_aenderung.backupWarSchonZRaum();
+    const QString neu = m_eigeneFehler->text();
+    if (!neu.isEmpty()) {
+        m_eigeneFehler->setText(QString());
+        QStringList eintraege = neu.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (auto it = eintraege.crbegin(); it != eintraege.crend(); ++it) {
+            const qsizetype p = it->indexOf(QStringLiteral("  "));
+            m_form.Fehlerliste(p >= 0 ? it->mid(p + 2) : *it);
+        }
+    }
+    if (m_aenderung.veraendert() != (m_lampe == QLatin1String("ICONLEDROT")) || m_lampe.isEmpty())
+        ledEinAus(m_aenderung.veraendert() ? LedRot : LedGrau);
+    m_zeichenFaellig = true;
+}
+
+void DokumentController::fehlerMelden(const QString &text)
+{
+    if (!text.isEmpty())
+        m_form.Fehlerliste(text);
+}
+
+// ---------------------------------------------------------------- changes
+
+void DokumentController::textGeaendert()
+{
+    m_zeichenFaellig = true;
+    if (m_laden > 0)
+        return;
+    if (!m_aenderung.textGeaendert())
+        return;
+    m_form.Text1veraendert = true;
+    if (m_aenderung.ledRotNoetig())
+        ledEinAus(LedRot);
+}
+
+bool DokumentController::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_text1 && e->type() == QEvent::KeyRelease && m_aenderung.tasteLosgelassen())
+        ledEinAus(LedRot);
+    return QObject::eventFilter(o, e);
+}
+
+void DokumentController::timer1Tick()
+{
+    const Aenderungsverfolgung::Sekunde s = m_aenderung.takt(m_form.store());
+    if (!s.neu)
+        return;
+    if (QLabel *uhr = m_form.statusPanel(QStringLiteral("UHR")))
+        uhr->setText(s.uhrText);
+    if (!s.panel2.isEmpty())
+        if (QLabel *p = m_form.statusPanel(QStringLiteral("SPEICHERN")))
+            p->setText(s.panel2);
+    if (s.labelsRot) {
+        m_label4->setStyleSheet(QStringLiteral("color: red;"));
+        m_gespeichert1->setStyleSheet(QStringLiteral("color: red;"));
+    }
+    bool vorgang = false;
+    if (s.autoBackup)
+        vorgang |= m_speicher->autoSchnappschuss();
+    if (s.zwischenraumSichern)
+        vorgang |= m_speicher->zwischenraumSichern();
+    if (s.minutenwechsel)
+        m_speicher->zuletztAktualisieren();
+    // The count is the one piece of the text read here, and only after a change.
+    if (m_zeichenFaellig)
+        zeichenAktualisieren();
+    if (vorgang)
+        nachVorgang();
+}
+
+void DokumentController::zeichenAktualisieren()
+{
+    m_zeichenFaellig = false;
+    const qint64 n = textLaenge();
+    zeichenLabel(n == 0 ? QStringLiteral("Leer") : ZeichenLabel(n));
+}
+
+// ---------------------------------------------------------------- DokumentFenster
+
+QByteArray DokumentController::rtf()
+{
+    return m_text1 ? RtfSchreiben(*m_text1->document()) : QByteArray();
+}
+
+QString DokumentController::klartext()
+{
+    return m_text1 ? m_text1->document()->toPlainText() : QString();
+}
+
+bool DokumentController::rtfLaden(const QByteArray &rtf, QString &verlust)
+{
+    if (!m_text1)
+        return false;
+    ++m_laden;
+    const RtfLeseErgebnis r = RtfLesen(rtf, *m_text1->document());
+    --m_laden;
+    verlust = r.vollstaendig ? QString() : r.warnung;
+    m_zeichenFaellig = true;
+    return true;
+}
+
+void DokumentController::klartextLaden(const QString &text)
+{
+    if (!m_text1)
+        return;
+    ++m_laden;
+    m_text1->setPlainText(text);
+    --m_laden;
+    m_zeichenFaellig = true;
+}
+
+void DokumentController::textLeeren()
+{
+    if (!m_text1)
+        return;
+    ++m_laden;
+    m_text1->clear();
+    --m_laden;
+    m_zeichenFaellig = true;
+}
+
+qint64 DokumentController::textLaenge()
+{
+    // characterCount() holds one closing paragraph mark of its own.
+    return m_text1 ? qMax(0, m_text1->document()->characterCount() - 1) : 0;
+}
+
+void DokumentController::caretAnsEnde()
+{
+    if (m_text1)
+        m_text1->moveCursor(QTextCursor::End);
+}
+
+int DokumentController::seite() const
+{
+    return m_form.Seiteaktuell;
+}
+
+QString DokumentController::adresszeile() const
+{
+    return m_form.Eingabefeld() ? m_form.Eingabefeld()->text() : QString();
+}
+
+void DokumentController::setAdresszeile(const QString &text)
+{
+    m_form.Eingabefeld_setzen(text);
+}
+
+void DokumentController::fortschritt(int prozent)
+{
+    if (prozent < 0)
+        m_form.statusBar()->clearMessage();
+    else
+        m_form.statusBar()->showMessage(QStringLiteral("Laden... %1 %").arg(prozent));
+}
+
+void DokumentController::hinweis(const QString &text)
+{
+    if (text.isEmpty())
+        m_form.statusBar()->clearMessage();
+    else
+        m_form.statusBar()->showMessage(text, 3000);
+}
+
+void DokumentController::speicherLabel(const QString &text)
+{
+    m_gespeichert1->setText(text);
+    m_gespeichert1->setToolTip(m_speicher ? m_speicher->buch() : QString());
+    m_gespeichert1->setStyleSheet(QString());
+}
+
+void DokumentController::zuletztLabel(const QString &text)
+{
+    m_label4->setText(text);
+    m_label4->setStyleSheet(QStringLiteral("color: #008000;"));
+}
+
+void DokumentController::zeichenLabel(const QString &text)
+{
+    m_label5->setText(text);
+}
+
+void DokumentController::fensterTitel(const QString &text)
+{
+    m_form.setWindowTitle(text);
+}
+
+void DokumentController::statusPanel1(const QString &text, const QString &tooltip)
+{
+    if (QLabel *p = m_form.statusPanel(QStringLiteral("DATEI"))) {
+        p->setText(text);
+        p->setToolTip(tooltip);
+    }
+}
+
+void DokumentController::ledEinAus(int zustand)
+{
+    m_aenderung.setLedZustand(zustand);
+    const bool vorhanden = m_speicher && DateiVorhanden(m_speicher->buch());
+    const LedAnzeige a = LedEinAus(zustand, vorhanden, true, false);
+    m_lampe = a.panelBild;
+    if (QLabel *p = m_form.statusPanel(QStringLiteral("SPEICHERN")))
+        p->setPixmap(lampenPixmap(a.panelBild, 16));
+    QPixmap icon = lampenPixmap(a.panelBild, 32);
+    m_form.setWindowIcon(QIcon(icon));
+}
+
+void DokumentController::textHintergrund(QRgb farbe)
+{
+    if (!m_text1)
+        return;
+    QPalette p = m_text1->palette();
+    p.setColor(QPalette::Base, QColor(farbe));
+    m_text1->setPalette(p);
+}
+
+void DokumentController::beschaeftigt(bool ja)
+{
+    if (ja)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void DokumentController::klang(const QString &name)
+{
+    m_form.Schalterton(name);
+}
+
+void DokumentController::ereignisseVerarbeiten()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DokumentController::ordnerOeffnen(const QString &pfad)
+{
+    QString fehler;
+    if (!m_form.shell().oeffnen(pfad, &fehler))
+        fehlerMelden(Fehlerliste::meldung(0, fehler, QStringLiteral("Ordner öffnen")));
+}
+
+void DokumentController::leseraumLaden(const QByteArray &inhalt, bool alsRtf)
+{
+    // The reading room is a page of its own; until it exists, the copy opens
+    // in a separate read-only window.
+    auto *w = new QTextEdit;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setObjectName(QStringLiteral("Text1d"));
+    w->setWindowTitle(QStringLiteral("Leseraum"));
+    w->setReadOnly(true);
+    if (alsRtf)
+        RtfLesen(inhalt, *w->document());
+    else
+        w->setPlainText(QString::fromUtf8(inhalt));
+    w->resize(700, 500);
+    w->show();
+}
+
+} // namespace km

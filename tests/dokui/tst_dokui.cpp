@@ -1,0 +1,282 @@
+// The document side of the main window, headless: loading, typing, saving
+// and a failed save as the window shows them (lamp, labels, lists).
+
+#include "testmain.h"
+
+#include "app/uhr.h"
+#include "app/ui/mainwindow.h"
+#include "documents/aenderung.h"
+#include "documents/dateisystem.h"
+#include "documents/ui/dokumentcontroller.h"
+#include "platform/dialogeskript.h"
+#include "platform/klang.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/shell.h"
+#include "settings/settingsstore.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace km;
+
+namespace {
+
+class StilleShell : public Shell
+{
+public:
+    bool oeffnen(const QString &, QString *) override { return true; }
+    bool oeffnenAls(const QString &, const QString &, QString *) override { return true; }
+};
+
+// The real file system whose writes fail as on a full disk.
+class VollePlatte : public Dateisystem
+{
+public:
+    bool tempSchreiben(const QString &, const QByteArray &, QString &, DateiFehler &f) override
+    {
+        f = DateiFehlerAusErrno(28);
+        return false;
+    }
+};
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile d(pfad);
+    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+}
+
+void schreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile d(pfad);
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(inhalt);
+}
+
+} // namespace
+
+class TestDokui : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void ladenIstUnveraendert_data();
+    void ladenIstUnveraendert();
+    void tippenMachtRot();
+    void speichernSchreibtUndVermerkt();
+    void speicherfehlerBleibtVeraendert();
+    void beendenMitFehlschlagBleibtOffen();
+    void zeichenzahlImTakt();
+    void listenBeimStartUndMerken();
+
+private:
+    std::unique_ptr<Form1> neu();
+    QString datei(const QString &name, const QByteArray &inhalt);
+    DokumentController &dok(Form1 &f) { return *f.dokumente(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestUhr> m_uhr;
+    std::unique_ptr<ScriptedDialoge> m_dlg;
+    std::unique_ptr<StilleShell> m_shell;
+    std::unique_ptr<Klang> m_klang;
+    QStringList m_unerwartet;
+};
+
+void TestDokui::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_uhr = std::make_unique<TestUhr>(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)));
+    m_dlg = std::make_unique<ScriptedDialoge>();
+    m_unerwartet.clear();
+    m_dlg->setUnerwartetHandler([this](const QString &t) { m_unerwartet << t; });
+    m_shell = std::make_unique<StilleShell>();
+    m_klang = std::make_unique<Klang>(nullptr);
+    m_klang->setAusgabe(false);
+}
+
+void TestDokui::cleanup()
+{
+    QCOMPARE(m_dlg->offeneAntworten(), 0);
+    m_klang.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<Form1> TestDokui::neu()
+{
+    Form1Abhaengigkeiten abh;
+    abh.einstellungsdatei = m_dir->filePath(QStringLiteral("einstellungen.sqlite"));
+    abh.uhr = m_uhr.get();
+    abh.dialoge = m_dlg.get();
+    abh.shell = m_shell.get();
+    abh.klang = m_klang.get();
+    abh.fensterZeigen = false;
+    auto f = std::make_unique<Form1>(abh);
+    f->starten();
+    m_dlg->leeren();
+    m_unerwartet.clear();
+    return f;
+}
+
+QString TestDokui::datei(const QString &name, const QByteArray &inhalt)
+{
+    const QString pfad = m_dir->filePath(name);
+    schreiben(pfad, inhalt);
+    return pfad;
+}
+
+void TestDokui::ladenIstUnveraendert_data()
+{
+    QTest::addColumn<QString>("quelle");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("rtf") << QStringLiteral("brief.rtf") << QStringLiteral("Hallo Welt");
+    QTest::newRow("text") << QStringLiteral("notiz.txt") << QStringLiteral("Zeile eins");
+    const QString fremd = km::test::sharedTestData(QStringLiteral("rtf"));
+    if (!fremd.isEmpty())
+        QTest::newRow("libreoffice") << fremd + QStringLiteral("/lo-brief.rtf") << QString();
+}
+
+void TestDokui::ladenIstUnveraendert()
+{
+    QFETCH(QString, quelle);
+    QFETCH(QString, erwartet);
+    QString pfad = quelle;
+    if (quelle == QLatin1String("brief.rtf"))
+        pfad = datei(quelle, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Hallo Welt\\par}");
+    else if (quelle == QLatin1String("notiz.txt"))
+        pfad = datei(quelle, "Zeile eins\nZeile zwei\n");
+    auto f = neu();
+    f->Dateiladen(pfad);
+    QCOMPARE(f->Buch, pfad);
+    QVERIFY(!f->Text1veraendert);
+    QVERIFY(!dok(*f).aenderung().veraendert());
+    QVERIFY(dok(*f).lampe() != QLatin1String("ICONLEDROT"));
+    QVERIFY(!f->Text1()->toPlainText().isEmpty());
+    if (!erwartet.isEmpty())
+        QVERIFY(f->Text1()->toPlainText().contains(erwartet));
+    QCOMPARE(m_unerwartet, QStringList());
+}
+
+void TestDokui::tippenMachtRot()
+{
+    const QString pfad = datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Hallo\\par}");
+    auto f = neu();
+    f->Dateiladen(pfad);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->Text1(), Qt::Key_X);
+    QVERIFY(f->Text1veraendert);
+    QVERIFY(dok(*f).aenderung().veraendert());
+    QCOMPARE(dok(*f).lampe(), QStringLiteral("ICONLEDROT"));
+}
+
+void TestDokui::speichernSchreibtUndVermerkt()
+{
+    const QString pfad = datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Hallo\\par}");
+    auto f = neu();
+    f->Dateiladen(pfad);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->Text1(), QStringLiteral("Zusatz"));
+    m_uhr->weiter(120);
+    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    QVERIFY(dok(*f).ausfuehren(QStringLiteral("mnuSpeichern")));
+    QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    QVERIFY(lesen(pfad).contains("Zusatz"));
+    QVERIFY(!f->Text1veraendert);
+    QVERIFY(dok(*f).lampe() != QLatin1String("ICONLEDROT"));
+    QVERIFY(dok(*f).speicherLabelWidget()->text().startsWith(QStringLiteral("Gespeichert: ")));
+    // The recent list, its menu and the memo list know the file.
+    QCOMPARE(f->store().read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01")), pfad);
+    const QList<QAction *> zuletzt = dok(*f).listenEintraege(3);
+    QCOMPARE(zuletzt.size(), 2);
+    QCOMPARE(zuletzt.at(0)->data().toString(), pfad);
+    QCOMPARE(zuletzt.at(0)->text(), QStringLiteral("1. brief.rtf"));
+    QCOMPARE(zuletzt.at(1)->text(), QStringLiteral("Öffnen-Liste..."));
+    QVERIFY(!f->Merkdatei.isEmpty());
+    QVERIFY(QString::fromUtf8(lesen(f->Merkdatei)).contains(pfad));
+    // The menu entry runs the same command.
+
+}
+
+void TestDokui::speicherfehlerBleibtVeraendert()
+{
+    const QByteArray alt = "{\\rtf1\\ansi Hallo\\par}";
+    const QString pfad = datei(QStringLiteral("brief.rtf"), alt);
+    auto f = neu();
+    VollePlatte platte;
+    dok(*f).setDateisystem(&platte);
+    f->Dateiladen(pfad);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->Text1(), Qt::Key_X);
+    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    dok(*f).ausfuehren(QStringLiteral("mnuSpeichern"));
+    QVERIFY(f->Text1veraendert);
+    QVERIFY(dok(*f).aenderung().veraendert());
+    QCOMPARE(dok(*f).lampe(), QStringLiteral("ICONLEDROT"));
+    QCOMPARE(lesen(pfad), alt);
+    QVERIFY2(f->fehlerLampeAn(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    dok(*f).setDateisystem(nullptr);
+}
+
+void TestDokui::beendenMitFehlschlagBleibtOffen()
+{
+    const QString pfad = datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Hallo\\par}");
+    auto f = neu();
+    VollePlatte platte;
+    dok(*f).setDateisystem(&platte);
+    f->Dateiladen(pfad);
+    QTest::keyClick(f->Text1(), Qt::Key_X);
+    m_dlg->antworte(Antwort::Ja); // "Vor dem Verlassen speichern?"
+    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    // The save fails: closing would lose the typing, so the window stays.
+    QVERIFY(!f->beenden());
+    QVERIFY(f->Text1veraendert);
+    dok(*f).setDateisystem(nullptr);
+    m_unerwartet.clear();
+    m_dlg->antworte(Antwort::Ja);
+    m_dlg->antworte(Antwort::OK);
+    QVERIFY2(f->beenden(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    QVERIFY2(lesen(pfad).contains("Hallox"), lesen(pfad).constData());
+    QVERIFY(!f->Text1veraendert);
+}
+
+void TestDokui::zeichenzahlImTakt()
+{
+    auto f = neu();
+    QTest::keyClicks(f->Text1(), QStringLiteral("abc"));
+    m_uhr->weiter(1);
+    dok(*f).timer1Tick();
+    QCOMPARE(dok(*f).zeichenLabelWidget()->text(), QStringLiteral("3 Zeichen"));
+    QVERIFY(!f->statusPanel(QStringLiteral("UHR"))->text().isEmpty());
+}
+
+void TestDokui::listenBeimStartUndMerken()
+{
+    const QString pfad = datei(QStringLiteral("A&B.rtf"), "{\\rtf1\\ansi Hallo\\par}");
+    {
+        SettingsStore s(m_dir->filePath(QStringLiteral("einstellungen.sqlite")));
+        s.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"), pfad);
+        s.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent02"), m_dir->filePath(QStringLiteral("weg.rtf")));
+    }
+    auto f = neu();
+    const QList<QAction *> zuletzt = dok(*f).listenEintraege(3);
+    QCOMPARE(zuletzt.size(), 3);
+    // "&" is no mnemonic; a missing file is greyed out.
+    QCOMPARE(zuletzt.at(0)->text(), QStringLiteral("1. A&&B.rtf"));
+    QVERIFY(zuletzt.at(0)->isEnabled());
+    QVERIFY(!zuletzt.at(1)->isEnabled());
+    zuletzt.at(0)->trigger();
+    QCOMPARE(f->Buch, pfad);
+
+    QCOMPARE(dok(*f).listenEintraege(2).size(), 1); // only "Öffnen-Liste..."
+    dok(*f).findChild<QAction *>(QStringLiteral("Datei merken"))->trigger();
+    const QList<QAction *> gemerkt = dok(*f).listenEintraege(2);
+    QCOMPARE(gemerkt.size(), 2);
+    QCOMPARE(gemerkt.at(0)->data().toString(), pfad);
+}
+
+KM_GUI_TEST_MAIN(TestDokui)
+#include "tst_dokui.moc"
