@@ -1,14 +1,18 @@
 #include "app/ui/mainwindow.h"
 
+#include "app/befehlstabelle.h"
 #include "app/datumformat.h"
 #include "app/pfade.h"
 #include "app/uhr.h"
-#include "documents/ui/dokumentcontroller.h"
+#include "app/ui/menueleiste.h"
+#include "app/ui/rahmenbefehle.h"
+#include "app/ui/seiten.h"
 #include "platform/desktopeintrag.h"
 #include "platform/dialogeqt.h"
 #include "platform/eingabe.h"
 #include "platform/fensterplatz.h"
 #include "platform/klang.h"
+#include "platform/richtext/richtextbox.h"
 #include "platform/shell.h"
 #include "platform/webview/webview.h"
 #include "settings/optionen.h"
@@ -26,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSessionManager>
@@ -34,6 +39,7 @@
 #include <QSvgRenderer>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -116,26 +122,22 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     else
         m_klang->setStore(m_store.get());
 
-    auto *mitte = new QWidget(this);
-    mitte->setObjectName(QStringLiteral("Hauptbereich"));
-    auto *layout = new QVBoxLayout(mitte);
-    layout->setContentsMargins(4, 4, 4, 0);
-    layout->setSpacing(3);
-    m_eingabefeld = new QLineEdit(mitte);
-    m_eingabefeld->setObjectName(QStringLiteral("Eingabefeld"));
-    m_eingabefeld->setPlaceholderText(QStringLiteral("Datei oder Internetadresse"));
-    m_eingabefeld->setToolTip(QStringLiteral("Adresszeile: Dateipfad oder Internetadresse"));
-    m_text1 = new QTextEdit(mitte);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setAcceptRichText(true);
-    m_text1->setFrameShape(QFrame::StyledPanel);
-    layout->addWidget(m_eingabefeld);
-    layout->addWidget(m_text1, 1);
-    setCentralWidget(mitte);
+    // The command table: the frame, the settings store, the documents and
+    // the lists exist; rows without a handler stay out of sight.
+    m_befehle = std::make_unique<Befehlstabelle>(Befehlstabelle::standard());
+    m_befehle->setzeVorhanden({Teil::Start, Teil::Seiten, Teil::Befehle, Teil::Textfeld, Teil::Einstellungsspeicher,
+                               Teil::Laden, Teil::Listen, Teil::Webseite});
+    m_seiten = new Seiten(*this, this);
+    m_text1 = m_seiten->text1();
+    m_eingabefeld = m_seiten->eingabefeld();
+    setCentralWidget(m_seiten);
+    m_symbolleiste = new QToolBar(QStringLiteral("Symbolleiste"), this);
+    addToolBar(Qt::TopToolBarArea, m_symbolleiste);
+    m_symbolleiste->hide();
+    m_menueleiste = new Menueleiste(*this, *m_befehle, menuBar(), m_symbolleiste);
 
     menuesAufbauen();
     statusleisteAufbauen();
-    m_dokumente = new DokumentController(*this);
 
     m_laufzeitTimer = new QTimer(this);
     m_laufzeitTimer->setObjectName(QStringLiteral("TimerLaufzeit"));
@@ -168,36 +170,59 @@ void Form1::setDialoge(Dialoge *d)
 
 void Form1::menuesAufbauen()
 {
-    m_dateiMenue = menuBar()->addMenu(QStringLiteral("&Datei"));
-    m_dateiMenue->setObjectName(QStringLiteral("mnuDatei"));
-    auto eintrag = [this](QMenu *m, const QString &titel, void (Form1::*f)()) {
-        QAction *a = m->addAction(titel);
-        a->setObjectName(titel);
-        connect(a, &QAction::triggered, this, f);
-        return a;
-    };
-    eintrag(m_dateiMenue, QStringLiteral("Startdatei..."), &Form1::Startdatei_waehlen);
-    eintrag(m_dateiMenue, QStringLiteral("Notizen"), &Form1::Notizen);
-    eintrag(m_dateiMenue, QStringLiteral("Kritzmappe Ordner..."), &Form1::KritzmappeOrdner);
-    m_dateiMenue->addSeparator();
-    eintrag(m_dateiMenue, QStringLiteral("Fensterposition speichern"), &Form1::FensterpositionSpeichern);
-    eintrag(m_dateiMenue, QStringLiteral("Gehe zu Fensterposition"), &Form1::GeheZuFensterposition);
-    m_fensterEinschalten = eintrag(m_dateiMenue, QStringLiteral("Fensterposition einschalten"), &Form1::FensterpositionEinschalten);
-    m_fensterEinschalten->setCheckable(true);
-    m_dateiMenue->addSeparator();
-    QAction *ende = m_dateiMenue->addAction(QStringLiteral("&Beenden"));
-    ende->setObjectName(QStringLiteral("&Beenden"));
-    connect(ende, &QAction::triggered, this, &QWidget::close);
-    // Menus show their state when they open.
-    connect(m_dateiMenue, &QMenu::aboutToShow, this, [this] {
-        const bool an = optionZahl(*m_store, QStringLiteral("FensterPositionEinschalten")) == 1;
-        m_fensterEinschalten->setChecked(an);
-    });
+    rahmenBefehleSetzen(*this);
+    m_menueleiste->menuesAufbauen();
+    m_dateiMenue = m_menueleiste->menue(QStringLiteral("mnuDatei"));
+    m_hilfeMenue = m_menueleiste->menue(QStringLiteral("mnuHilfeMenue"));
+    if (m_hilfeMenue)
+        connect(m_hilfeMenue, &QMenu::aboutToShow, this, &Form1::hilfeMenueAktualisieren);
+}
 
-    m_hilfeMenue = menuBar()->addMenu(QStringLiteral("?"));
-    m_hilfeMenue->setObjectName(QStringLiteral("mnuHilfe"));
-    eintrag(m_hilfeMenue, QStringLiteral("Laufzeit-Info Heute="), &Form1::LaufzeitInfo);
-    connect(m_hilfeMenue, &QMenu::aboutToShow, this, &Form1::hilfeMenueAktualisieren);
+void Form1::menuesNeuAufbauen()
+{
+    for (const Befehl *b : m_befehle->menue(QString()))
+        if (QAction *a = m_menueleiste->aktion(b->id))
+            a->setVisible(!b->versteckt && m_befehle->sichtbar(b->id));
+    for (const Befehl *b : m_befehle->menue(QString()))
+        if (b->art == Art::Menue)
+            m_menueleiste->menueAktualisieren(b->id);
+    if (m_symbolleiste->isVisible() || optionZahl(*m_store, QStringLiteral("Symbolleiste")) == 1)
+        m_menueleiste->menuladen();
+    m_seiten->reiterAbgleichen();
+}
+
+void Form1::symbolleisteZeigen()
+{
+    const bool an = optionZahl(*m_store, QStringLiteral("Symbolleiste")) == 1 && Seiteaktuell != 4 && Seiteaktuell != 6;
+    m_symbolleiste->setVisible(an);
+}
+
+void Form1::symbolleisteAktiv(bool an)
+{
+    m_menueleiste->symbolleisteAktiv(an);
+    symbolleisteZeigen();
+}
+
+void Form1::menueAktiv(const QString &menueId, bool an)
+{
+    if (QAction *a = m_menueleiste->aktion(menueId))
+        a->setEnabled(an);
+}
+
+void Form1::Fortschrittsanzeige(int wert)
+{
+    m_fortschritt->setValue(qBound(0, wert, 100));
+    m_fortschritt->show();
+}
+
+bool Form1::fortschrittSichtbar() const
+{
+    return m_fortschritt->isVisibleTo(const_cast<Form1 *>(this));
+}
+
+void Form1::fortschrittVerbergen()
+{
+    m_fortschritt->hide();
 }
 
 void Form1::statusleisteAufbauen()
@@ -236,6 +261,12 @@ void Form1::statusleisteAufbauen()
         }
         m_panels << l;
     }
+    m_fortschritt = new QProgressBar(statusBar());
+    m_fortschritt->setObjectName(QStringLiteral("Fortschrittsanzeige"));
+    m_fortschritt->setRange(0, 100);
+    m_fortschritt->setMaximumWidth(200);
+    m_fortschritt->hide();
+    statusBar()->addPermanentWidget(m_fortschritt);
 }
 
 QLabel *Form1::statusPanel(const QString &schluessel) const
@@ -354,9 +385,7 @@ bool Form1::starten()
     });
     // 10. Start file.
     schritt(10, [&] {
-        if (!Startargument.isEmpty()) {
-            Dateiladen(Startargument);
-        } else if (optionZahl(*m_store, opt("Startdatei")) != 0) {
+        if (optionZahl(*m_store, opt("Startdatei")) != 0) {
             eingabeZuruecksetzen();
             m_startdateiTimer->start();
         } else {
@@ -719,7 +748,8 @@ void Form1::Fehlerliste(const QString &meldung)
     m_fehler.hinzufuegen(meldung);
     m_fehlerLampe = true;
     lampeZeigen(statusPanel(QStringLiteral("FEHLER")), QStringLiteral("ICONLEDGELB"));
-    // The error page (page 7) refreshes itself once the pages exist.
+    if (m_seiten)
+        m_seiten->fehlerlisteGeaendert();
 }
 
 void Form1::fehlerLampeLoeschen()
@@ -832,8 +862,9 @@ bool Form1::speicherfrage()
     const Antwort a = m_dialoge->frage(f);
     if (a == Antwort::Abbrechen)
         return false;
-    if (a == Antwort::Ja && m_dokumente)
-        return m_dokumente->speichernBeimBeenden();
+    if (a == Antwort::Ja) {
+        // "Speichern" of the documents controller once it exists.
+    }
     return true;
 }
 
@@ -937,37 +968,41 @@ void Form1::andereFensterSchliessen()
 
 // ----------------------------------------------------------------- hooks
 
-void Form1::popupMenuesVerstecken() {}            // the four pop-up menus arrive with the command table
+void Form1::popupMenuesVerstecken() {}            // the four pop-up menus are never in the menu bar
 void Form1::symbolschriftErsatz() {}              // no "Marlett" here: the side-bar labels take their fallback captions when built
-void Form1::Umschalten(int seite) { Seiteaktuell = seite; } // the pages of the main window switch here once built
-void Form1::einfuegeMenueAufbauen() {}            // the insert-text menu
-void Form1::symbolleisteAufbauen() {}             // the toolbar
-void Form1::recentListenEinlesen()                // the recent lists into their menus
+void Form1::Umschalten(int seite)
 {
-    if (m_dokumente)
-        m_dokumente->recentListenEinlesen();
+    if (m_seiten)
+        m_seiten->umschalten(seite);
+    else
+        Seiteaktuell = seite;
 }
-void Form1::designAnwenden(int) {}                // the window colour designs
-void Form1::speicheranzeigeSetzen(int zustand)
+void Form1::einfuegeMenueAufbauen() {}            // the insert-text menu
+void Form1::symbolleisteAufbauen()                // the toolbar (Menuladen)
 {
-    if (m_dokumente) {
-        m_dokumente->ledEinAus(zustand);
-        return;
-    }
+    m_menueleiste->menuladen();
+    symbolleisteZeigen();
+}
+void Form1::recentListenEinlesen() {}             // the recent lists into their menus
+void Form1::designAnwenden(int) {}                // the window colour designs
+void Form1::speicheranzeigeSetzen(int)
+{
     // The save indicator's lamp; its states arrive with the change tracking.
     // Until then: a document that is not an existing file shows the question mark.
     lampeZeigen(statusPanel(QStringLiteral("SPEICHERN")), DateiVorhanden(Buch) ? QStringLiteral("ICONLEDGRUEN") : QStringLiteral("ICONLEDFRAGE"));
 }
-void Form1::nullschalter() {}                     // hover highlights of the side bar
-void Form1::layoutAnpassen() {}                   // page layout
+void Form1::nullschalter()                          // hover highlights of the side bar
+{
+    m_seiten->labelsAktualisieren();
+}
+void Form1::layoutAnpassen()                        // page layout
+{
+    m_seiten->layoutAnpassen();
+}
 void Form1::suchwortSetzen() {}                   // search box of the search and replace bar
 void Form1::webseiteLeeren() {}                   // the web page's view shows "about:blank"
 void Form1::markierungsModusSetzen(int m) { m_markierungsModus = m; } // background-marker mode
-void Form1::speichernUnter()                       // "Speichern unter..." of the documents controller
-{
-    if (m_dokumente)
-        m_dokumente->speichernUnter();
-}
+void Form1::speichernUnter() {}                   // "Speichern unter..." of the documents controller
 void Form1::sicherungBeimBeenden()
 {
     // Without a document there is nothing to back up (never a "~.bak" of
@@ -975,12 +1010,14 @@ void Form1::sicherungBeimBeenden()
     if (Buch.isEmpty())
         return;
     statusBar()->showMessage(QStringLiteral("Backup erstellen"), 2000);
-    if (m_dokumente)
-        m_dokumente->sicherungBeimBeenden();
+    // The RTF of Text1 goes to Buch + "~.bak" through the backup copies once they exist.
 }
 bool Form1::einstellungenAusDateiLesen() { return false; }   // the settings file, read with prompts
 bool Form1::einstellungenInDateiSchreiben() { return false; } // the settings file, written without asking
-void Form1::zwischenraumSpeichern() {}            // the scratch pad page
+void Form1::zwischenraumSpeichern()                 // the scratch pad as RTF
+{
+    m_seiten->notizSpeichern(Kritzmappe_Zwischenraum);
+}
 void Form1::updatePruefen() {}                    // the update check with download
 
 } // namespace km

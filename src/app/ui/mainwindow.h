@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fehlerliste.h"
+#include "platform/richtext/richtextbox.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -13,14 +14,18 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTextEdit;
+class QProgressBar;
 class QTimer;
+class QToolBar;
 
 namespace km {
 
+class Befehlstabelle;
 class Dialoge;
-class DokumentController;
 class Klang;
+class Menueleiste;
+class RichTextBox;
+class Seiten;
 class SettingsStore;
 class Shell;
 class Uhr;
@@ -81,9 +86,8 @@ public:
     Shell &shell() { return *m_shell; }
     Klang &klang() { return *m_klang; }
 
-    // The document's text area (a plain QTextEdit until the rich-text
-    // control takes its place).
-    QTextEdit *Text1() const { return m_text1; }
+    // The document's text area.
+    RichTextBox *Text1() const { return m_text1; }
     // The address line.
     QLineEdit *Eingabefeld() const { return m_eingabefeld; }
 
@@ -127,9 +131,27 @@ public:
     // The menu entries by caption (tests trigger them like a user).
     QAction *menueEintrag(const QString &titel) const;
     QMenu *hilfeMenue() const { return m_hilfeMenue; }
-    QMenu *dateiMenue() const { return m_dateiMenue; }
-    // The document, its change tracking and the file menu's lists.
-    DokumentController *dokumente() const { return m_dokumente; }
+
+    // The one command table. Controllers set the handlers of their rows and
+    // mark their part as existing, then call menuesNeuAufbauen().
+    Befehlstabelle &befehle() { return *m_befehle; }
+    const Befehlstabelle &befehle() const { return *m_befehle; }
+    // Menus and toolbar show again what the table offers now.
+    void menuesNeuAufbauen();
+    // Switches the main window's page (1 text, 2 code, 5 help, 7 errors, ...).
+    void Umschalten(int seite);
+    // Pages, side panel and side-bar labels; menus, toolbar and keys.
+    Seiten *seiten() const { return m_seiten; }
+    Menueleiste *menueleiste() const { return m_menueleiste; }
+    QToolBar *symbolleiste() const { return m_symbolleiste; }
+    // The toolbar shown or hidden after "Symbolleiste" (never on pages 4, 6).
+    void symbolleisteZeigen();
+    void symbolleisteAktiv(bool an);
+    void menueAktiv(const QString &menueId, bool an);
+    // Fortschrittsanzeige: the progress bar over the status bar (0-100).
+    void Fortschrittsanzeige(int wert);
+    bool fortschrittSichtbar() const;
+    void fortschrittVerbergen();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -153,7 +175,6 @@ private:
     // runs the owner's procedure once it exists.
     void popupMenuesVerstecken();       // hide "Maus", "MenuMenue", "MenuListe", "MenuWeb"
     void symbolschriftErsatz();         // captions for the missing "Marlett" font
-    void Umschalten(int seite);         // switch the main window's page
     void einfuegeMenueAufbauen();       // the insert-text menu
     void symbolleisteAufbauen();        // the toolbar
     void recentListenEinlesen();        // the recent lists into their menus
@@ -185,8 +206,12 @@ private:
     std::function<void(const QString &)> m_dateiLader;
     bool m_fensterZeigen;
 
-    QTextEdit *m_text1 = nullptr;
-    DokumentController *m_dokumente = nullptr;
+    RichTextBox *m_text1 = nullptr;
+    std::unique_ptr<Befehlstabelle> m_befehle;
+    Seiten *m_seiten = nullptr;
+    Menueleiste *m_menueleiste = nullptr;
+    QToolBar *m_symbolleiste = nullptr;
+    QProgressBar *m_fortschritt = nullptr;
     QLineEdit *m_eingabefeld = nullptr;
     QMenu *m_dateiMenue = nullptr;
     QMenu *m_hilfeMenue = nullptr;

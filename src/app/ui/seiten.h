@@ -1,0 +1,120 @@
+#pragma once
+
+// The page area of the main window: the tab strips, the address line, the
+// main area with its pages (Text1, Text1b, Hilfe, web page, ...), the side
+// panel below it (scratch pad Text1c, list, reading room Text1d) with its
+// divider, and the side-bar labels (Label14). It executes what Seitenwechsel
+// decides; it never picks a page, tab or view on its own.
+
+#include "app/seitenwechsel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QStackedWidget;
+class QTabBar;
+
+namespace km {
+
+class Form1;
+class RichTextBox;
+class WebView;
+
+class Seiten : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Seiten(Form1 &form, QWidget *parent = nullptr);
+    ~Seiten() override;
+
+    RichTextBox *text1() const { return m_text1; }
+    RichTextBox *text1b() const { return m_text1b; }
+    RichTextBox *text1c() const { return m_text1c; }
+    RichTextBox *text1d() const { return m_text1d; }
+    RichTextBox *hilfe() const { return m_hilfe; }
+    QLineEdit *eingabefeld() const { return m_eingabefeld; }
+    QTabBar *seitenReiter() const { return m_tab2; }
+    QTabBar *dateiReiter() const { return m_tab1; }
+    QTabBar *extraReiter() const { return m_tab3; }
+    QLabel *label14(int i) const;
+    QWidget *panel() const { return m_panel; }
+    Seitenwechsel &wechsel() { return m_wechsel; }
+
+    // Umschalten(page): false when a question kept the current page.
+    bool umschalten(int seite);
+    // The text page command (tab "Text", Ctrl+Q): nothing typed into the
+    // code, undo or backup view is taken over.
+    void textseite();
+    // The code page of the document (or the web page's source).
+    void codeseite();
+    void hilfeUmschalten();
+    void fehlerUmschalten();
+    void strgW();
+    // The page a web controller shows on page 12 (else our own web view).
+    void setWebseite(QWidget *w);
+    WebView *webView();
+
+    // Side panel.
+    int zweitfensterGezeigt() const { return m_zweitfenster; }
+    void umschaltenZweitfenster(int modus);
+    void zweitfensterToggle(int modus);
+    void notizToggle();   // Alt+Z, Ctrl+F10, Esc
+    // The scratch pad into Kritzmappe_Zwischenraum (shutdown).
+    bool notizSpeichern(const QString &pfad);
+
+    // The page tabs, file tabs and extra tabs show only what exists.
+    void reiterAbgleichen();
+    void dateiReiterSetzen(const QStringList &pfade);
+    // The error page follows the error list while it is shown.
+    void fehlerlisteGeaendert();
+    // Layout pass: the stored side panel mode, halves, label states.
+    void layoutAnpassen();
+    void labelsAktualisieren();
+
+signals:
+    // Ja in the unsaved-page question: the owner of page 4 or 6 saves.
+    void seiteSpeichern(int seite);
+    void dateiReiterGewaehlt(const QString &pfad);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    Seitenlage lage() const;
+    void bildAnwenden(const Seitenbild &b);
+    bool ausfuehren(const Wechsel &w);
+    void labelKlick(int i);
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    Form1 &m_form;
+    Seitenwechsel m_wechsel;
+    QTabBar *m_tab1 = nullptr;  // file tabs
+    QTabBar *m_tab2 = nullptr;  // page tabs
+    QTabBar *m_tab3 = nullptr;  // extra-page tabs
+    QWidget *m_reiterZeile = nullptr;
+    QLineEdit *m_eingabefeld = nullptr;
+    QSplitter *m_teiler = nullptr;
+    QStackedWidget *m_haupt = nullptr;
+    QStackedWidget *m_panelStapel = nullptr;
+    QWidget *m_panel = nullptr;
+    RichTextBox *m_text1 = nullptr;
+    RichTextBox *m_text1b = nullptr;
+    RichTextBox *m_text1c = nullptr;
+    RichTextBox *m_text1d = nullptr;
+    RichTextBox *m_hilfe = nullptr;
+    QWidget *m_webSeite = nullptr;      // container of page 12
+    QPointer<QWidget> m_webInhalt;
+    QPointer<WebView> m_webView;
+    QWidget *m_einstellungsSeite = nullptr;
+    QWidget *m_einfuegeSeite = nullptr;
+    QLabel *m_listeLeer = nullptr;
+    QList<QLabel *> m_labels;
+    int m_zweitfenster = 0;
+    bool m_notizGeladen = false;
+    bool m_imLayout = false;
+};
+
+} // namespace km
