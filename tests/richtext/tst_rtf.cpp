@@ -84,6 +84,7 @@ private slots:
     void bilderPngBleibenByteGleich();
     void bilderBehaltenesFormatUnveraendert();
     void bildGeschriebenAlsPict();
+    void bildMittenInDerGruppe();
     void kaputteEingaben_data();
     void kaputteEingaben();
     void tiefeVerschachtelungOhneRekursion();
@@ -251,6 +252,25 @@ void TestRtf::bildGeschriebenAlsPict()
     QTextDocument zwei;
     RtfLesen(aus, zwei);
     QCOMPARE(RtfSchreiben(zwei), aus);
+}
+
+// \pict after text and paragraph marks in the same group: the kept picture
+// carries only its own bytes, so writing it back adds no paragraph and moves
+// no paragraph format.
+void TestRtf::bildMittenInDerGruppe()
+{
+    const QByteArray ein("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\qc A\\par"
+                         "{\\b B\\par\\pard\\li720\\tx560 C\\pict\\wmetafile8\\picw10\\pich10 0100}\\par"
+                         "\\pard D\\par}");
+    QTextDocument doc;
+    const RtfLeseErgebnis r = RtfLesen(ein, doc);
+    QCOMPARE(r.bilder, 1);
+    QCOMPARE(doc.blockCount(), 4);
+    QCOMPARE(doc.findBlockByNumber(2).blockFormat().leftMargin(), 48.0);
+    QCOMPARE(doc.findBlockByNumber(3).blockFormat().leftMargin(), 0.0);
+    const QByteArray aus = RtfSchreiben(doc);
+    QVERIFY(aus.contains("{\\pict\\wmetafile8\\picw10\\pich10 0100}"));
+    pruefeGesetz(doc);
 }
 
 void TestRtf::kaputteEingaben_data()

@@ -49,6 +49,13 @@ QImage platzhalterBild()
     return img;
 }
 
+// Characters QTextCursor::insertText turns into a paragraph break.
+bool istUmbruch(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2029) || c == QChar(0xFDD0)
+           || c == QChar(0xFDD1);
+}
+
 QTextListFormat::Style listStil(ListArt a)
 {
     switch (a) {
@@ -73,9 +80,10 @@ public:
         blockOeffnen();
         QString t = s.toString();
         // paragraph breaks come only from \par: a break character given as
-        // \uN inside text is shown as a line break
+        // \uN inside text is shown as a line break (QTextCursor would start
+        // a new paragraph at the frame marks U+FDD0/U+FDD1 as well)
         for (QChar &c : t)
-            if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2029))
+            if (istUmbruch(c))
                 c = QChar(0x2028);
         m_cur.insertText(t, format(z));
     }
@@ -280,7 +288,7 @@ public:
         const qsizetype n = inhalt.size();
         inhalt.append(s);
         for (qsizetype i = n; i < inhalt.size(); ++i)
-            if (inhalt.at(i) == QLatin1Char('\r') || inhalt.at(i) == QChar(0x2029))
+            if (istUmbruch(inhalt.at(i)))
                 inhalt[i] = QLatin1Char('\n');
     }
     void absatz(const Absatz &, const Zeichen &, bool) override { inhalt.append(QLatin1Char('\n')); }

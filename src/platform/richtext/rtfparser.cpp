@@ -253,6 +253,7 @@ struct Parser::Impl
 
     Bild bild;
     int pictTiefe = -1;
+    int pictStart = 0; // offset of the backslash of \pict
     int nibble = -1;
     QString marker;
 
@@ -410,7 +411,7 @@ struct Parser::Impl
             wurzelZu = true;
         if (alt.ziel == Ziel::Pict && int(stapel.size()) == pictTiefe) {
             pictTiefe = -1;
-            bildFertig(alt.start);
+            bildFertig();
         } else if (alt.ziel == Ziel::Marker && st.ziel != Ziel::Marker) {
             if (abs.liste == ListArt::Keine)
                 abs.liste = artAusMarker(marker);
@@ -525,15 +526,19 @@ struct Parser::Impl
 
     // --- pictures ------------------------------------------------------------
 
-    void bildFertig(int start)
+    void bildFertig()
     {
         ++p.m_bilder;
         if (nibble >= 0)
             p.m_vollstaendig = false; // odd number of hex digits
         nibble = -1;
         if (bild.art == Bild::Behalten) {
+            // kept from \pict to the closing brace: whatever stood before
+            // \pict in the same group (text, paragraph marks) was read already
+            // and must not come back with the picture
             const qsizetype ende = c - b;
-            bild.roh = QByteArray(b + start, ende - start);
+            bild.roh = QByteArray(1, '{');
+            bild.roh.append(b + pictStart, ende - pictStart);
             bild.daten.clear();
         }
         bytesLeeren();
@@ -675,6 +680,7 @@ struct Parser::Impl
             bytesLeeren();
             st.ziel = Ziel::Pict;
             pictTiefe = int(stapel.size()) - 1;
+            pictStart = int(w - b) - 1;
             bild = Bild{};
             bild.art = Bild::Behalten;
             nibble = -1;
