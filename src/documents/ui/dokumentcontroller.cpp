@@ -502,9 +502,10 @@ void DokumentController::timer1Tick()
         return;
     if (QLabel *uhr = m_form.statusPanel(QStringLiteral("UHR")))
         uhr->setText(s.uhrText);
-    if (!s.panel2.isEmpty())
-        if (QLabel *p = m_form.statusPanel(QStringLiteral("SPEICHERN")))
-            p->setText(s.panel2);
+    if (!s.panel2.isEmpty() && s.panel2 != m_panel2) {
+        m_panel2 = s.panel2;
+        panel2Zeichnen();
+    }
     if (s.labelsRot) {
         m_label4->setStyleSheet(QStringLiteral("color: red;"));
         m_gespeichert1->setStyleSheet(QStringLiteral("color: red;"));
@@ -654,10 +655,30 @@ void DokumentController::ledEinAus(int zustand)
     const bool vorhanden = m_speicher && DateiVorhanden(m_speicher->buch());
     const LedAnzeige a = LedEinAus(zustand, vorhanden, true, false);
     m_lampe = a.panelBild;
-    if (QLabel *p = m_form.statusPanel(QStringLiteral("SPEICHERN")))
-        p->setPixmap(lampenPixmap(a.panelBild, 16));
+    panel2Zeichnen();
     QPixmap icon = lampenPixmap(a.panelBild, 32);
     m_form.setWindowIcon(QIcon(icon));
+}
+
+// Panel 2 shows the lamp and, beside it, the seconds since the last input.
+void DokumentController::panel2Zeichnen()
+{
+    QLabel *p = m_form.statusPanel(QStringLiteral("SPEICHERN"));
+    if (!p)
+        return;
+    const QPixmap lampe = lampenPixmap(m_lampe, 16);
+    const int textBreite = m_panel2.isEmpty() ? 0 : p->fontMetrics().horizontalAdvance(m_panel2) + 4;
+    QPixmap bild(16 + textBreite, qMax(16, p->fontMetrics().height()));
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.drawPixmap(0, (bild.height() - 16) / 2, lampe);
+    if (textBreite > 0) {
+        maler.setPen(p->palette().color(QPalette::WindowText));
+        maler.setFont(p->font());
+        maler.drawText(QRect(20, 0, textBreite, bild.height()), Qt::AlignVCenter | Qt::AlignLeft, m_panel2);
+    }
+    maler.end();
+    p->setPixmap(bild);
 }
 
 void DokumentController::textHintergrund(QRgb farbe)

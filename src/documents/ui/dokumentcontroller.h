@@ -103,6 +103,7 @@ private:
     void textGeaendert();
     void nachVorgang();
     void zeichenAktualisieren();
+    void panel2Zeichnen();
     void dateiMerken();
     void ordnerMerken();
     void oeffnenListe(const QString &abschnitt);
@@ -126,6 +127,7 @@ private:
     QPointer<QMenu> m_recent[3];   // menus of lists 1-3
     QPointer<QMenu> m_sicherung;
     QString m_lampe;
+    QString m_panel2;              // seconds since the last input, beside the lamp
     int m_laden = 0;               // > 0: the program changes Text1 itself
     bool m_zeichenFaellig = true;  // the character count waits for the next second
 };
