@@ -334,10 +334,15 @@ void TestRtf::absturzFaelleAusDemFuzzer()
         const QByteArray daten = lies(dir.filePath(f));
         RtfZuText(daten);
         QTextDocument doc;
-        RtfLesen(daten, doc);
+        const bool istRtf = RtfLesen(daten, doc).istRtf;
         const QByteArray aus = RtfSchreiben(doc);
         QTextDocument zwei;
         RtfLesen(aus, zwei);
+        // the law over what was read (a NUL cannot be stored in RTF; plain
+        // text gains explicit fonts when written as RTF)
+        QVERIFY2(test::sichtbarerText(zwei) == test::sichtbarerText(doc).remove(QChar(0)), qPrintable(f));
+        if (istRtf)
+            QVERIFY2(test::beschreibung(zwei) == test::beschreibung(doc), qPrintable(f));
         QVERIFY2(RtfSchreiben(zwei) == aus, qPrintable(f));
     }
 }

@@ -205,7 +205,6 @@ struct Parser::Impl
         Zeichen z;
         int uc = 1;
         int feld = -1;
-        int start = 0; // offset of '{'
     };
 
     Parser &p;
@@ -391,7 +390,6 @@ struct Parser::Impl
             return;
         }
         stapel.push_back(st);
-        st.start = int(c - b) - 1;
         stern = false;
     }
 
