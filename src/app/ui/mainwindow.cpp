@@ -7,6 +7,7 @@
 #include "app/ui/menueleiste.h"
 #include "app/ui/rahmenbefehle.h"
 #include "app/ui/seiten.h"
+#include "documents/ui/dokumentcontroller.h"
 #include "platform/desktopeintrag.h"
 #include "platform/dialogeqt.h"
 #include "platform/eingabe.h"
@@ -138,6 +139,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
 
     menuesAufbauen();
     statusleisteAufbauen();
+    m_dokumente = new DokumentController(*this);
 
     m_laufzeitTimer = new QTimer(this);
     m_laufzeitTimer->setObjectName(QStringLiteral("TimerLaufzeit"));
@@ -385,7 +387,9 @@ bool Form1::starten()
     });
     // 10. Start file.
     schritt(10, [&] {
-        if (optionZahl(*m_store, opt("Startdatei")) != 0) {
+        if (!Startargument.isEmpty()) {
+            Dateiladen(Startargument);
+        } else if (optionZahl(*m_store, opt("Startdatei")) != 0) {
             eingabeZuruecksetzen();
             m_startdateiTimer->start();
         } else {
@@ -862,9 +866,8 @@ bool Form1::speicherfrage()
     const Antwort a = m_dialoge->frage(f);
     if (a == Antwort::Abbrechen)
         return false;
-    if (a == Antwort::Ja) {
-        // "Speichern" of the documents controller once it exists.
-    }
+    if (a == Antwort::Ja && m_dokumente)
+        return m_dokumente->speichernBeimBeenden();
     return true;
 }
 
@@ -983,10 +986,18 @@ void Form1::symbolleisteAufbauen()                // the toolbar (Menuladen)
     m_menueleiste->menuladen();
     symbolleisteZeigen();
 }
-void Form1::recentListenEinlesen() {}             // the recent lists into their menus
-void Form1::designAnwenden(int) {}                // the window colour designs
-void Form1::speicheranzeigeSetzen(int)
+void Form1::recentListenEinlesen()                // the recent lists into their menus
 {
+    if (m_dokumente)
+        m_dokumente->recentListenEinlesen();
+}
+void Form1::designAnwenden(int) {}                // the window colour designs
+void Form1::speicheranzeigeSetzen(int zustand)
+{
+    if (m_dokumente) {
+        m_dokumente->ledEinAus(zustand);
+        return;
+    }
     // The save indicator's lamp; its states arrive with the change tracking.
     // Until then: a document that is not an existing file shows the question mark.
     lampeZeigen(statusPanel(QStringLiteral("SPEICHERN")), DateiVorhanden(Buch) ? QStringLiteral("ICONLEDGRUEN") : QStringLiteral("ICONLEDFRAGE"));
@@ -1002,7 +1013,11 @@ void Form1::layoutAnpassen()                        // page layout
 void Form1::suchwortSetzen() {}                   // search box of the search and replace bar
 void Form1::webseiteLeeren() {}                   // the web page's view shows "about:blank"
 void Form1::markierungsModusSetzen(int m) { m_markierungsModus = m; } // background-marker mode
-void Form1::speichernUnter() {}                   // "Speichern unter..." of the documents controller
+void Form1::speichernUnter()                       // "Speichern unter..." of the documents controller
+{
+    if (m_dokumente)
+        m_dokumente->speichernUnter();
+}
 void Form1::sicherungBeimBeenden()
 {
     // Without a document there is nothing to back up (never a "~.bak" of
@@ -1010,7 +1025,8 @@ void Form1::sicherungBeimBeenden()
     if (Buch.isEmpty())
         return;
     statusBar()->showMessage(QStringLiteral("Backup erstellen"), 2000);
-    // The RTF of Text1 goes to Buch + "~.bak" through the backup copies once they exist.
+    if (m_dokumente)
+        m_dokumente->sicherungBeimBeenden();
 }
 bool Form1::einstellungenAusDateiLesen() { return false; }   // the settings file, read with prompts
 bool Form1::einstellungenInDateiSchreiben() { return false; } // the settings file, written without asking

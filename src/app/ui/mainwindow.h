@@ -22,6 +22,7 @@ namespace km {
 
 class Befehlstabelle;
 class Dialoge;
+class DokumentController;
 class Klang;
 class Menueleiste;
 class RichTextBox;
@@ -152,6 +153,9 @@ public:
     void Fortschrittsanzeige(int wert);
     bool fortschrittSichtbar() const;
     void fortschrittVerbergen();
+    QMenu *dateiMenue() const { return m_dateiMenue; }
+    // The document, its change tracking and the file menu's lists.
+    DokumentController *dokumente() const { return m_dokumente; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -212,6 +216,7 @@ private:
     Menueleiste *m_menueleiste = nullptr;
     QToolBar *m_symbolleiste = nullptr;
     QProgressBar *m_fortschritt = nullptr;
+    DokumentController *m_dokumente = nullptr;
     QLineEdit *m_eingabefeld = nullptr;
     QMenu *m_dateiMenue = nullptr;
     QMenu *m_hilfeMenue = nullptr;
