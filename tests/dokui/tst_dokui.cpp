@@ -73,6 +73,7 @@ private Q_SLOTS:
     void beendenMitFehlschlagBleibtOffen();
     void zeichenzahlImTakt();
     void listenBeimStartUndMerken();
+    void symbolleistenwortSpeichert();
 
 private:
     std::unique_ptr<Form1> neu();
@@ -276,6 +277,23 @@ void TestDokui::listenBeimStartUndMerken()
     const QList<QAction *> gemerkt = dok(*f).listenEintraege(2);
     QCOMPARE(gemerkt.size(), 2);
     QCOMPARE(gemerkt.at(0)->data().toString(), pfad);
+}
+
+void TestDokui::symbolleistenwortSpeichert()
+{
+    const QString pfad = datei(QStringLiteral("notiz.rtf"), "{\\rtf1\\ansi Notiz\\par}");
+    auto f = neu();
+    QVERIFY(f->befehle().sichtbar(QStringLiteral("Speichern")));
+    QVERIFY(f->befehle().sichtbar(QStringLiteral("Neu")));
+    f->Dateiladen(pfad);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->Text1(), QStringLiteral("Knopf"));
+    m_uhr->weiter(120);
+    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    QCOMPARE(f->befehle().buttonClick(QStringLiteral("Speichern")), QStringLiteral("Speichern"));
+    QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    QVERIFY(lesen(pfad).contains("Knopf"));
+    QVERIFY(!f->Text1veraendert);
 }
 
 KM_GUI_TEST_MAIN(TestDokui)

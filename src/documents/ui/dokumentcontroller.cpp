@@ -177,6 +177,18 @@ void DokumentController::befehleVerdrahten()
         }
     }
     m_befehle.setzeVorhanden({Teil::Laden, Teil::Sicherungskopien, Teil::Aenderungen, Teil::Listen});
+
+    // Toolbar words ("Neu", "Speichern") run through the window's table; the
+    // menu entries are this controller's own actions.
+    Befehlstabelle &fenster = m_form.befehle();
+    for (const Befehl &b : m_befehle.alle()) {
+        if (b.art != Art::Befehl || !b.menue.isEmpty() || b.id.startsWith(QLatin1String("mnu"))
+            || b.id.startsWith(QLatin1String("key:")) || !m_befehle.sichtbar(b.id))
+            continue;
+        const QString id = b.id;
+        fenster.setzeHandler(id, [this, id] { m_befehle.ausfuehren(id); });
+    }
+    m_form.menuesNeuAufbauen();
 }
 
 bool DokumentController::ausfuehren(const QString &id)
