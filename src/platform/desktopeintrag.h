@@ -1,7 +1,7 @@
 #pragma once
 
 // freedesktop .desktop files, our counterpart of shell shortcut files:
-// writing a program entry (Exec quoted as the Desktop Entry specification
+// writing a program entry (Exec quoted as the freedesktop Desktop Entry rules
 // says) and splitting an Exec line into program and arguments.
 
 #include <QString>
