@@ -2,7 +2,7 @@
 
 // freedesktop .desktop files, our counterpart of shell shortcut files:
 // writing a program entry (Exec quoted as the freedesktop Desktop Entry rules
-// says) and splitting an Exec line into program and arguments.
+// say) and splitting an Exec line into program and arguments.
 
 #include <QString>
 #include <QStringList>
