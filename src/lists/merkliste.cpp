@@ -1,5 +1,6 @@
 #include "lists/merkliste.h"
 
+#include "app/cp1252.h"
 #include "app/datumformat.h"
 #include "settings/settingsstore.h"
 
@@ -15,23 +16,6 @@
 
 namespace km {
 
-namespace {
-
-// Windows-1252 0x80..0x9F; the rest of the code page is Latin-1.
-constexpr char16_t kCp1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-bool istUtf8(QByteArrayView bytes)
-{
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = dec.decode(bytes);
-    return !dec.hasError();
-}
-
-} // namespace
-
 QString ZeileDekodieren(QByteArrayView zeile)
 {
     bool ascii = true;
@@ -43,15 +27,9 @@ QString ZeileDekodieren(QByteArrayView zeile)
     }
     if (ascii)
         return QString::fromLatin1(zeile);
-    if (istUtf8(zeile))
+    if (IstUtf8(zeile))
         return QString::fromUtf8(zeile);
-    QString s;
-    s.reserve(zeile.size());
-    for (char c : zeile) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        s += (b >= 0x80 && b < 0xA0) ? QChar(kCp1252[b - 0x80]) : QChar(b);
-    }
-    return s;
+    return Cp1252Dekodieren(zeile);
 }
 
 QByteArray MerkEintrag(const QString &pfad, const QDate &datum)
