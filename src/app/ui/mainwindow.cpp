@@ -1,4 +1,5 @@
 #include "app/ui/mainwindow.h"
+#include "documents/ui/lampenbild.h"
 
 #include "app/befehlstabelle.h"
 #include "app/datumformat.h"
@@ -75,22 +76,6 @@ QByteArray rtfZeilen(const QStringList &zeilen)
     }
     r += "}\r\n";
     return r;
-}
-
-QPixmap lampenBild(const QString &name, int groesse)
-{
-    // "ICONLEDGELB" -> ":/icons/led-gelb.svg"
-    QString datei = name.toLower();
-    if (datei.startsWith(QLatin1String("iconled")))
-        datei = QStringLiteral("led-") + datei.mid(7);
-    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(datei));
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    if (svg.isValid()) {
-        QPainter p(&bild);
-        svg.render(&p);
-    }
-    return bild;
 }
 
 } // namespace
@@ -294,7 +279,7 @@ void Form1::lampeZeigen(QLabel *panel, const QString &name)
     if (name.isEmpty())
         panel->setPixmap(QPixmap());
     else
-        panel->setPixmap(lampenBild(name, 16));
+        panel->setPixmap(LampenBild(name, 16));
 }
 
 // ---------------------------------------------------------------- start-up

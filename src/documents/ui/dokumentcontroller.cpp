@@ -1,4 +1,5 @@
 #include "documents/ui/dokumentcontroller.h"
+#include "documents/ui/lampenbild.h"
 
 #include "app/fehlerliste.h"
 #include "app/pfade.h"
@@ -35,18 +36,6 @@
 namespace km {
 
 namespace {
-
-QPixmap lampenPixmap(const QString &name, int groesse)
-{
-    QSvgRenderer svg(LampenSvg(name));
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    if (svg.isValid()) {
-        QPainter p(&bild);
-        svg.render(&p);
-    }
-    return bild;
-}
 
 // A caption taken literally by a menu: "&" is no mnemonic.
 QString ohneKuerzel(QString text)
@@ -668,7 +657,7 @@ void DokumentController::ledEinAus(int zustand)
     const LedAnzeige a = LedEinAus(zustand, vorhanden, true, false);
     m_lampe = a.panelBild;
     panel2Zeichnen();
-    QPixmap icon = lampenPixmap(a.panelBild, 32);
+    QPixmap icon = LampenBild(a.panelBild, 32);
     m_form.setWindowIcon(QIcon(icon));
 }
 
@@ -678,7 +667,7 @@ void DokumentController::panel2Zeichnen()
     QLabel *p = m_form.statusPanel(QStringLiteral("SPEICHERN"));
     if (!p)
         return;
-    const QPixmap lampe = lampenPixmap(m_lampe, 16);
+    const QPixmap lampe = LampenBild(m_lampe, 16);
     const int textBreite = m_panel2.isEmpty() ? 0 : p->fontMetrics().horizontalAdvance(m_panel2) + 4;
     QPixmap bild(16 + textBreite, qMax(16, p->fontMetrics().height()));
     bild.fill(Qt::transparent);
