@@ -9,6 +9,7 @@
 #include "app/ui/rahmenbefehle.h"
 #include "app/ui/seiten.h"
 #include "documents/ui/dokumentcontroller.h"
+#include "lists/ui/listencontroller.h"
 #include "platform/desktopeintrag.h"
 #include "platform/dialogeqt.h"
 #include "platform/eingabe.h"
@@ -19,6 +20,9 @@
 #include "platform/webview/webview.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
+#include "texttools/ui/einfuegencontroller.h"
+#include "texttools/ui/einfuegetextecontroller.h"
+#include "texttools/ui/suchcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,6 +129,10 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     menuesAufbauen();
     statusleisteAufbauen();
     m_dokumente = new DokumentController(*this);
+    m_listen = new ListenController(*this);
+    m_einfuegen = new EinfuegenController(*this);
+    m_einfuegeTexte = new EinfuegeTexteController(*this);
+    m_suche = new SuchController(*this);
 
     m_laufzeitTimer = new QTimer(this);
     m_laufzeitTimer->setObjectName(QStringLiteral("TimerLaufzeit"));
@@ -965,7 +973,10 @@ void Form1::Umschalten(int seite)
     else
         Seiteaktuell = seite;
 }
-void Form1::einfuegeMenueAufbauen() {}            // the insert-text menu
+void Form1::einfuegeMenueAufbauen()                // the insert-text menu
+{
+    m_einfuegeTexte->menueAufbauen();
+}
 void Form1::symbolleisteAufbauen()                // the toolbar (Menuladen)
 {
     m_menueleiste->menuladen();
@@ -995,7 +1006,10 @@ void Form1::layoutAnpassen()                        // page layout
 {
     m_seiten->layoutAnpassen();
 }
-void Form1::suchwortSetzen() {}                   // search box of the search and replace bar
+void Form1::suchwortSetzen()                        // search box of the search and replace bar
+{
+    m_suche->suchwortSetzen();
+}
 void Form1::webseiteLeeren() {}                   // the web page's view shows "about:blank"
 void Form1::markierungsModusSetzen(int m) { m_markierungsModus = m; } // background-marker mode
 void Form1::speichernUnter()                       // "Speichern unter..." of the documents controller

@@ -23,6 +23,10 @@ namespace km {
 class Befehlstabelle;
 class Dialoge;
 class DokumentController;
+class EinfuegenController;
+class EinfuegeTexteController;
+class ListenController;
+class SuchController;
 class Klang;
 class Menueleiste;
 class RichTextBox;
@@ -156,6 +160,11 @@ public:
     QMenu *dateiMenue() const { return m_dateiMenue; }
     // The document, its change tracking and the file menu's lists.
     DokumentController *dokumente() const { return m_dokumente; }
+    // Paste filters; insert texts; search and replace; the list page.
+    EinfuegenController *einfuegen() const { return m_einfuegen; }
+    EinfuegeTexteController *einfuegeTexte() const { return m_einfuegeTexte; }
+    SuchController *suche() const { return m_suche; }
+    ListenController *listen() const { return m_listen; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -217,6 +226,10 @@ private:
     QToolBar *m_symbolleiste = nullptr;
     QProgressBar *m_fortschritt = nullptr;
     DokumentController *m_dokumente = nullptr;
+    EinfuegenController *m_einfuegen = nullptr;
+    EinfuegeTexteController *m_einfuegeTexte = nullptr;
+    SuchController *m_suche = nullptr;
+    ListenController *m_listen = nullptr;
     QLineEdit *m_eingabefeld = nullptr;
     QMenu *m_dateiMenue = nullptr;
     QMenu *m_hilfeMenue = nullptr;

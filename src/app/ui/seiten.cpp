@@ -101,6 +101,7 @@ Seiten::Seiten(Form1 &form, QWidget *parent) : QWidget(parent), m_form(form)
     aussen->addWidget(leiste);
 
     auto *spalte = new QVBoxLayout;
+    m_spalte = spalte;
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(2);
     aussen->addLayout(spalte, 1);
@@ -174,6 +175,7 @@ Seiten::Seiten(Form1 &form, QWidget *parent) : QWidget(parent), m_form(form)
     m_listeLeer->setAlignment(Qt::AlignCenter);
     m_panelStapel->addWidget(m_text1c);
     m_panelStapel->addWidget(m_listeLeer);
+    m_listeInhalt = m_listeLeer;
     m_panelStapel->addWidget(m_text1d);
     pl->addWidget(m_panelStapel);
     m_teiler->addWidget(m_haupt);
@@ -435,6 +437,40 @@ void Seiten::setWebseite(QWidget *w)
     }
 }
 
+namespace {
+void inhaltSetzen(QWidget *seite, QWidget *w)
+{
+    if (!w)
+        return;
+    w->setParent(seite);
+    seite->layout()->addWidget(w);
+}
+} // namespace
+
+void Seiten::setEinstellungsInhalt(QWidget *w) { inhaltSetzen(m_einstellungsSeite, w); }
+void Seiten::setEinfuegeInhalt(QWidget *w) { inhaltSetzen(m_einfuegeSeite, w); }
+
+void Seiten::setListenInhalt(QWidget *w)
+{
+    if (!w || w == m_listeInhalt)
+        return;
+    const bool gezeigt = m_panelStapel->currentWidget() == m_listeInhalt;
+    m_panelStapel->addWidget(w);
+    if (m_listeInhalt == m_listeLeer)
+        m_listeLeer->setObjectName(QString());
+    m_listeInhalt = w;
+    if (gezeigt)
+        m_panelStapel->setCurrentWidget(w);
+}
+
+void Seiten::setLeisteUeberAdresse(QWidget *w)
+{
+    if (!w)
+        return;
+    w->setParent(this);
+    m_spalte->insertWidget(m_spalte->indexOf(m_eingabefeld), w);
+}
+
 WebView *Seiten::webView()
 {
     if (!m_webView) {
@@ -491,7 +527,7 @@ void Seiten::umschaltenZweitfenster(int modus)
     if (b.notiz)
         m_panelStapel->setCurrentWidget(m_text1c);
     else if (b.liste)
-        m_panelStapel->setCurrentWidget(m_listeLeer);
+        m_panelStapel->setCurrentWidget(m_listeInhalt);
     else if (b.leseraum)
         m_panelStapel->setCurrentWidget(m_text1d);
     const bool warOffen = m_panel->isVisibleTo(this);

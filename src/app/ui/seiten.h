@@ -16,6 +16,7 @@ class QLineEdit;
 class QSplitter;
 class QStackedWidget;
 class QTabBar;
+class QVBoxLayout;
 
 namespace km {
 
@@ -55,6 +56,14 @@ public:
     void strgW();
     // The page a web controller shows on page 12 (else our own web view).
     void setWebseite(QWidget *w);
+    // Content a controller puts into the page area: page 4 (settings),
+    // page 6 (insert-text editor), the side panel's list (mode 2), and a
+    // bar above the address line (search and replace).
+    void setEinstellungsInhalt(QWidget *w);
+    void setEinfuegeInhalt(QWidget *w);
+    void setListenInhalt(QWidget *w);
+    void setLeisteUeberAdresse(QWidget *w);
+    QWidget *listenInhalt() const { return m_listeInhalt; }
     WebView *webView();
 
     // Side panel.
@@ -111,6 +120,8 @@ private:
     QWidget *m_einstellungsSeite = nullptr;
     QWidget *m_einfuegeSeite = nullptr;
     QLabel *m_listeLeer = nullptr;
+    QWidget *m_listeInhalt = nullptr;   // m_listeLeer until a list controller sets its view
+    QVBoxLayout *m_spalte = nullptr;
     QList<QLabel *> m_labels;
     int m_zweitfenster = 0;
     bool m_notizGeladen = false;
