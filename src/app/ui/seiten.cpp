@@ -471,6 +471,16 @@ void Seiten::setLeisteUeberAdresse(QWidget *w)
     m_spalte->insertWidget(m_spalte->indexOf(m_eingabefeld), w);
 }
 
+void Seiten::setPanelBefehle(QWidget *w)
+{
+    if (!w)
+        return;
+    w->setParent(this);
+    m_spalte->addWidget(w);
+    m_panelBefehle = w;
+    w->setVisible(m_zweitfenster != zweitfenster::Liste);
+}
+
 WebView *Seiten::webView()
 {
     if (!m_webView) {
@@ -530,6 +540,8 @@ void Seiten::umschaltenZweitfenster(int modus)
         m_panelStapel->setCurrentWidget(m_listeInhalt);
     else if (b.leseraum)
         m_panelStapel->setCurrentWidget(m_text1d);
+    if (m_panelBefehle)
+        m_panelBefehle->setVisible(b.label15);
     const bool warOffen = m_panel->isVisibleTo(this);
     m_panel->setVisible(b.panel);
     if (b.panel && !warOffen) {
@@ -538,6 +550,7 @@ void Seiten::umschaltenZweitfenster(int modus)
         m_teiler->setSizes({h / 2, h - h / 2});
     }
     labelsAktualisieren();
+    emit zweitfensterGewechselt(b.modus, b.listeAufbauen);
 }
 
 void Seiten::zweitfensterToggle(int modus)

@@ -63,6 +63,9 @@ public:
     void setEinfuegeInhalt(QWidget *w);
     void setListenInhalt(QWidget *w);
     void setLeisteUeberAdresse(QWidget *w);
+    // The panel commands (" Text+ ", " [F1] Kopi.+", ...) below the page
+    // area; shown in side panel modes 0, 1 and 3.
+    void setPanelBefehle(QWidget *w);
     QWidget *listenInhalt() const { return m_listeInhalt; }
     WebView *webView();
 
@@ -87,6 +90,9 @@ signals:
     // Ja in the unsaved-page question: the owner of page 4 or 6 saves.
     void seiteSpeichern(int seite);
     void dateiReiterGewaehlt(const QString &pfad);
+    // The side panel shows mode `modus` now (2: the list is to be built
+    // when `listeAufbauen`).
+    void zweitfensterGewechselt(int modus, bool listeAufbauen);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -120,7 +126,8 @@ private:
     QWidget *m_einstellungsSeite = nullptr;
     QWidget *m_einfuegeSeite = nullptr;
     QLabel *m_listeLeer = nullptr;
-    QWidget *m_listeInhalt = nullptr;   // m_listeLeer until a list controller sets its view
+    QWidget *m_listeInhalt = nullptr;
+    QWidget *m_panelBefehle = nullptr;   // m_listeLeer until a list controller sets its view
     QVBoxLayout *m_spalte = nullptr;
     QList<QLabel *> m_labels;
     int m_zweitfenster = 0;
