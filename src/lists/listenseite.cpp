@@ -565,6 +565,51 @@ MerklisteGeschrieben ListenSeite::speichern(const QString &merkdatei, const QDat
     return e;
 }
 
+void ListenSeite::setSymbol(int zeile, const QString &symbol)
+{
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return;
+    m_zeilen[zeile].symbol = symbol;
+    emit dataChanged(index(zeile, 0), index(zeile, 0));
+}
+
+void ListenSeite::setGefunden(int zeile, const QString &gefunden)
+{
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return;
+    m_zeilen[zeile].gefunden = gefunden;
+    schluesselBauen(m_zeilen[zeile]);
+    emit dataChanged(index(zeile, 0), index(zeile, SpaltenAnzahl - 1));
+}
+
+void ListenSeite::zeileErsetzen(int zeile, const QString &pfad)
+{
+    if (zeile < 0 || zeile >= m_zeilen.size())
+        return;
+    ListenZeile &z = m_zeilen[zeile];
+    const QFileInfo fi(pfad);
+    z.pfad = fi.absoluteFilePath();
+    z.name = fi.fileName();
+    z.groesse = kb(fi.size());
+    z.gefunden = QStringLiteral("Ja");
+    z.bytes = fi.size();
+    z.geaendert = zeitText(fi.lastModified());
+    const QDateTime erstellt = fi.birthTime().isValid() ? fi.birthTime() : fi.metadataChangeTime();
+    z.erstellt = zeitText(erstellt);
+    z.tage = QString::number(erstellt.date().daysTo(fi.lastModified().date()));
+    schluesselBauen(z);
+    m_bearbeitet = true;
+    emit dataChanged(index(zeile, 0), index(zeile, SpaltenAnzahl - 1));
+}
+
+int ListenSeite::zeileVon(const QString &pfad) const
+{
+    for (int i = 0; i < m_zeilen.size(); ++i)
+        if (m_zeilen.at(i).pfad.compare(pfad, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 int ListenSeite::ordnerAufnehmen(const QString &ordner)
 {
     const QDir dir(ordner);

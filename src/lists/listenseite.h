@@ -144,6 +144,16 @@ public:
     MerklisteGeschrieben speichern(const QString &merkdatei, const QDateTime &jetzt, const QString &tempOrdner,
                                    SettingsStore *store);
 
+    // Single rows: the icon, the "Gefunden" text, and "Datei suchen..."'s
+    // replacement of a row by the file found elsewhere (name, size, "Ja",
+    // path, length, modification time, days from creation to modification;
+    // the list is edited).
+    void setSymbol(int zeile, const QString &symbol);
+    void setGefunden(int zeile, const QString &gefunden);
+    void zeileErsetzen(int zeile, const QString &pfad);
+    // The row of a path (letter case ignored), -1 when none.
+    int zeileVon(const QString &pfad) const;
+
     // "Weitere Dateinamen in die Merkliste aufnehmen": adds the *.rtf and
     // *.txt files of the folder as rows ("RECENT"); returns the count added.
     int ordnerAufnehmen(const QString &ordner);

@@ -1,4 +1,5 @@
 #include "lists/ui/dialogoeffnenliste.h"
+#include "lists/ui/listensymbole.h"
 
 #include "settings/settingsstore.h"
 
@@ -21,14 +22,8 @@ QPointer<DialogOeffnenListe> g_instanz;
 
 QIcon symbolBild(const QString &name)
 {
-    QStyle *s = QApplication::style();
-    if (name == QLatin1String("GELOESCHT"))
-        return s->standardIcon(QStyle::SP_TrashIcon);
-    if (name == QLatin1String("FRAGEROT"))
-        return s->standardIcon(QStyle::SP_MessageBoxCritical);
-    if (name == QLatin1String("FRAGE"))
-        return s->standardIcon(QStyle::SP_MessageBoxQuestion);
-    return s->standardIcon(QStyle::SP_DialogApplyButton);
+    // A kept row shows the green light also when the model names none.
+    return ListenSymbol(name.isEmpty() ? QStringLiteral("ICONLEDGRUEN") : name);
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 #pragma once
 
-// The list page of the side panel, the file tabs from the remembered files and the drop-down lists under the search fields.
+// The list side of the main window: the list page of the side panel
+// (mode 2), the recent-file tab bar fed from list 3, the address drop list
+// under the address line, and the command rows "Merk-Liste...", "Liste..."
+// and "Leseraum für Liste". The drop-down under a search field is the
+// reusable SuchDropdown (lists/ui/suchdropdown.h).
 
 #include <QObject>
 
 namespace km {
 
+class AdressListe;
 class Form1;
+class ListenSeiteFenster;
 
 class ListenController : public QObject
 {
@@ -15,8 +21,29 @@ public:
     explicit ListenController(Form1 &form);
     ~ListenController() override;
 
+    ListenSeiteFenster *seite() const { return m_seite; }
+    AdressListe *adressliste() const { return m_adressliste; }
+
+    // "Merk-Liste...": the side panel shows the list, read from the memo file.
+    void merkListe();
+    // "Liste..." / toolbar word "Liste": list mode on or off.
+    void listeUmschalten();
+    // "Leseraum für Liste".
+    void leseraumUmschalten();
+    // The file tabs from list 3 (after every change of the file menu's list).
+    void dateiReiterAufbauen();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+    void zweitfensterGewechselt(int modus, bool listeAufbauen);
+    void befehleSetzen();
+
     Form1 &m_form;
+    ListenSeiteFenster *m_seite = nullptr;   // owned by the page area
+    AdressListe *m_adressliste = nullptr;
+    bool m_reiterFaellig = false;
 };
 
 } // namespace km
