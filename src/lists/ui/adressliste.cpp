@@ -7,6 +7,7 @@
 #include "lists/listenbeschriftung.h"
 #include "lists/storedlist.h"
 #include "lists/ui/listensymbole.h"
+#include "lists/ui/suchdropdown.h"
 #include "platform/dialoge.h"
 #include "platform/shell.h"
 #include "platform/webview/webview.h"
@@ -236,6 +237,7 @@ void AdressListe::mouseReleaseEvent(QMouseEvent *e)
 void AdressListe::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
+        naechstesEscLoslassenSchlucken();
         m_gewaehlt.clear();
         rolladen(false);
         return;

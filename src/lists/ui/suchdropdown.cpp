@@ -4,6 +4,7 @@
 #include "lists/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,7 +13,34 @@
 namespace km {
 
 namespace {
+
 constexpr int kArtRolle = Qt::UserRole + 1;
+
+class EscSchlucker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+            if (!static_cast<QKeyEvent *>(e)->isAutoRepeat())
+                deleteLater();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void naechstesEscLoslassenSchlucken()
+{
+    // Filters installed last run first: this one sees the release before
+    // the window's key handling.
+    if (auto *app = QCoreApplication::instance())
+        app->installEventFilter(new EscSchlucker(app));
 }
 
 SuchDropdown::SuchDropdown(QLineEdit *feld, SettingsStore &store, Dialoge &dialoge, const QString &abschnitt,
@@ -149,6 +177,7 @@ void SuchDropdown::waehlen(int i)
 void SuchDropdown::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
+        naechstesEscLoslassenSchlucken();
         schliessen();
         return;
     }

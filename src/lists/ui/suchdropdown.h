@@ -29,6 +29,10 @@ namespace km {
 class Dialoge;
 class SettingsStore;
 
+// The window's keys act on key release: a drop-down that closes on Esc
+// swallows that key's release, so the Esc does not also toggle the scratch pad.
+void naechstesEscLoslassenSchlucken();
+
 class SuchDropdown : public QTreeWidget
 {
     Q_OBJECT
