@@ -1,5 +1,7 @@
 #include "app/befehlstabelle.h"
 
+#include "documents/befehle.h"
+
 namespace km {
 
 namespace {
@@ -206,6 +208,8 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuOeffnenZweitfenster", "Öffnen im Zweitfenster...", "mnuDatei", T::Laden);
     a.trenner("mnuDatei");
     a.menue("mnuSicherungskopie", "Sicherungskopie", "mnuDatei", T::Sicherungskopien);
+    for (const Befehl &b : SicherungskopieBefehle())
+        t.hinzufuegen(b);
     a.eintrag("mnuStartdatei", "Startdatei...", "mnuDatei", T::Start, "", "", "", "Startdatei");
     a.eintrag("mnuEigeneDateien", "Ordnerpfad\\Eigene Dateien...", "mnuDatei", T::Befehle);
     a.trenner("mnuDatei");

@@ -1,9 +1,10 @@
 #pragma once
 
-// Rows of the command table for loading, saving and backup copies: the
-// "&Datei" entries, their keys and the toolbar words. The window adds the
-// ones its table does not have yet and sets their handlers to the
-// Dokumentspeicher operations named in `slot`.
+// Rows of the command table that belong to the documents: the entries of
+// the "Sicherungskopie" submenu of "&Datei". The other document rows
+// ("&Neu", "Ö&ffnen...", "&Speichern", ... and the words "Neu",
+// "Speichern") are part of the window's standard table; the document
+// controller sets the handlers of all of them.
 
 #include "app/befehlstabelle.h"
 
@@ -11,6 +12,9 @@
 
 namespace km {
 
-QList<Befehl> DokumentBefehle();
+// "mnuSicherungskopieX(0)" ... "(6)" in menu order; `slot` names what the
+// controller runs ("sicherungskopieLaden", "sicherungsordner",
+// "absatzspeicherSeite", "backupSeite", "merkliste").
+QList<Befehl> SicherungskopieBefehle();
 
 } // namespace km

@@ -217,16 +217,35 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
 
     m_aenderung.setWaechter(false);
     QString verlust;
+    Textformat format;
     bool geladen = true;
     if (AlsRtfLaden(pfad)) {
         geladen = m_f.rtfLaden(inhalt, verlust);
-        m_format = Textformat();
     } else {
         Klartext k = KlartextLesen(inhalt);
-        m_format = k.format;
+        format = k.format;
         verlust = k.verlust;
-        m_f.klartextLaden(k.text);
+        geladen = m_f.klartextLaden(k.text);
     }
+    if (!geladen) {
+        // Stopped with Esc: the window still shows the previous document,
+        // and Buch, its stamp, its format and the changed state stay as
+        // they were.
+        m_aenderung.setWaechter(true);
+        m_f.setAdresszeile(m_buch);
+        m_f.adresszeileFarbe(kInfoHintergrund);
+        if (m_buch.isEmpty())
+            m_f.speicherLabel(QStringLiteral("- Datei wählen -"));
+        else
+            speicherLabelAktualisieren();
+        m_f.klang(QStringLiteral("abgebrochen"));
+        m_f.fensterTitel(m_buch.isEmpty() ? produkt() : Dateinamenteil(m_buch) + QStringLiteral("  -  ") + produkt());
+        m_f.textHintergrund(Dateiendung(m_buch).compare(QLatin1String("bak"), Qt::CaseInsensitive) == 0 ? hellrot() : kWeiss);
+        ladeAnzeigeEntfernen();
+        m_f.statusMeldung(QStringLiteral("Laden abgebrochen"));
+        return Ausgang::Abgebrochen;
+    }
+    m_format = format;
 
     // 11. Success.
     m_buch = pfad;
@@ -241,10 +260,9 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
     m_f.codeAnsichtVerbergen();
     m_aenderung.zuruecksetzen();
 
-    m_ladeverlust = !geladen || !verlust.isEmpty();
+    m_ladeverlust = !verlust.isEmpty();
     if (m_ladeverlust) {
-        const QString was = verlust.isEmpty() ? QStringLiteral("Die Datei konnte nicht vollständig gelesen werden.") : verlust;
-        m_d.fehler.hinzufuegen(QStringLiteral("Datei laden ") + pfad + QStringLiteral(": ") + was
+        m_d.fehler.hinzufuegen(QStringLiteral("Datei laden ") + pfad + QStringLiteral(": ") + verlust
                                + QStringLiteral(" Beim Speichern wird nur der angezeigte Inhalt geschrieben."));
     }
 
@@ -767,8 +785,10 @@ bool Dokumentspeicher::autoSchnappschuss()
     }
     if (!m_aenderung.backupWarSchonZRaum() && !m_d.zwischenraumDatei.isEmpty()) {
         m_aenderung.setBackupWarSchonZRaum(true);
+        // A window without a scratch pad hands back nothing: the stored file stays.
+        const QByteArray notiz = m_f.zwischenraumRtf();
         DateiFehler zf;
-        if (!SicherSchreiben(m_d.fs, m_d.zwischenraumDatei, m_f.zwischenraumRtf(), zf))
+        if (!notiz.isEmpty() && !SicherSchreiben(m_d.fs, m_d.zwischenraumDatei, notiz, zf))
             fehler(zf, QStringLiteral("autom. Backup ") + m_d.zwischenraumDatei);
     }
     m_f.fortschritt(-1);
@@ -781,6 +801,8 @@ bool Dokumentspeicher::zwischenraumSichern()
         return false;
     m_aenderung.setBackupWarSchonZRaum(true);
     const QByteArray rtf = m_f.zwischenraumRtf();
+    if (rtf.isEmpty())
+        return false;
     DateiFehler f;
     const bool ok = SicherSchreiben(m_d.fs, m_d.zwischenraumDatei, rtf, f);
     if (!ok)

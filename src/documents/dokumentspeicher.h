@@ -41,9 +41,10 @@ public:
     virtual QByteArray rtf() = 0;                  // as RTF
     virtual QString klartext() = 0;                // as plain text, "\n" line breaks
     // Loads into Text1 (the change guard is off meanwhile). verlust: what the
-    // reader could not take over ("" when nothing).
+    // reader could not take over ("" when nothing). false: the user stopped
+    // the load (Esc) and Text1 still holds its previous content.
     virtual bool rtfLaden(const QByteArray &rtf, QString &verlust) = 0;
-    virtual void klartextLaden(const QString &text) = 0;
+    virtual bool klartextLaden(const QString &text) = 0;
     virtual void textLeeren() {}
     virtual qint64 textLaenge() { return klartext().size(); }
     virtual void caretAnsEnde() {}
@@ -71,6 +72,7 @@ public:
 
     // What the window shows.
     virtual void fortschritt(int prozent) { Q_UNUSED(prozent); } // -1 hides
+    virtual void statusMeldung(const QString &text) { Q_UNUSED(text); } // a short note in the status bar
     virtual void hinweis(const QString &text) { Q_UNUSED(text); } // notice box, "" hides
     virtual void speicherLabel(const QString &text) { Q_UNUSED(text); }
     virtual void zuletztLabel(const QString &text) { Q_UNUSED(text); }

@@ -33,10 +33,12 @@ public:
     QRgb ladefarbe = 1;
     int merkPosition = 0;
 
+    QByteArray notiz;        // the scratch pad as RTF ("" = the window has none)
     QByteArray rtf() override { return rtfInhalt; }
+    QByteArray zwischenraumRtf() override { return notiz; }
     QString klartext() override { return text; }
     bool rtfLaden(const QByteArray &r, QString &) override { geladenesRtf = r; rtfInhalt = r; return true; }
-    void klartextLaden(const QString &t) override { geladenerText = t; text = t; }
+    bool klartextLaden(const QString &t) override { geladenerText = t; text = t; return true; }
     void textLeeren() override { text.clear(); rtfInhalt = "{\\rtf1 }"; }
     int seite() const override { return aktuelleSeite; }
     void umschaltenTextseite() override { aktuelleSeite = 1; }

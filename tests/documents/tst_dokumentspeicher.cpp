@@ -23,16 +23,23 @@ class MeldendesFenster : public kmtest::TestFenster
 {
 public:
     Aenderungsverfolgung *aenderung = nullptr;
+    bool escBeimLaden = false;   // the user stops the next load with Esc
+    QStringList meldungen;
     bool rtfLaden(const QByteArray &r, QString &v) override
     {
+        if (std::exchange(escBeimLaden, false))
+            return false;
         aenderung->textGeaendert();
         return TestFenster::rtfLaden(r, v);
     }
-    void klartextLaden(const QString &t) override
+    bool klartextLaden(const QString &t) override
     {
+        if (std::exchange(escBeimLaden, false))
+            return false;
         aenderung->textGeaendert();
-        TestFenster::klartextLaden(t);
+        return TestFenster::klartextLaden(t);
     }
+    void statusMeldung(const QString &t) override { meldungen << t; }
 };
 
 QDateTime um(const char *iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate); }
@@ -504,6 +511,57 @@ private slots:
         QDir::setCurrent(vorher);
     }
 
+    // Esc during the load: Buch, stamp, text format, text and the changed
+    // state stay as they were, and the status bar says so.
+    void ladenAbgebrochen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("veraendert");
+        QTest::newRow("RTF") << QStringLiteral("neu.rtf") << false;
+        QTest::newRow("Text, verändert") << QStringLiteral("neu.txt") << true;
+    }
+    void ladenAbgebrochen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, veraendert);
+        Umgebung u;
+        const QString alt = u.pfad("alt.txt");
+        schreib(alt, "alt\r\nzweite Zeile\r\n");
+        QCOMPARE(u.doc->dateiladen(alt), Dokumentspeicher::Ausgang::Erledigt);
+        const QString stempel = u.doc->stempel();
+        const Textformat format = u.doc->textformat();
+        if (veraendert) {
+            u.aenderung.textGeaendert();
+            u.dialoge.antworte(Antwort::Nein); // save first?
+            u.dialoge.antworte(Antwort::OK);   // the changes are lost: go on
+        }
+        const QString p = u.dir.filePath(name);
+        schreib(p, "{\\rtf1 neu}");
+        u.fenster.escBeimLaden = true;
+        QCOMPARE(u.doc->dateiladen(p), Dokumentspeicher::Ausgang::Abgebrochen);
+        QCOMPARE(u.doc->buch(), alt);
+        QCOMPARE(u.doc->stempel(), stempel);
+        QCOMPARE(u.doc->textformat().crlf, format.crlf);
+        QCOMPARE(u.fenster.text, QStringLiteral("alt\nzweite Zeile\n"));
+        QCOMPARE(u.aenderung.veraendert(), veraendert);
+        QCOMPARE(u.fenster.meldungen, QStringList{QStringLiteral("Laden abgebrochen")});
+        QCOMPARE(u.fenster.adresse, alt);
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+        // Typing still counts afterwards.
+        u.aenderung.textGeaendert();
+        QVERIFY(u.aenderung.veraendert());
+    }
+
+    // A window without a scratch pad hands back nothing: the stored file stays.
+    void zwischenraumOhneNotizBleibt()
+    {
+        Umgebung u;
+        schreib(u.pfad("Kritzmappe3_Zwischenraum.rtf"), "{\\rtf1 gespeichert}");
+        u.aenderung.zwischenraumGeaendert();
+        QVERIFY(!u.doc->zwischenraumSichern());
+        QCOMPARE(lies(u.pfad("Kritzmappe3_Zwischenraum.rtf")), QByteArray("{\\rtf1 gespeichert}"));
+    }
+
     void autoSchnappschuss()
     {
         Umgebung u;
@@ -511,11 +569,12 @@ private slots:
         u.geladenUndGeaendert(p, "alt", um("2026-12-13T09:00:00"));
         u.aenderung.zwischenraumGeaendert();
         u.fenster.rtfInhalt = "{\\rtf1 snap}";
+        u.fenster.notiz = "{\\rtf1 Notiz}";
         QVERIFY(u.doc->autoSchnappschuss());
         QCOMPARE(lies(p + QStringLiteral("~.bak")), QByteArray("{\\rtf1 snap}"));
         QVERIFY(u.aenderung.backupWarSchon());
         QVERIFY(u.aenderung.backupWarSchonZRaum());
-        QVERIFY(QFile::exists(u.pfad("Kritzmappe3_Zwischenraum.rtf")));
+        QCOMPARE(lies(u.pfad("Kritzmappe3_Zwischenraum.rtf")), QByteArray("{\\rtf1 Notiz}"));
         QCOMPARE(u.fenster.speicherLabels.last(), QStringLiteral("autom. Backup 10:00\nNotiz.txt~.bak"));
         QCOMPARE(lies(p), QByteArray("alt"));
         QVERIFY(u.aenderung.veraendert());

@@ -3,8 +3,11 @@
 
 #include "testmain.h"
 
+#include "app/befehlstabelle.h"
 #include "app/uhr.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/menueleiste.h"
+#include "app/ui/seiten.h"
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"
 #include "documents/ui/dokumentcontroller.h"
@@ -16,7 +19,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -74,6 +81,11 @@ private Q_SLOTS:
     void zeichenzahlImTakt();
     void listenBeimStartUndMerken();
     void symbolleistenwortSpeichert();
+    void dateimenueAusDerTabelle();
+    void sicherungskopieMenue();
+    void zwischenraumNachEinerMinute();
+    void escBrichtLadenAb_data();
+    void escBrichtLadenAb();
 
 private:
     std::unique_ptr<Form1> neu();
@@ -273,7 +285,7 @@ void TestDokui::listenBeimStartUndMerken()
     QCOMPARE(f->Buch, pfad);
 
     QCOMPARE(dok(*f).listenEintraege(2).size(), 1); // only "Öffnen-Liste..."
-    dok(*f).findChild<QAction *>(QStringLiteral("Datei merken"))->trigger();
+    f->menueEintrag(QStringLiteral("Datei merken"))->trigger();
     const QList<QAction *> gemerkt = dok(*f).listenEintraege(2);
     QCOMPARE(gemerkt.size(), 2);
     QCOMPARE(gemerkt.at(0)->data().toString(), pfad);
@@ -294,6 +306,140 @@ void TestDokui::symbolleistenwortSpeichert()
     QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
     QVERIFY(lesen(pfad).contains("Knopf"));
     QVERIFY(!f->Text1veraendert);
+}
+
+// The document entries are rows of the window's one table: each shows once,
+// keys sit on those entries only, and menu entry, key and toolbar word run
+// the same handler.
+void TestDokui::dateimenueAusDerTabelle()
+{
+    auto f = neu();
+    QMenu *menue = f->dateiMenue();
+    QVERIFY(menue);
+    QStringList texte;
+    int mitStrgS = 0;
+    for (QAction *a : f->findChildren<QAction *>()) {
+        if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+S")))
+            ++mitStrgS;
+    }
+    for (QAction *a : menue->actions())
+        if (a->isVisible() && !a->isSeparator())
+            texte << a->text();
+    QCOMPARE(mitStrgS, 1);
+    for (const char *eintrag : {"&Neu", "Ö&ffnen...", "Öffnen im Zweitfenster...", "Sicherungskopie", "Speichern &unter...",
+                                "Auslagern...", "Ordner-Liste", "Dateien-Liste", "Datei merken", "Ordner merken",
+                                "Merk-Liste als Datei öffnen"})
+        QCOMPARE(texte.count(QString::fromUtf8(eintrag)), 1);
+    QCOMPARE(texte.filter(QStringLiteral("&Speichern")).size(), 1);
+
+    // The menu entry saves like the toolbar word.
+    const QString pfad = datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Hallo\\par}");
+    f->Dateiladen(pfad);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->Text1(), QStringLiteral("Menue"));
+    m_uhr->weiter(120);
+    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    f->menueleiste()->aktion(QStringLiteral("mnuSpeichern"))->trigger();
+    QVERIFY(lesen(pfad).contains("Menue"));
+    QVERIFY(!f->Text1veraendert);
+}
+
+void TestDokui::sicherungskopieMenue()
+{
+    const QString pfad = datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Version eins\\par}");
+    auto f = neu();
+    f->Dateiladen(pfad);
+    Menueleiste &leiste = *f->menueleiste();
+    leiste.menueAktualisieren(QStringLiteral("mnuDatei"));
+    QAction *minuten = leiste.aktion(QStringLiteral("mnuSicherungskopieX(0)"));
+    QVERIFY(minuten);
+    QVERIFY(leiste.aktion(QStringLiteral("mnuSicherungskopie"))->isVisible());
+    QVERIFY(!minuten->isEnabled()); // no copy yet
+    QVERIFY(leiste.aktion(QStringLiteral("mnuSicherungskopieX(3)"))->isEnabled()); // the folder
+
+    // Saving twice within minutes puts the previous version into the minutes slot.
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->Text1(), QStringLiteral(" zwei"));
+    m_uhr->weiter(60);
+    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuSpeichern")));
+    leiste.menueAktualisieren(QStringLiteral("mnuDatei"));
+    QVERIFY(minuten->isEnabled());
+    QVERIFY2(minuten->text() != QStringLiteral("Sicherungskopie Minuten"), qPrintable(minuten->text()));
+    const QString slot = QFileInfo(pfad).absolutePath() + QStringLiteral("/Sicherungskopie3_von brief.rtf");
+    QVERIFY(lesen(slot).contains("Version eins"));
+    QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+}
+
+void TestDokui::zwischenraumNachEinerMinute()
+{
+    auto f = neu();
+    QVERIFY(!f->Kritzmappe_Zwischenraum.isEmpty());
+    QFile::remove(f->Kritzmappe_Zwischenraum);
+    RichTextBox *notiz = f->seiten()->text1c();
+    QTest::keyClicks(notiz, QStringLiteral("Notiz am Rand"));
+    for (int s = 0; s < 59; ++s) {
+        m_uhr->weiter(1);
+        dok(*f).timer1Tick();
+    }
+    QVERIFY(!QFile::exists(f->Kritzmappe_Zwischenraum));
+    for (int s = 0; s < 2; ++s) {
+        m_uhr->weiter(1);
+        dok(*f).timer1Tick();
+    }
+    QVERIFY(QFile::exists(f->Kritzmappe_Zwischenraum));
+    QVERIFY(lesen(f->Kritzmappe_Zwischenraum).contains("Notiz am Rand"));
+    QVERIFY(f->BackupwarschonZRaum);
+}
+
+void TestDokui::escBrichtLadenAb_data()
+{
+    QTest::addColumn<bool>("veraendert");
+    QTest::newRow("unverändert") << false;
+    QTest::newRow("verändert") << true;
+}
+
+// Esc during a large load: the previous document, Buch and the changed
+// state stay exactly as they were, and the status bar says so.
+void TestDokui::escBrichtLadenAb()
+{
+    QFETCH(bool, veraendert);
+    const QString alt = datei(QStringLiteral("alt.rtf"), "{\\rtf1\\ansi Der alte Text\\par}");
+    QByteArray gross = "{\\rtf1\\ansi ";
+    while (gross.size() < 2 * 1024 * 1024)
+        gross += "Viel Text in einem gro\\'dfen Dokument.\\par\n";
+    gross += "}";
+    const QString neuPfad = datei(QStringLiteral("gross.rtf"), gross);
+    auto f = neu();
+    f->Dateiladen(alt);
+    if (veraendert) {
+        f->Text1()->moveCursor(QTextCursor::End);
+        QTest::keyClick(f->Text1(), Qt::Key_X);
+        m_dlg->antworte(Antwort::Nein);  // save first? no
+        m_dlg->antworte(Antwort::OK);    // changes are lost: go on
+    }
+    const QString textVorher = f->Text1()->toPlainText();
+    bool escGedrueckt = false;
+    connect(f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")), &QProgressBar::valueChanged, this,
+            [&](int wert) {
+                // past 50 the new document is being read
+                if (wert > 50 && !escGedrueckt) {
+                    escGedrueckt = true;
+                    QTest::keyPress(f->Text1(), Qt::Key_Escape);
+                }
+            });
+    f->Dateiladen(neuPfad);
+    QVERIFY(escGedrueckt);
+    QCOMPARE(f->Buch, alt);
+    QCOMPARE(f->Text1()->toPlainText(), textVorher);
+    QCOMPARE(f->Text1veraendert, veraendert);
+    QCOMPARE(dok(*f).aenderung().veraendert(), veraendert);
+    QCOMPARE(f->statusBar()->currentMessage(), QStringLiteral("Laden abgebrochen"));
+    QVERIFY(!f->fortschrittSichtbar());
+    QCOMPARE(dok(*f).lampe() == QLatin1String("ICONLEDROT"), veraendert);
+    // Typing afterwards counts as before.
+    QTest::keyClick(f->Text1(), Qt::Key_Y);
+    QVERIFY(f->Text1veraendert);
 }
 
 KM_GUI_TEST_MAIN(TestDokui)

@@ -6,7 +6,9 @@
 #include "platform/richtext/richtextbox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -69,6 +71,12 @@ private slots:
     void changeBeiJederAenderung();
     void tastenKoennenVerschlucktWerden();
     void rechterRand();
+    void eingefuegtesHtmlLaedtNichts_data();
+    void grossesDokumentMitFortschritt();
+    void escBrichtGrossesLadenAb_data();
+    void escBrichtGrossesLadenAb();
+    void strgEndeWartetAufDasLayout();
+    void eingefuegtesHtmlLaedtNichts();
 };
 
 void TestRichTextBox::textUndTextRtf()
@@ -527,6 +535,156 @@ void TestRichTextBox::rechterRand()
     QCOMPARE(box.lineWrapMode(), QTextEdit::WidgetWidth);
     box.setBackColor(QColor(1, 2, 3));
     QCOMPARE(box.BackColor(), QColor(1, 2, 3));
+}
+
+void TestRichTextBox::eingefuegtesHtmlLaedtNichts_data()
+{
+    QTest::addColumn<QString>("quelle");   // src of the pasted <img>, %1 = the picture's path
+    QTest::addColumn<bool>("gezeigt");     // the picture may be shown (it came with the paste)
+    QTest::newRow("file-URL") << QStringLiteral("file://%1") << false;
+    QTest::newRow("Pfad") << QStringLiteral("%1") << false;
+    QTest::newRow("relativ") << QStringLiteral("bild.png") << false;
+    QTest::newRow("data-URL") << QStringLiteral("data:") << true;
+}
+
+// A pasted fragment that names a picture file on this computer must not
+// make the control read it; a picture carried in the fragment itself shows.
+void TestRichTextBox::eingefuegtesHtmlLaedtNichts()
+{
+    QFETCH(QString, quelle);
+    QFETCH(bool, gezeigt);
+    QImage bild(7, 5, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    const QString ordner = test::homeDir() + QStringLiteral("/bilder");
+    QDir().mkpath(ordner);
+    const QString pfad = ordner + QStringLiteral("/bild.png");
+    QVERIFY(bild.save(pfad, "PNG"));
+    const QString altesCwd = QDir::currentPath();
+    QDir::setCurrent(ordner);
+    if (quelle == QLatin1String("data:")) {
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        quelle = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    } else {
+        quelle = quelle.arg(pfad);
+    }
+
+    RichTextBox box;
+    box.resize(300, 200);
+    box.show();
+    auto *daten = new QMimeData;
+    daten->setHtml(QStringLiteral("<p>vor <img src=\"%1\"> nach</p>").arg(quelle));
+    QApplication::clipboard()->setMimeData(daten);
+    box.paste();
+    QApplication::processEvents();
+    box.viewport()->repaint();
+
+    QString name;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                name = it.fragment().charFormat().toImageFormat().name();
+    QVERIFY(!name.isEmpty());
+    const QImage geladen = box.document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    QDir::setCurrent(altesCwd);
+    QCOMPARE(geladen.size() == QSize(7, 5), gezeigt);
+    QVERIFY(box.Text().contains(QStringLiteral("nach")));
+}
+
+namespace {
+
+// An RTF document of about mb megabytes: formatted paragraphs with umlauts.
+QByteArray grossesRtf(int mb)
+{
+    QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ";
+    const QByteArray absatz = "Ein Absatz mit \\b fetten\\b0  W\\'f6rtern und \\i schr\\'e4gen\\i0  Teilen, "
+                              "der sich wiederholt, bis das Dokument gro\\'df ist.\\par\n";
+    while (r.size() < qsizetype(mb) * 1024 * 1024)
+        r += absatz;
+    r += "Ende\\par}";
+    return r;
+}
+
+} // namespace
+
+void TestRichTextBox::grossesDokumentMitFortschritt()
+{
+    RichTextBox box;
+    QList<int> schritte;
+    const RtfLeseErgebnis r = box.RtfLaden(grossesRtf(3), [&](int p) { schritte << p; });
+    QVERIFY(!r.abgebrochen);
+    QVERIFY(r.vollstaendig);
+    QVERIFY(box.Text().endsWith(QStringLiteral("Ende")));
+    QVERIFY(box.Text().contains(QStringLiteral("Wörtern")));
+    QVERIFY(!schritte.isEmpty());
+    QVERIFY(std::is_sorted(schritte.cbegin(), schritte.cend()));
+    QVERIFY(schritte.constLast() <= 100);
+}
+
+void TestRichTextBox::escBrichtGrossesLadenAb_data()
+{
+    QTest::addColumn<bool>("alsText");
+    QTest::newRow("RTF") << false;
+    QTest::newRow("Nur-Text") << true;
+}
+
+// Esc while a large document is read: the control keeps what it showed,
+// no input reaches the old text meanwhile, and the Esc release stays out
+// of the window's own Esc handling.
+void TestRichTextBox::escBrichtGrossesLadenAb()
+{
+    QFETCH(bool, alsText);
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kDoc));
+    const QString vorher = box.TextRTF();
+    QSignalSpy aenderung(&box, &RichTextBox::Change);
+    int gemeldet = 0;
+    auto esc = [&](int) {
+        if (gemeldet++ == 0) {
+            QTest::keyPress(&box, Qt::Key_X);        // swallowed while loading
+            QTest::keyPress(&box, Qt::Key_Escape);
+        }
+    };
+    bool abgebrochen = false;
+    if (alsText)
+        abgebrochen = !box.KlartextLaden(QString(600 * 1024, QLatin1Char('a')), esc);
+    else
+        abgebrochen = box.RtfLaden(grossesRtf(2), esc).abgebrochen;
+    QVERIFY(abgebrochen);
+    QVERIFY(gemeldet > 0);
+    QCOMPARE(box.TextRTF(), vorher);
+    QCOMPARE(aenderung.count(), 0);
+
+    // The release of the Esc key that stopped the load goes nowhere.
+    QSignalSpy hoch(&box, &RichTextBox::KeyUp);
+    QTest::keyRelease(&box, Qt::Key_Escape);
+    QCOMPARE(hoch.count(), 0);
+    QTest::keyClick(&box, Qt::Key_Y);
+    QVERIFY(box.Text().contains(QLatin1Char('y')));
+}
+
+// Right after a large document is open, Strg+Ende does not lay out the
+// whole text at once: the jump, and what is typed after it, wait for the
+// layout that runs in slices, and then act in their order.
+void TestRichTextBox::strgEndeWartetAufDasLayout()
+{
+    RichTextBox box;
+    box.resize(600, 400);
+    box.show();
+    box.RtfLaden(grossesRtf(2));
+    QVERIFY(box.LayoutLaeuft());
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Z);
+    QCOMPARE(box.SelStart(), 0);
+    QVERIFY(!box.Text().contains(QLatin1String("Endez")));
+    QTRY_VERIFY_WITH_TIMEOUT(!box.LayoutLaeuft(), 120000);
+    QVERIFY(box.Text().endsWith(QLatin1String("Endez")));
+    QCOMPARE(box.SelStart(), box.document()->characterCount() - 1);
+    // Without a layout running, keys act at once.
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(box.SelStart(), 0);
 }
 
 KM_GUI_TEST_MAIN(TestRichTextBox)

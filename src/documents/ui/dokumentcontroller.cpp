@@ -4,6 +4,8 @@
 #include "app/fehlerliste.h"
 #include "app/pfade.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/menueleiste.h"
+#include "app/ui/seiten.h"
 #include "app/uhr.h"
 #include "documents/anzeige.h"
 #include "documents/befehle.h"
@@ -85,6 +87,15 @@ DokumentController::DokumentController(Form1 &form)
         connect(m_text1, &QTextEdit::textChanged, this, &DokumentController::textGeaendert);
         m_text1->installEventFilter(this);
     }
+    // The scratch pad: a change by the user starts its one-minute snapshot
+    // count (Timer1); loading it (guard set) does not.
+    if (m_form.seiten() && m_form.seiten()->text1c()) {
+        RichTextBox *notiz = m_form.seiten()->text1c();
+        connect(notiz, &RichTextBox::Change, this, [this, notiz] {
+            if (!notiz->ChangeGesperrt())
+                m_aenderung.zwischenraumGeaendert();
+        });
+    }
     m_form.setDateiLader([this](const QString &pfad) { dateiladen(pfad); });
 
     befehleVerdrahten();
@@ -120,8 +131,9 @@ void DokumentController::setDateisystem(Dateisystem *fs)
 
 void DokumentController::befehleVerdrahten()
 {
-    for (const Befehl &b : DokumentBefehle())
-        m_befehle.hinzufuegen(b);
+    // The rows live in the window's one table: menu entries, keys and the
+    // toolbar words "Neu" and "Speichern" all run the same handler.
+    Befehlstabelle &t = m_form.befehle();
     auto speicher = [this](auto f) {
         return [this, f] {
             f();
@@ -129,134 +141,114 @@ void DokumentController::befehleVerdrahten()
         };
     };
     const QHash<QString, std::function<void()>> griffe = {
-        {QStringLiteral("neu"), speicher([this] { m_speicher->neu(); })},
-        {QStringLiteral("oeffnen"), speicher([this] {
+        {QStringLiteral("Neu"), speicher([this] { m_speicher->neu(); })},
+        {QStringLiteral("Speichern"), speicher([this] { m_speicher->speichern(); })},
+        {QStringLiteral("mnuOeffnen"), speicher([this] {
              QString webZiel;
              m_speicher->oeffnen(false, webZiel);
          })},
-        {QStringLiteral("oeffnenImZweitfenster"), speicher([this] { m_speicher->oeffnenImZweitfenster(); })},
-        {QStringLiteral("speichern"), speicher([this] { m_speicher->speichern(); })},
-        {QStringLiteral("speichernUnter"), speicher([this] { m_speicher->speichernUnter(); })},
-        {QStringLiteral("auslagern"), speicher([this] { m_speicher->auslagern(); })},
-        {QStringLiteral("vorschauExtern"), [this] { vorschauExtern(); }},
-        {QStringLiteral("sicherungsordner"), [this] {
-             if (!m_speicher->buch().isEmpty())
-                 ordnerOeffnen(QFileInfo(m_speicher->buch()).absolutePath());
-         }},
-        {QStringLiteral("backupSeite"), speicher([this] {
-             const QString bak = BakPfad(m_speicher->buch());
-             if (!bak.isEmpty())
-                 m_speicher->dateiladenInLeseraum(bak);
-         })},
-        {QStringLiteral("merkliste"), [this] { merklisteOeffnen(); }},
+        {QStringLiteral("mnuOeffnenZweitfenster"), speicher([this] { m_speicher->oeffnenImZweitfenster(); })},
+        {QStringLiteral("mnuSpeichernUnter"), speicher([this] { m_speicher->speichernUnter(); })},
+        {QStringLiteral("mnuAuslagern"), speicher([this] { m_speicher->auslagern(); })},
+        {QStringLiteral("mnuVorschauExtern"), [this] { vorschauExtern(); }},
+        // The file menu's lists and remembering.
+        {QStringLiteral("mnuDateiMerken"), [this] { dateiMerken(); }},
+        {QStringLiteral("mnuOrdnerMerken"), [this] { ordnerMerken(); }},
+        {QStringLiteral("mnuMerkListeDatei"), [this] { merklisteOeffnen(); }},
+        {QStringLiteral("mnuOeffnenListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[2])); }},
+        {QStringLiteral("mnuOrdnerListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[0])); }},
+        {QStringLiteral("mnuDateienListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[1])); }},
     };
-    for (const Befehl &b : m_befehle.alle()) {
-        if (b.art != Art::Befehl)
-            continue;
+    for (auto it = griffe.cbegin(); it != griffe.cend(); ++it)
+        t.setzeHandler(it.key(), it.value());
+    // "&Neu" and "&Speichern" run their words; a row of their own would
+    // only be a second way to the same handler.
+
+    for (const Befehl &b : SicherungskopieBefehle()) {
+        const QString id = b.id;
+        const int nr = id.mid(id.indexOf(QLatin1Char('(')) + 1, 1).toInt();
         if (b.slot == QLatin1String("sicherungskopieLaden")) {
-            const QString id = b.id;
-            m_befehle.setzeHandler(id, speicher([this, id] {
-                const int nr = id.mid(id.indexOf(QLatin1Char('(')) + 1, 1).toInt();
+            t.setzeHandler(id, speicher([this, nr] {
                 const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
                 if (nr < e.size() && e.at(nr).aktiv && !e.at(nr).tag.isEmpty())
                     m_speicher->dateiladenInLeseraum(e.at(nr).tag);
             }));
-        } else if (griffe.contains(b.slot)) {
-            m_befehle.setzeHandler(b.id, griffe.value(b.slot));
-        }
-    }
-    m_befehle.setzeVorhanden({Teil::Laden, Teil::Sicherungskopien, Teil::Aenderungen, Teil::Listen});
-
-    // Toolbar words ("Neu", "Speichern") run through the window's table; the
-    // menu entries are this controller's own actions.
-    Befehlstabelle &fenster = m_form.befehle();
-    for (const Befehl &b : m_befehle.alle()) {
-        if (b.art != Art::Befehl || !b.menue.isEmpty() || b.id.startsWith(QLatin1String("mnu"))
-            || b.id.startsWith(QLatin1String("key:")) || !m_befehle.sichtbar(b.id))
+        } else if (b.slot == QLatin1String("sicherungsordner")) {
+            t.setzeHandler(id, [this] {
+                if (!m_speicher->buch().isEmpty())
+                    ordnerOeffnen(QFileInfo(m_speicher->buch()).absolutePath());
+            });
+            t.setzeAktiv(id, [this] { return !m_speicher->buch().isEmpty(); });
             continue;
-        const QString id = b.id;
-        fenster.setzeHandler(id, [this, id] { m_befehle.ausfuehren(id); });
+        } else if (b.slot == QLatin1String("backupSeite")) {
+            t.setzeHandler(id, speicher([this] {
+                const QString bak = BakPfad(m_speicher->buch());
+                if (!bak.isEmpty())
+                    m_speicher->dateiladenInLeseraum(bak);
+            }));
+        } else if (b.slot == QLatin1String("merkliste")) {
+            t.setzeHandler(id, [this] { merklisteOeffnen(); });
+            continue;
+        } else {
+            continue; // the paragraph store brings its own
+        }
+        // Minutes, hour, day copy and the automatic backup: caption and
+        // enabled state from the files beside the document.
+        const int idx = nr <= 2 ? nr : 3;
+        t.setzeBeschriftung(id, [this, idx] {
+            const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
+            return idx < e.size() ? ohneKuerzel(e.at(idx).caption) : QString();
+        });
+        t.setzeAktiv(id, [this, idx] {
+            const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
+            return idx < e.size() && e.at(idx).aktiv;
+        });
     }
+    for (Teil teil : {Teil::Laden, Teil::Sicherungskopien, Teil::Aenderungen, Teil::Listen, Teil::Listendialog})
+        t.setzeVorhanden(teil);
     m_form.menuesNeuAufbauen();
 }
 
 bool DokumentController::ausfuehren(const QString &id)
 {
-    return m_befehle.ausfuehren(id);
+    return m_form.befehle().ausfuehren(id);
 }
 
 void DokumentController::menueAufbauen()
 {
-    QMenu *datei = m_form.dateiMenue();
-    if (!datei)
+    Menueleiste *leiste = m_form.menueleiste();
+    if (!leiste)
         return;
-    QAction *vor = datei->actions().isEmpty() ? nullptr : datei->actions().constFirst();
-    auto eintrag = [&](QMenu *m, QAction *davor, const QString &id, const QString &text, std::function<void()> f,
-                       const QString &taste = QString()) {
-        auto *a = new QAction(text, this);
-        a->setObjectName(id);
-        if (!taste.isEmpty())
-            a->setShortcut(QKeySequence(taste));
-        connect(a, &QAction::triggered, this, [f] { f(); });
-        m->insertAction(davor, a);
-        return a;
-    };
-    for (const Befehl *b : m_befehle.menue(QStringLiteral("mnuDatei"))) {
-        if (b->art == Art::Menue) {
-            auto *sub = new QMenu(b->text, datei);
-            sub->setObjectName(b->id);
-            datei->insertMenu(vor, sub);
-            m_sicherung = sub;
-            for (const Befehl *c : m_befehle.menue(b->id)) {
-                if (!c->ausfuehren)
-                    continue;
-                const QString id = c->id;
-                eintrag(sub, nullptr, id, c->text, [this, id] { m_befehle.ausfuehren(id); });
-            }
-            connect(sub, &QMenu::aboutToShow, this, &DokumentController::sicherungsMenueAktualisieren);
-            continue;
-        }
-        if (!b->ausfuehren)
-            continue;
-        const QString id = b->id;
-        QAction *a = eintrag(datei, vor, id, b->text, [this, id] { m_befehle.ausfuehren(id); }, b->taste);
-        // The form's menu lookup goes by caption.
-        a->setObjectName(b->text);
-        a->setProperty("befehl", id);
-    }
-    datei->insertSeparator(vor);
-    // Lists and remembering: the folder and file lists as submenus, the
-    // recent files at the bottom of the menu.
-    const QString listenTitel[2] = {QStringLiteral("Ordner-Liste"), QStringLiteral("Dateien-Liste")};
+    // The folder and file lists hang as submenus under their rows; the
+    // recent files sit at the bottom of the file menu.
     const QString listenId[2] = {QStringLiteral("mnuRecentOrdner"), QStringLiteral("mnuRecentMerken")};
+    const QString zeilen[2] = {QStringLiteral("mnuOrdnerListe"), QStringLiteral("mnuDateienListe")};
     for (int i = 0; i < 2; ++i) {
-        auto *m = new QMenu(listenTitel[i], datei);
+        QAction *zeile = leiste->aktion(zeilen[i]);
+        if (!zeile)
+            continue;
+        auto *m = new QMenu(zeile->text(), m_form.dateiMenue());
         m->setObjectName(listenId[i]);
-        datei->insertMenu(vor, m);
+        zeile->setMenu(m);
         m_recent[i] = m;
     }
-    eintrag(datei, vor, QStringLiteral("Datei merken"), QStringLiteral("Datei merken"), [this] { dateiMerken(); });
-    eintrag(datei, vor, QStringLiteral("Ordner merken"), QStringLiteral("Ordner merken"), [this] { ordnerMerken(); });
-    eintrag(datei, vor, QStringLiteral("Merk-Liste als Datei öffnen"), QStringLiteral("Merk-Liste als Datei öffnen"),
-            [this] { merklisteOeffnen(); });
-    datei->insertSeparator(vor);
     // List 3 lives in the file menu itself, after "&Beenden".
-    m_recent[2] = datei;
-    datei->addSeparator();
+    if (QMenu *datei = m_form.dateiMenue()) {
+        m_recent[2] = datei;
+        datei->addSeparator();
+    }
     recentListenEinlesen();
 }
 
 QMenu *DokumentController::menue(const QString &id) const
 {
-    if (id == QLatin1String("mnuSicherungskopie"))
-        return m_sicherung;
     if (id == QLatin1String("mnuRecentOrdner"))
         return m_recent[0];
     if (id == QLatin1String("mnuRecentMerken"))
         return m_recent[1];
     if (id == QLatin1String("mnuRecent"))
         return m_recent[2];
-    return nullptr;
+    return m_form.menueleiste() ? m_form.menueleiste()->menue(id) : nullptr;
 }
 
 QList<QAction *> DokumentController::listenEintraege(int liste) const
@@ -267,26 +259,6 @@ QList<QAction *> DokumentController::listenEintraege(int liste) const
             if (a->property("liste").toInt() == liste)
                 r << a;
     return r;
-}
-
-void DokumentController::sicherungsMenueAktualisieren()
-{
-    if (!m_sicherung)
-        return;
-    const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
-    // e: minutes, hour, day, then the automatic backup (row 5 of the menu).
-    const QList<QAction *> aktionen = m_sicherung->actions();
-    for (QAction *a : aktionen) {
-        const QString id = a->objectName();
-        const int nr = id.mid(id.indexOf(QLatin1Char('(')) + 1, 1).toInt();
-        const int idx = nr <= 2 ? nr : (nr == 5 ? 3 : -1);
-        if (idx >= 0 && idx < e.size()) {
-            a->setText(ohneKuerzel(e.at(idx).caption));
-            a->setEnabled(e.at(idx).aktiv);
-        } else if (nr == 3) {
-            a->setEnabled(!m_speicher->buch().isEmpty());
-        }
-    }
 }
 
 // ---------------------------------------------------------------- lists
@@ -539,6 +511,12 @@ QByteArray DokumentController::rtf()
     return m_text1 ? RtfSchreiben(*m_text1->document()) : QByteArray();
 }
 
+QByteArray DokumentController::zwischenraumRtf()
+{
+    RichTextBox *notiz = m_form.seiten() ? m_form.seiten()->text1c() : nullptr;
+    return notiz ? RtfSchreiben(*notiz->document()) : QByteArray();
+}
+
 QString DokumentController::klartext()
 {
     return m_text1 ? m_text1->document()->toPlainText() : QString();
@@ -549,21 +527,24 @@ bool DokumentController::rtfLaden(const QByteArray &rtf, QString &verlust)
     if (!m_text1)
         return false;
     ++m_laden;
-    const RtfLeseErgebnis r = RtfLesen(rtf, *m_text1->document());
+    const RtfLeseErgebnis r = m_text1->RtfLaden(rtf, [this](int p) { fortschritt(51 + p * 29 / 100); });
     --m_laden;
-    verlust = r.vollstaendig ? QString() : r.warnung;
     m_zeichenFaellig = true;
+    if (r.abgebrochen)
+        return false;
+    verlust = r.vollstaendig ? QString() : r.warnung;
     return true;
 }
 
-void DokumentController::klartextLaden(const QString &text)
+bool DokumentController::klartextLaden(const QString &text)
 {
     if (!m_text1)
-        return;
+        return false;
     ++m_laden;
-    m_text1->setPlainText(text);
+    const bool ok = m_text1->KlartextLaden(text, [this](int p) { fortschritt(51 + p * 29 / 100); });
     --m_laden;
     m_zeichenFaellig = true;
+    return ok;
 }
 
 void DokumentController::textLeeren()
@@ -606,9 +587,14 @@ void DokumentController::setAdresszeile(const QString &text)
 void DokumentController::fortschritt(int prozent)
 {
     if (prozent < 0)
-        m_form.statusBar()->clearMessage();
+        m_form.fortschrittVerbergen();
     else
-        m_form.statusBar()->showMessage(QStringLiteral("Laden... %1 %").arg(prozent));
+        m_form.Fortschrittsanzeige(prozent);
+}
+
+void DokumentController::statusMeldung(const QString &text)
+{
+    m_form.statusBar()->showMessage(text, 8000);
 }
 
 void DokumentController::hinweis(const QString &text)

@@ -6,7 +6,6 @@
 // file menu. Form1 builds one and forwards its hooks here; the flows
 // themselves run in Dokumentspeicher.
 
-#include "app/befehlstabelle.h"
 #include "documents/aenderung.h"
 #include "documents/dokumentspeicher.h"
 
@@ -25,6 +24,7 @@ namespace km {
 
 class Fehlerliste;
 class Form1;
+class RichTextBox;
 
 class DokumentController : public QObject, public DokumentFenster
 {
@@ -35,9 +35,8 @@ public:
 
     Dokumentspeicher &speicher() { return *m_speicher; }
     Aenderungsverfolgung &aenderung() { return m_aenderung; }
-    // The rows of DokumentBefehle() with their handlers.
-    Befehlstabelle &befehle() { return m_befehle; }
-    // Runs a row by id ("mnuSpeichern"); false when nothing ran.
+    // Runs a row of the window's command table by id ("mnuSpeichern");
+    // false when nothing ran.
     bool ausfuehren(const QString &id);
     // Another file system (tests make single steps fail).
     void setDateisystem(Dateisystem *fs);
@@ -59,7 +58,8 @@ public:
     QLabel *speicherLabelWidget() const { return m_gespeichert1; }
     QLabel *zuletztLabelWidget() const { return m_label4; }
     QLabel *zeichenLabelWidget() const { return m_label5; }
-    // "mnuRecentOrdner", "mnuRecentMerken", "mnuRecent" (the file menu), "mnuSicherungskopie"
+    // "mnuRecentOrdner", "mnuRecentMerken", "mnuRecent" (the file menu), or
+    // any menu of the window's table ("mnuSicherungskopie")
     QMenu *menue(const QString &id) const;
     // The entries of list 1-3 in its menu, "Öffnen-Liste..." last.
     QList<QAction *> listenEintraege(int liste) const;
@@ -67,8 +67,9 @@ public:
     // DokumentFenster
     QByteArray rtf() override;
     QString klartext() override;
+    QByteArray zwischenraumRtf() override;   // the scratch pad Text1c
     bool rtfLaden(const QByteArray &rtf, QString &verlust) override;
-    void klartextLaden(const QString &text) override;
+    bool klartextLaden(const QString &text) override;
     void textLeeren() override;
     qint64 textLaenge() override;
     void caretAnsEnde() override;
@@ -76,6 +77,7 @@ public:
     QString adresszeile() const override;
     void setAdresszeile(const QString &text) override;
     void fortschritt(int prozent) override;
+    void statusMeldung(const QString &text) override;
     void hinweis(const QString &text) override;
     void speicherLabel(const QString &text) override;
     void zuletztLabel(const QString &text) override;
@@ -98,7 +100,6 @@ private:
     void speicherNeuAnlegen();
     void befehleVerdrahten();
     void menueAufbauen();
-    void sicherungsMenueAktualisieren();
     void listenMenueFuellen(int liste);
     void textGeaendert();
     void nachVorgang();
@@ -113,19 +114,17 @@ private:
     void fehlerMelden(const QString &text);
 
     Form1 &m_form;
-    QTextEdit *m_text1;
+    RichTextBox *m_text1;
     Dateisystem *m_fs;
     Aenderungsverfolgung m_aenderung;
     std::unique_ptr<Fehlerliste> m_eigeneFehler; // the flows' entries, passed on to the window's list
     std::unique_ptr<Dokumentspeicher> m_speicher;
-    Befehlstabelle m_befehle;
     QTimer *m_timer1 = nullptr;
     QLabel *m_gespeichert1 = nullptr;
     QLabel *m_label4 = nullptr;
     QLabel *m_label5 = nullptr;
     QLabel *m_led1b = nullptr;
     QPointer<QMenu> m_recent[3];   // menus of lists 1-3
-    QPointer<QMenu> m_sicherung;
     QString m_lampe;
     QString m_panel2;              // seconds since the last input, beside the lamp
     int m_laden = 0;               // > 0: the program changes Text1 itself

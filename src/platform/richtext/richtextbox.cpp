@@ -2,10 +2,13 @@
 #include "platform/richtext/rtfparser.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QResizeEvent>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -14,6 +17,8 @@
 #include <QTextDocumentFragment>
 #include <QTextList>
 #include <QThread>
+#include <QTimer>
+#include <QUrl>
 
 #include <atomic>
 
@@ -89,6 +94,82 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     setAcceptRichText(true);
     setMouseTracking(true);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
+    m_layoutTakt = new QTimer(this);
+    m_layoutTakt->setInterval(0);
+    connect(m_layoutTakt, &QTimer::timeout, this, &RichTextBox::layoutSchritt);
+}
+
+RichTextBox::~RichTextBox()
+{
+    qDeleteAll(m_wartendeTasten);
+}
+
+// --- layout of large documents ------------------------------------------------------
+
+namespace {
+// Below this size QTextEdit's own lazy layout is quick enough.
+constexpr int kLayoutImHintergrundAb = 100000;
+} // namespace
+
+bool RichTextBox::LayoutLaeuft() const
+{
+    return m_layoutTakt->isActive();
+}
+
+void RichTextBox::layoutStarten()
+{
+    if (document()->characterCount() < kLayoutImHintergrundAb) {
+        m_layoutTakt->stop();
+        return;
+    }
+    m_layoutBis = 0;
+    m_layoutTakt->start();
+}
+
+// One slice of at most ~12 ms: lays out the blocks after the part done so
+// far (QTextEdit would otherwise lay out everything before a far position
+// in one go when the caret jumps there).
+void RichTextBox::layoutSchritt()
+{
+    QTextDocument *doc = document();
+    QAbstractTextDocumentLayout *lay = doc->documentLayout();
+    const int ende = std::max(0, doc->characterCount() - 1);
+    QElapsedTimer scheibe;
+    scheibe.start();
+    while (m_layoutBis < ende && scheibe.elapsed() < 12) {
+        QElapsedTimer schritt;
+        schritt.start();
+        const QTextBlock b = doc->findBlock(std::min(ende, m_layoutBis + m_layoutSchritt));
+        if (!b.isValid())
+            break;
+        lay->blockBoundingRect(b);
+        m_layoutBis = std::max(m_layoutBis + 1, b.position() + b.length());
+        const qint64 ns = schritt.nsecsElapsed();
+        if (ns < 2000000)
+            m_layoutSchritt = std::min(m_layoutSchritt * 2, 400000);
+        else if (ns > 8000000)
+            m_layoutSchritt = std::max(m_layoutSchritt / 2, 500);
+    }
+    if (m_layoutBis < ende)
+        return;
+    m_layoutTakt->stop();
+    // The keys that waited for the layout, in their order.
+    const QList<QKeyEvent *> tasten = std::exchange(m_wartendeTasten, {});
+    if (!tasten.isEmpty())
+        viewport()->unsetCursor();
+    for (QKeyEvent *e : tasten) {
+        QTextEdit::keyPressEvent(e);
+        delete e;
+    }
+}
+
+void RichTextBox::resizeEvent(QResizeEvent *e)
+{
+    const bool breiteNeu = e->size().width() != e->oldSize().width();
+    QTextEdit::resizeEvent(e);
+    // a new width lays out everything again
+    if (breiteNeu && lineWrapMode() == WidgetWidth)
+        layoutStarten();
 }
 
 int RichTextBox::maxPos() const
@@ -114,6 +195,7 @@ QString RichTextBox::Text() const
 void RichTextBox::setText(const QString &text)
 {
     setPlainText(text);
+    layoutStarten();
 }
 
 QString RichTextBox::TextRTF() const
@@ -128,6 +210,7 @@ void RichTextBox::setTextRTF(const QString &rtf)
     RtfLesen(rtfBytes(rtf), *doc);
     doc->setUndoRedoEnabled(undo);
     moveCursor(QTextCursor::Start);
+    layoutStarten();
     emit Change();
 }
 
@@ -144,6 +227,7 @@ void RichTextBox::neuesDokument(QTextDocument *doc)
     if (meins)
         alt->deleteLater();
     moveCursor(QTextCursor::Start);
+    layoutStarten();
     emit Change();
 }
 
@@ -161,48 +245,183 @@ LadeErgebnis RichTextBox::LoadFile(const QString &pfad, int art)
         return r;
     }
     f.close();
-    r.ok = true;
     if (art == rtfText) {
         const TextLeseErgebnis t = TextDekodieren(daten);
+        if (!KlartextLaden(t.text)) {
+            r.fehler = QStringLiteral("Laden abgebrochen");
+            return r;
+        }
         m_kodierung = t.kodierung;
-        setPlainText(t.text);
+        r.ok = true;
         r.vollstaendig = t.verlustfrei;
         r.warnung = t.warnung;
-        moveCursor(QTextCursor::Start);
         return r;
     }
-    // Large documents are read on a worker thread into a fresh document, so
-    // the window keeps painting; small ones directly.
-    RtfLeseErgebnis erg;
-    QTextDocument *doc = nullptr;
-    if (daten.size() < 512 * 1024) {
-        doc = new QTextDocument;
-        erg = RtfLesen(daten, *doc);
-    } else {
-        QThread *gui = thread();
-        std::atomic<bool> fertig = false;
-        QEventLoop schleife;
-        QThread *arbeiter = QThread::create([&] {
-            doc = new QTextDocument;
-            erg = RtfLesen(daten, *doc);
-            doc->moveToThread(gui);
-            fertig = true;
-        });
-        connect(arbeiter, &QThread::finished, &schleife, &QEventLoop::quit);
-        arbeiter->start();
-        if (!fertig)
-            schleife.exec(QEventLoop::ExcludeUserInputEvents);
-        arbeiter->wait();
-        delete arbeiter;
+    const RtfLeseErgebnis erg = RtfLaden(daten);
+    if (erg.abgebrochen) {
+        r.fehler = QStringLiteral("Laden abgebrochen");
+        return r;
     }
     if (!erg.istRtf) {
         // not RTF: shown as plain text, remembered like a text file
         m_kodierung = TextDekodieren(daten).kodierung;
     }
-    neuesDokument(doc);
+    r.ok = true;
     r.vollstaendig = erg.vollstaendig;
     r.warnung = erg.warnung;
     return r;
+}
+
+namespace {
+
+// While a large document is built on a worker thread the window keeps
+// painting, but no input reaches it (no second load, no typing into the old
+// text); Esc asks the reading to stop. The Esc release that follows a stop
+// is swallowed as well, so it does not go on to the window's Esc key.
+class LadeSperre : public QObject
+{
+public:
+    explicit LadeSperre(std::atomic<bool> &stop) : m_stop(stop) { qApp->installEventFilter(this); }
+    ~LadeSperre() override { qApp->removeEventFilter(this); }
+
+    // The load is over: gone now, or once the Esc key is up again.
+    void beenden()
+    {
+        if (!m_escGedrueckt) {
+            delete this;
+            return;
+        }
+        m_nachlauf = true;
+        QTimer::singleShot(3000, this, [this] { delete this; });
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const bool esc = (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+                         && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape;
+        if (m_nachlauf) {
+            if (esc && e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(e)->isAutoRepeat()) {
+                QTimer::singleShot(0, this, [this] { delete this; });
+                return true;
+            }
+            return QObject::eventFilter(o, e);
+        }
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (esc) {
+                m_escGedrueckt = true;
+                m_stop = true;
+            }
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return QObject::eventFilter(o, e);
+        }
+    }
+
+private:
+    std::atomic<bool> &m_stop;
+    bool m_escGedrueckt = false;
+    bool m_nachlauf = false;
+};
+
+// From this size on a document is built on a worker thread.
+constexpr qsizetype kHintergrundAb = 512 * 1024;
+
+} // namespace
+
+QTextDocument *RichTextBox::dokumentBauen(qsizetype groesse, const std::function<void(QTextDocument &, Abbruch &)> &bauen,
+                                          const std::function<void(int)> &fortschritt)
+{
+    Abbruch abbruch;
+    if (groesse < kHintergrundAb) {
+        auto *doc = new QTextDocument;
+        bauen(*doc, abbruch);
+        return doc;
+    }
+    QThread *gui = thread();
+    QTextDocument *doc = nullptr;
+    QEventLoop schleife;
+    auto *sperre = new LadeSperre(abbruch.stop);
+    QThread *arbeiter = QThread::create([&] {
+        doc = new QTextDocument;
+        bauen(*doc, abbruch);
+        doc->moveToThread(gui);
+    });
+    connect(arbeiter, &QThread::finished, &schleife, &QEventLoop::quit);
+    QTimer takt;
+    int gemeldet = -1;
+    connect(&takt, &QTimer::timeout, &schleife, [&] {
+        const int p = abbruch.prozent;
+        if (p != gemeldet && fortschritt) {
+            gemeldet = p;
+            fortschritt(p);
+        }
+    });
+    if (fortschritt) {
+        gemeldet = 0;
+        fortschritt(0);
+    }
+    takt.start(50);
+    arbeiter->start();
+    // The finished signal is queued to this thread: it cannot get lost
+    // before the loop runs.
+    schleife.exec();
+    arbeiter->wait();
+    delete arbeiter;
+    sperre->beenden();
+    if (abbruch.stop) {
+        delete doc;
+        return nullptr;
+    }
+    return doc;
+}
+
+RtfLeseErgebnis RichTextBox::RtfLaden(const QByteArray &daten, const std::function<void(int)> &fortschritt)
+{
+    RtfLeseErgebnis erg;
+    QTextDocument *doc = dokumentBauen(daten.size(), [&](QTextDocument &d, Abbruch &a) {
+        RtfLeseOptionen o;
+        o.fortschritt = [&a](int p) {
+            a.prozent = p;
+            return !a.stop;
+        };
+        erg = RtfLesen(daten, d, o);
+    }, fortschritt);
+    if (!doc || erg.abgebrochen) {
+        delete doc;
+        erg.abgebrochen = true;
+        return erg;
+    }
+    neuesDokument(doc);
+    return erg;
+}
+
+bool RichTextBox::KlartextLaden(const QString &text, const std::function<void(int)> &fortschritt)
+{
+    QTextDocument *doc = dokumentBauen(text.size() * 2, [&](QTextDocument &d, Abbruch &) {
+        d.setUndoRedoEnabled(false);
+        d.setPlainText(text);
+        d.setUndoRedoEnabled(true);
+        d.setModified(false);
+    }, fortschritt);
+    if (!doc)
+        return false;
+    neuesDokument(doc);
+    return true;
 }
 
 LadeErgebnis RichTextBox::SaveFile(const QString &pfad, int art)
@@ -824,6 +1043,17 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (m_layoutTakt->isActive()
+        && (!m_wartendeTasten.isEmpty() || (e->key() == Qt::Key_End && (e->modifiers() & Qt::ControlModifier)))) {
+        // A jump to the end waits for the background layout (the keys after
+        // it too, so that they act where the user expects).
+        m_wartendeTasten << new QKeyEvent(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
+                                          e->nativeVirtualKey(), e->nativeModifiers(), e->text(),
+                                          e->isAutoRepeat(), ushort(e->count()));
+        viewport()->setCursor(Qt::BusyCursor);
+        e->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
 }
 
@@ -887,6 +1117,28 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         }
     }
     QTextEdit::insertFromMimeData(source);
+}
+
+QVariant RichTextBox::loadResource(int type, const QUrl &name)
+{
+    // QTextDocument decodes data: URLs itself when we hand back nothing; for
+    // every other address it would fall back to reading a local file.
+    // A null image is not enough: the picture handler would then read the
+    // name as a file path itself. A small grey frame stands in instead.
+    if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
+        return QVariant();
+    if (type == QTextDocument::ImageResource) {
+        QImage ersatz(16, 16, QImage::Format_RGB32);
+        ersatz.fill(QColor(0xE0, 0xE0, 0xE0));
+        for (int i = 0; i < 16; ++i) {
+            ersatz.setPixel(i, 0, 0xFF808080);
+            ersatz.setPixel(i, 15, 0xFF808080);
+            ersatz.setPixel(0, i, 0xFF808080);
+            ersatz.setPixel(15, i, 0xFF808080);
+        }
+        return QVariant(ersatz);
+    }
+    return QVariant(QByteArray());
 }
 
 } // namespace km

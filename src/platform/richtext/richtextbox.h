@@ -13,7 +13,11 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVariant>
+
+#include <atomic>
+#include <functional>
 
 namespace km {
 
@@ -38,6 +42,7 @@ public:
     enum Ausrichtung { rtfLeft = 0, rtfRight = 1, rtfCenter = 2 };
 
     explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
 
     // whole content
     QString Text() const;                     // plain text, "\n" between paragraphs
@@ -46,6 +51,15 @@ public:
     void setTextRTF(const QString &rtf);      // RTF, or plain text when it is none
     LadeErgebnis LoadFile(const QString &pfad, int art = rtfRTF);
     LadeErgebnis SaveFile(const QString &pfad, int art = rtfRTF);
+    // RTF (or plain text when the bytes are none) as the new content. From
+    // 512 KB on, the document is built on a worker thread: the window keeps
+    // painting but takes no input, fortschritt (called on this thread) hears
+    // 0-100, and Esc stops the reading - the control then keeps its content
+    // unchanged and the result says abgebrochen.
+    RtfLeseErgebnis RtfLaden(const QByteArray &daten, const std::function<void(int)> &fortschritt = {});
+    // Plain text the same way (Esc is honoured once the text is built);
+    // false: stopped, the content is unchanged.
+    bool KlartextLaden(const QString &text, const std::function<void(int)> &fortschritt = {});
     // Encoding and line ends remembered from the last plain-text load.
     TextKodierung textKodierung() const { return m_kodierung; }
 
@@ -108,6 +122,12 @@ public:
     int RightMargin() const { return m_rightMargin; }
     void setRightMargin(int twips);           // 0 = wrap at the window edge
 
+    // A large document is laid out in the background in short slices right
+    // after it is set (the window stays responsive); a jump to the end
+    // (Strg+Ende) and the keys after it wait for that instead of laying
+    // out everything at once.
+    bool LayoutLaeuft() const;
+
     QColor BackColor() const;
     void setBackColor(const QColor &farbe);
     QString Tag() const { return m_tag; }
@@ -134,9 +154,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    // Pictures come only from the document itself (our own pictures and
+    // data: URLs): a pasted <img src="file:..."> or any other address never
+    // makes the control read a file or fetch anything.
+    QVariant loadResource(int type, const QUrl &name) override;
 
 private:
     template<typename F>
@@ -148,10 +173,26 @@ private:
     void zeichenAendern(const QTextCharFormat &f);
     int maxPos() const;
     void neuesDokument(QTextDocument *doc);
+    struct Abbruch
+    {
+        std::atomic<bool> stop = false;
+        std::atomic<int> prozent = 0;
+    };
+    // A new document built by bauen (on a worker thread from 512 KB on);
+    // nullptr when Esc stopped it.
+    QTextDocument *dokumentBauen(qsizetype groesse, const std::function<void(QTextDocument &, Abbruch &)> &bauen,
+                                 const std::function<void(int)> &fortschritt);
     QString standardFamilie() const;
+
+    void layoutStarten();
+    void layoutSchritt();
 
     QString m_tag;
     TextKodierung m_kodierung;
+    QTimer *m_layoutTakt = nullptr;
+    int m_layoutBis = 0;          // laid out up to this position
+    int m_layoutSchritt = 20000;  // characters per step, adapted to ~5 ms
+    QList<QKeyEvent *> m_wartendeTasten; // owned; replayed once the layout is done
     int m_rightMargin = 0;
     int m_bulletIndent = 0;
 };

@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QTextDocument;
 
 namespace km {
@@ -25,6 +27,7 @@ struct RtfLeseErgebnis
     bool vollstaendig = true;  // false: something could not be read (see warnung)
     QString warnung;           // German text for the error list when not complete
     int bilder = 0;            // pictures found (shown or kept)
+    bool abgebrochen = false;  // the progress callback stopped the reading; the document is incomplete
 };
 
 struct RtfLeseOptionen
@@ -34,6 +37,9 @@ struct RtfLeseOptionen
     bool fragment = false;
     // Depth of nested groups kept; deeper groups are skipped as a whole.
     int maxTiefe = 512;
+    // Called now and then with how far the reading is (0-100), on the thread
+    // that reads; false stops it (RtfLeseErgebnis::abgebrochen).
+    std::function<bool(int prozent)> fortschritt;
 };
 
 // Replaces the content of doc with the RTF (or plain text) in bytes.

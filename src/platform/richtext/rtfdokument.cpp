@@ -331,11 +331,14 @@ RtfLeseErgebnis RtfLesen(const QByteArray &bytes, QTextDocument &doc, const RtfL
     rtf::DokSink sink(doc, optionen.fragment);
     rtf::Parser parser(bytes, sink, optionen.maxTiefe);
     sink.setParser(&parser);
+    if (optionen.fortschritt)
+        parser.setFortschritt(optionen.fortschritt);
     sink.cursor().beginEditBlock();
     parser.lesen();
     sink.cursor().endEditBlock();
-    r.vollstaendig = parser.vollstaendig();
-    r.warnung = parser.warnung();
+    r.abgebrochen = parser.abgebrochen();
+    r.vollstaendig = parser.vollstaendig() && !r.abgebrochen;
+    r.warnung = r.abgebrochen ? QStringLiteral("Das Laden wurde abgebrochen.") : parser.warnung();
     r.bilder = parser.bilder();
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);

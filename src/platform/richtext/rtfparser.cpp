@@ -207,8 +207,11 @@ struct Parser::Impl
         int feld = -1;
     };
 
+    static constexpr std::ptrdiff_t kMeldeSchritt = 64 * 1024;
+
     Parser &p;
     Sink &sink;
+    std::function<bool(int)> fortschritt;
     const char *b;
     const char *e;
     const char *c;
@@ -1154,7 +1157,16 @@ struct Parser::Impl
     void lesen()
     {
         // Not RTF at all is handled by the caller.
+        const char *melden = fortschritt ? c : e;
         while (c < e && !wurzelZu) {
+            if (c >= melden) [[unlikely]] {
+                // now and then: how far, and whether to go on
+                if (!fortschritt(int((c - b) * 100 / std::max<std::ptrdiff_t>(1, e - b)))) {
+                    p.m_abgebrochen = true;
+                    return;
+                }
+                melden = std::min(e, c + kMeldeSchritt);
+            }
             const unsigned char ch = static_cast<unsigned char>(*c);
             if (ch == '{') {
                 ++c;
@@ -1243,6 +1255,11 @@ Parser::Parser(const QByteArray &data, Sink &sink, int maxTiefe)
 }
 
 Parser::~Parser() = default;
+
+void Parser::setFortschritt(std::function<bool(int)> f)
+{
+    d->fortschritt = std::move(f);
+}
 
 void Parser::lesen()
 {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,7 +81,11 @@ class Parser
 public:
     Parser(const QByteArray &data, Sink &sink, int maxTiefe);
     ~Parser();
+    // Called now and then during lesen() with how far it is (0-100); false
+    // stops the reading at once (abgebrochen() then says so).
+    void setFortschritt(std::function<bool(int)> f);
     void lesen();
+    bool abgebrochen() const { return m_abgebrochen; }
 
     const std::vector<Font> &fonts() const { return m_fonts; }
     // Font of a \fN number, nullptr when the table has none.
@@ -101,6 +106,7 @@ private:
     bool m_vollstaendig = true;
     QString m_warnung;
     int m_bilder = 0;
+    bool m_abgebrochen = false;
     friend struct Impl;
 };
 

@@ -1,0 +1,116 @@
+#!/bin/bash
+# Jumping, scrolling, selecting and typing in a 10 MB document, right after
+# it is open and once the background layout is done. A small Qt program
+# (offscreen, no km3) around RichTextBox; times in ms, wall clock.
+# Usage: bench/rtf_scroll.sh [MB]   (needs build-rtf/src/libkm_core.a)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+MB=${1:-10}
+BUILD=${BUILD:-build-rtf}
+ARB=$(mktemp -d /tmp/rtf_scroll.XXXXXX)
+trap 'rm -rf "$ARB"' EXIT
+
+cat > "$ARB/harness.cpp" <<'CPP'
+#include "platform/richtext/richtextbox.h"
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <cstdio>
+
+using namespace km;
+
+static QByteArray dokument(int mb)
+{
+    QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl ;\\red200\\green0\\blue0;}\\f0\\fs24 ";
+    int n = 0;
+    while (r.size() < qsizetype(mb) * 1024 * 1024) {
+        r += "Absatz " + QByteArray::number(++n) + ": Ein Text mit \\b fetten\\b0  W\\'f6rtern, \\i schr\\'e4gen\\i0  "
+             "und \\cf1 roten\\cf0  Teilen; \\f1 etwas Code\\f0  und Umlaute \\'e4\\'f6\\'fc\\'df. Noch ein Satz, damit "
+             "die Zeile umbricht und der Absatz zwei oder drei Zeilen hoch wird.\\par\n";
+    }
+    r += "Das Ende.\\par}";
+    return r;
+}
+
+static double ms(QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+static void taste(QWidget *w, int key, Qt::KeyboardModifiers m = Qt::NoModifier, const QString &text = QString())
+{
+    QKeyEvent p(QEvent::KeyPress, key, m, text);
+    QApplication::sendEvent(w, &p);
+    QKeyEvent r(QEvent::KeyRelease, key, m, text);
+    QApplication::sendEvent(w, &r);
+}
+
+static void messen(RichTextBox &box, const char *phase)
+{
+    QElapsedTimer t;
+    auto zeig = [&](const char *was) {
+        box.viewport()->repaint();
+        std::printf("%-26s %-22s %8.1f ms\n", phase, was, ms(t));
+    };
+    t.start(); taste(&box, Qt::Key_End, Qt::ControlModifier); zeig("Strg+Ende");
+    t.start(); taste(&box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); zeig("Tippen am Ende");
+    t.start(); taste(&box, Qt::Key_Home, Qt::ControlModifier); zeig("Strg+Pos1");
+    t.start(); box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum() / 2); zeig("Bildlauf zur Mitte");
+    t.start(); taste(&box, Qt::Key_A, Qt::ControlModifier); zeig("Alles markieren");
+    t.start(); box.setSelStart(box.document()->characterCount() / 2); box.ensureCursorVisible(); zeig("Sprung zur Mitte");
+    t.start(); taste(&box, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y")); zeig("Tippen in der Mitte");
+    t.start(); box.Find(QStringLiteral("Das Ende"), box.SelStart()); box.ensureCursorVisible(); zeig("Suchsprung ans Ende");
+    t.start(); taste(&box, Qt::Key_Z, Qt::ControlModifier); zeig("Rückgängig");
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int mb = argc > 1 ? atoi(argv[1]) : 10;
+    const QByteArray daten = dokument(mb);
+    std::printf("Dokument: %.1f MB RTF\n", daten.size() / 1048576.0);
+    for (int runde = 0; runde < 2; ++runde) {
+        RichTextBox box;
+        box.resize(1000, 700);
+        box.show();
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        box.RtfLaden(daten);
+        box.viewport()->repaint();
+        std::printf("%-26s %-22s %8.1f ms\n", "Öffnen", "Laden + erstes Bild", ms(t));
+        if (runde == 0) {
+            messen(box, "sofort nach dem Öffnen");
+            continue;
+        }
+        // background layout: run the event loop until the document height stays
+        t.start();
+        double laengsterSchritt = 0;
+        qreal hoehe = -1;
+        QElapsedTimer ruhe;
+        ruhe.start();
+        while (ruhe.elapsed() < 300 && t.elapsed() < 60000) {
+            QElapsedTimer s;
+            s.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            laengsterSchritt = std::max(laengsterSchritt, ms(s));
+            const qreal h = box.document()->documentLayout()->documentSize().height();
+            if (h != hoehe) {
+                hoehe = h;
+                ruhe.restart();
+            }
+        }
+        std::printf("%-26s %-22s %8.1f ms (längster Schritt %.1f ms)\n", "Hintergrundlayout", "bis fertig",
+                    ms(t) - 300, laengsterSchritt);
+        messen(box, "nach dem Hintergrundlayout");
+    }
+    return 0;
+}
+CPP
+
+/usr/lib/qt6/libexec/moc -I src src/platform/richtext/richtextbox.h -o "$ARB/moc_richtextbox.cpp"
+g++ -std=c++20 -O2 -fPIC -I src -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
+    "$ARB/harness.cpp" src/platform/richtext/richtextbox.cpp "$ARB/moc_richtextbox.cpp" \
+    "$BUILD/src/libkm_core.a" $(pkg-config --libs Qt6Widgets) -o "$ARB/harness"
+QT_QPA_PLATFORM=offscreen "$ARB/harness" "$MB"
