@@ -45,6 +45,10 @@ Zwischenablage zwischenablageLesen(const QMimeData *daten)
         z.text = daten->text();
         z.hatText = !z.text.isEmpty();
     }
+    // A picture put there by a Qt program arrives as an image, not as a
+    // format name.
+    if (daten->hasImage())
+        z.hatBild = true;
     for (const QString &f : daten->formats()) {
         if (!f.startsWith(QLatin1String("image/")))
             continue;

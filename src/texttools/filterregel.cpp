@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace km {
 
 namespace {
@@ -175,6 +177,65 @@ bool filterZeilenSpeichern(SettingsStore &store, const QString &sektion, const Q
     store.removeKey(kOptionen, QStringLiteral("EinfügenFilter"));
     store.removeKey(kOptionen, QStringLiteral("EinfügenFilter2"));
     return ok;
+}
+
+
+QString filterDialogTitel(const QString &sektion)
+{
+    return sektion.compare(filterSektion(2), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("Einstellungen Filterliste2:")
+               : QStringLiteral("Einstellungen Filterliste1:");
+}
+
+QStringList filterBeispielZeilen()
+{
+    const QString abstand(5, u' ');
+    return {QStringLiteral("Beispiel-Filter:"),
+            QStringLiteral("\"<\"") + abstand + QStringLiteral("\">\"") + abstand + QStringLiteral("\"x\"") + abstand
+                + QStringLiteral("\"y\""),
+            QStringLiteral("Von ''Anfang'' bis ''Ende'' entfernen:"),
+            QStringLiteral("Dies ist ein <Beispiel> Text."),
+            QStringLiteral("Dies ist ein xy Text."),
+            QStringLiteral("Wenn ein Feld leer ist (''Anfang'' oder ''Ende''), werden nur die Zeichen ersetzt.")};
+}
+
+QStringList filterNeuEinlesenZeilen()
+{
+    return {QStringLiteral("Ja = gespeicherte Werte neu einlesen"), QString(),
+            QStringLiteral("Nein = Standard-Werte einlesen")};
+}
+
+QString absatzzeichenUmschalten(const QString &text)
+{
+    const QChar absatz(0x00B6);
+    QString s = text;
+    if (s.contains(u'\n') || s.contains(u'\r')) {
+        s.replace(QLatin1String("\r\n"), QString(absatz));
+        s.replace(u'\n', absatz);
+        s.replace(u'\r', absatz);
+    } else {
+        s.replace(absatz, QLatin1String("\r\n"));
+    }
+    return s;
+}
+
+QString editorZeilenenden(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(u'\r', u'\n');
+    s.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return s;
+}
+
+QString quelltextSuchwort(const QString &text, int auswahlStart, int auswahlEnde)
+{
+    const int a = qBound(0, std::min(auswahlStart, auswahlEnde), int(text.size()));
+    const int e = qBound(0, std::max(auswahlStart, auswahlEnde), int(text.size()));
+    if (e - a >= 3)
+        return text.mid(a, e - a);
+    const int von = std::max(0, e - 3);
+    return text.mid(von, e - von);
 }
 
 } // namespace km

@@ -73,4 +73,22 @@ bool filterZeilenSpeichern(SettingsStore &store, const QString &sektion, const Q
 // A proposed value "start,end,repl1,repl2" (padded to three commas) as a rule.
 FilterRegel filterAusKommaText(const QString &text, bool code);
 
+// --- texts of the filter dialog ------------------------------------------
+// "Einstellungen Filterliste1:" or "...2:" (an empty section is list 1).
+QString filterDialogTitel(const QString &sektion);
+// The six lines of the example text.
+QStringList filterBeispielZeilen();
+// The question of "Neu einlesen, aktualisieren" (Ja = stored, Nein =
+// proposed rows, Abbrechen).
+QStringList filterNeuEinlesenZeilen();
+// "OK / Abs." with the other mouse button: a text with line breaks shows
+// each of them (CR LF, LF or CR) as the paragraph sign; a text without
+// gets a CR LF for every paragraph sign.
+QString absatzzeichenUmschalten(const QString &text);
+// The text an editor box gives back: its line breaks as CR LF.
+QString editorZeilenenden(const QString &text);
+// The search text of "Text > Quelltext": the selected text when it has at
+// least 3 characters, else the (up to) 3 characters before the caret.
+QString quelltextSuchwort(const QString &text, int auswahlStart, int auswahlEnde);
+
 } // namespace km
