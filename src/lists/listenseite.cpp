@@ -267,6 +267,8 @@ QVariant ListenSeite::headerData(int section, Qt::Orientation orientation, int r
         return {};
     if (role == SymbolRolle && section == Schalter)
         return m_mitInfo ? QStringLiteral("ICONPFEILLINKS") : QStringLiteral("ICONPFEILRECHTS");
+    if (role == Qt::ToolTipRole && section == Schalter)
+        return QStringLiteral("Mehr Info-Spalten Ein/Aus");
     if (role != Qt::DisplayRole)
         return {};
     switch (section) {
@@ -278,6 +280,8 @@ QVariant ListenSeite::headerData(int section, Qt::Orientation orientation, int r
     case Erstellt: return QStringLiteral("Erstellt");
     case Tage: return QStringLiteral("Tage");
     case Rang: return QStringLiteral("Rang");
+    // The arrow of the information switch.
+    case Schalter: return m_mitInfo ? QStringLiteral("«") : QStringLiteral("»");
     default: return QString();
     }
 }

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void abbrechenFragtNachAenderungen();
     void leseraumUebernimmtDatei();
     void fehlendeDateiBekommtFragezeichen();
+    void dateiSuchenTraegtFundEin_data();
     void dateiSuchenTraegtFundEin();
     void dateiReiterFolgenDerListe();
     void adresslisteLaedtErstNachDemHochrollen();
@@ -185,6 +186,11 @@ void TestListenfenster::merkListeZeigtDieMerkdatei()
     QCOMPARE(m.zeile(1).symbol, QStringLiteral("GEMERKT"));
     QVERIFY(m.zeile(1).fett);
     QVERIFY(f->befehle().finde(QStringLiteral("mnuMerkListe"))->markiert());
+    // The toolbar word "Liste" (and "Liste..." of the view menu) toggles to the reading room and back.
+    QCOMPARE(f->befehle().buttonClick(QStringLiteral("Liste")), QStringLiteral("Liste"));
+    QCOMPARE(f->seiten()->zweitfensterGezeigt(), zweitfenster::Leseraum);
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuListe")));
+    QCOMPARE(f->seiten()->zweitfensterGezeigt(), zweitfenster::Liste);
 }
 
 void TestListenfenster::layoutLiestNichtNeuEin()
@@ -375,21 +381,32 @@ void TestListenfenster::fehlendeDateiBekommtFragezeichen()
     QCOMPARE(s.modell().zeile(s.modell().zeileVon(da)).symbol, QStringLiteral("GELESEN"));
 }
 
+void TestListenfenster::dateiSuchenTraegtFundEin_data()
+{
+    QTest::addColumn<int>("wahl");
+    // Ja asks for the folder search window; without it the list's own search runs after a note.
+    QTest::newRow("Ja ohne Ordner-Datei-Suche") << int(Antwort::Ja);
+    QTest::newRow("Nein = Datei suchen") << int(Antwort::Nein);
+}
+
 void TestListenfenster::dateiSuchenTraegtFundEin()
 {
+    QFETCH(int, wahl);
     const QString alt = m_dir->filePath(QStringLiteral("projekt/notiz.rtf"));
     const QString neuPfad = datei(QStringLiteral("projekt/archiv/2025/notiz.rtf"));
     auto f = neu();
     schreiben(f->Merkdatei, eintrag(alt));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
-    m_dlg->antworte(Antwort::Nein);      // "Nein = Datei suchen  (alternativ)"
+    m_dlg->antworte(Antwort(wahl));
+    if (Antwort(wahl) == Antwort::Ja)
+        m_dlg->antworte(Antwort::OK);    // the note about the missing window
     m_dlg->antworte(Antwort::Abbrechen); // "Gefunden: ... Weiter suchen?"
     m_dlg->antworte(Antwort::OK);        // "Ersatz in die Liste eintragen?"
     s.dateiSuchen(0);
     const QList<Frage> fr = m_dlg->fragen();
-    QCOMPARE(fr.at(1).zeilen.at(1), neuPfad);
-    QCOMPARE(fr.at(2).titel, QStringLiteral("Kritzmappe3 - Suchergebnis eintragen"));
+    QCOMPARE(fr.at(fr.size() - 2).zeilen.at(1), neuPfad);
+    QCOMPARE(fr.last().titel, QStringLiteral("Kritzmappe3 - Suchergebnis eintragen"));
     QCOMPARE(s.modell().zeile(0).pfad, neuPfad);
     QCOMPARE(s.modell().zeile(0).gefunden, QStringLiteral("Ja"));
     QVERIFY(s.modell().bearbeitet());

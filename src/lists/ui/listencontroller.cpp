@@ -47,7 +47,8 @@ void ListenController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
     t.setzeHandler(QStringLiteral("mnuMerkListe"), [this] { merkListe(); });
-    t.setzeHandler(QStringLiteral("mnuListe"), [this] { listeUmschalten(); });
+    // The menu entry runs the toolbar word "Liste".
+    t.setzeHandler(QStringLiteral("Liste"), [this] { listeUmschalten(); });
     t.setzeHandler(QStringLiteral("mnuLeseraum"), [this] { leseraumUmschalten(); });
     auto zeigt = [this](int modus) {
         Seiten *s = m_form.seiten();

@@ -12,6 +12,7 @@
 #include "lists/ui/listensymbole.h"
 #include "lists/ui/suchdropdown.h"
 #include "platform/dialoge.h"
+#include "search/suchhilfen.h"
 #include "platform/eingabe.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/shell.h"
@@ -613,12 +614,18 @@ void ListenSeiteFenster::dateiSuchen(int zeile)
         Knoepfe::JaNeinAbbrechen));
     if (a == Antwort::Abbrechen)
         return;
-    if (a == Antwort::Ja && m_form.befehle().sichtbar(QStringLiteral("mnuOrdnersuche"))) {
-        QApplication::clipboard()->setText(name);
-        m_form.befehle().ausfuehren(QStringLiteral("mnuOrdnersuche"));
-        return;
+    if (a == Antwort::Ja) {
+        if (m_form.befehle().sichtbar(QStringLiteral("mnuOrdnersuche"))) {
+            // The folder search starts with its newest search text.
+            SucheMerken(m_form.store(), name);
+            m_form.befehle().ausfuehren(QStringLiteral("mnuOrdnersuche"));
+            return;
+        }
+        // Without the folder search window the list's own search runs.
+        m_form.dialoge().frage(info(titel(QStringLiteral("Datei suchen")),
+                                    {QStringLiteral("Die Ordner-Datei-Suche ist in dieser Version nicht enthalten."),
+                                     QStringLiteral("Weiter mit ''Datei suchen  (alternativ)''.")}));
     }
-    // Without the folder search window the search of the list itself runs.
     const QString vorher = m_form.windowTitle();
     m_form.setWindowTitle(titel(QStringLiteral("Suche: ")) + name + QStringLiteral(" Bitte warten... oder [Esc]"));
     const QString neu = dateiAufLaufwerkSuchen(name, alterPfad);
