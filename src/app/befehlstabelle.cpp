@@ -1,6 +1,7 @@
 #include "app/befehlstabelle.h"
 
 #include "documents/befehle.h"
+#include "texttools/befehle.h"
 
 namespace km {
 
@@ -258,6 +259,10 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuRueckgaengig", "&Rückgängig     Strg+Z", "mnuBearbeiten", T::Befehle, "Rueckgaengig");
     a.eintrag("mnuAusschneiden", "&Ausschneiden     Strg+X", "mnuBearbeiten", T::Textfeld, "Ausschneiden");
     a.eintrag("mnuKopieren", "&Kopieren     [F1]  Strg+C", "mnuBearbeiten", T::Textfeld, "Kopieren");
+    // The paste entries: the control's own paste, then the filtered ones.
+    a.eintrag("mnuEinfuegen", "Einfügen        Strg+V", "mnuBearbeiten", T::Einfuegefilter);
+    for (const Befehl &b : EinfuegeBefehle())
+        t.hinzufuegen(b);
     a.trenner("mnuBearbeiten");
     a.eintrag("mnuZwischenablage", "&Zwischenablage...", "mnuBearbeiten", T::Zwischenablage);
     a.eintrag("mnuPapierkorb", "Papierkorb...", "mnuBearbeiten", T::Befehle, "Papierkorb");
