@@ -438,13 +438,18 @@ private slots:
     // The rows for the command table: unique ids, the exact captions.
     void befehle()
     {
+        // The window's table holds them in "&Bearbeiten" after the
+        // control's own paste.
         Befehlstabelle tabelle = Befehlstabelle::standard();
         const QList<Befehl> zeilen = EinfuegeBefehle();
-        for (const Befehl &b : zeilen) {
-            QVERIFY2(!tabelle.enthaelt(b.id), qPrintable(b.id));
-            tabelle.hinzufuegen(b);
-        }
         QCOMPARE(zeilen.size(), 7);
+        QStringList ids;
+        for (const Befehl *b : tabelle.menue(QStringLiteral("mnuBearbeiten")))
+            ids << b->id;
+        const int start = int(ids.indexOf(QStringLiteral("mnuEinfuegen")));
+        QVERIFY(start > 0);
+        for (int i = 0; i < zeilen.size(); ++i)
+            QCOMPARE(ids.value(start + 1 + i), zeilen.at(i).id);
         QCOMPARE(tabelle.finde(QStringLiteral("mnuEinfuegenX(0)"))->taste, QStringLiteral("Ctrl+T"));
         QCOMPARE(tabelle.finde(QStringLiteral("mnuEinfuegenX(6)"))->text, QStringLiteral("Einfügen 4       ohne <HTML-Tags>"));
         QCOMPARE(tabelle.finde(QStringLiteral("mnuEinfuegenX(1)"))->wort, QStringLiteral("Einfuegen"));
