@@ -311,7 +311,7 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuReiterleiste", "Reiterleiste Ein/Aus", "mnuAnsicht", T::Seiten, "", "", "", "Reiterleiste");
     a.eintrag("mnuGehezumTextende", "Gehe zum Textende Ein/Aus", "mnuAnsicht", T::Laden, "", "", "",
               "GehezumTextende");
-    a.eintrag("mnuUntereSchalterleiste", "Untere Schalterleiste Ein/Aus", "mnuAnsicht", T::Aenderungen, "", "", "",
+    a.eintrag("mnuUntereSchalterleiste", "Untere Schalterleiste Ein/Aus", "mnuAnsicht", T::Seiten, "", "", "",
               "UntereSchalterleisteEinAus");
     a.eintrag("mnuWenigerMehr", "weniger / mehr Funktionen einblenden...", "mnuAnsicht", T::Befehle);
     a.eintrag("mnuEinstellungenSymbolleisteAnsicht", "Einstellungen Symbolleiste...", "mnuAnsicht", T::Befehle);
@@ -320,7 +320,7 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuInfo", "&Info", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuHilfe", "&Hilfe", "mnuHilfeMenue", T::Seiten);
     a.eintrag("mnuProgrammOrdner", "Programm-Ordner... ", "mnuHilfeMenue", T::Befehle);
-    a.eintrag("mnuDateiOrdner", "Datei-Ordner...", "mnuHilfeMenue", T::Hilfsprogramme);
+    a.eintrag("mnuDateiOrdner", "Datei-Ordner...", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuLaufwerkeInfo", "Laufwerke Info", "mnuHilfeMenue", T::Befehle, "Papierkorb");
     a.eintrag("mnuFehlermeldungen", "Fehlermeldungen                           Neu oder überarbeitet", "mnuHilfeMenue",
               T::Seiten);

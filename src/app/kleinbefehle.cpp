@@ -1,6 +1,7 @@
 #include "app/kleinbefehle.h"
 
 #include "app/befehlstabelle.h"
+#include "app/datumformat.h"
 #include "app/pfade.h"
 #include "app/symbolleiste.h"
 #include "settings/settingsstore.h"
@@ -225,12 +226,16 @@ QStringList geschwisterKandidaten(const QString &name)
     return l;
 }
 
-Frage geschwisterFehltFrage(const QString &pfad)
+Frage geschwisterFehltFrage(const QString &pfad, const QString &adresse)
 {
     Frage f;
     f.titel = produkt();
-    f.zeilen = {pfad, QString(), QStringLiteral("Programmdatei nicht gefunden. Noch nicht installiert?"), QString(),
-                QStringLiteral("OK = Internetseite des Herstellers öffnen")};
+    f.zeilen = {pfad, QString(), QStringLiteral("Programmdatei nicht gefunden. Noch nicht installiert?")};
+    if (adresse.isEmpty()) {
+        f.symbol = Symbol::Information;
+        return f;
+    }
+    f.zeilen << QString() << QStringLiteral("OK = Internetseite des Herstellers öffnen: ") + adresse;
     f.knoepfe = Knoepfe::OKAbbrechen;
     f.symbol = Symbol::Frage;
     return f;
@@ -254,6 +259,99 @@ QStringList systemprogrammKandidaten(const QString &kennung)
         return {QStringLiteral("kolourpaint"), QStringLiteral("pinta"), QStringLiteral("gimp"),
                 QStringLiteral("mtpaint")};
     return {};
+}
+
+QList<Programmaufruf> systemsucheKandidaten(const QString &ordner)
+{
+    const QString o = ordner.isEmpty() ? QDir::homePath() : ordner;
+    return {
+        {QStringLiteral("catfish"), {QStringLiteral("--path=") + o}},
+        {QStringLiteral("gnome-search-tool"), {QStringLiteral("--path=") + o}},
+        {QStringLiteral("mate-search-tool"), {QStringLiteral("--path=") + o}},
+        {QStringLiteral("kfind"), {o}},
+        {QStringLiteral("searchmonkey"), {}},
+    };
+}
+
+Frage programmFehltHinweis(const QString &was, const QStringList &kandidaten)
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Programm fehlt");
+    f.zeilen = {was, QString(), QStringLiteral("Kein passendes Programm gefunden. Noch nicht installiert?"), QString(),
+                QStringLiteral("Geeignet wäre eines von diesen:"), kandidaten.join(QStringLiteral(", "))};
+    f.symbol = Symbol::Information;
+    return f;
+}
+
+QString papierkorbOrdner()
+{
+    QString daten = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (daten.isEmpty())
+        daten = QDir::homePath() + QStringLiteral("/.local/share");
+    return daten + QStringLiteral("/Trash/files");
+}
+
+// --- Lower button bar -------------------------------------------------------------------
+
+Frage lampenInfo()
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Info");
+    f.zeilen = {QStringLiteral("LED-Anzeige:"), QStringLiteral("Grün = Der Inhalt ist unverändert"),
+                QStringLiteral("Rot = Der Inhalt wurde verändert"), QString(),
+                QStringLiteral("Einen veränderten Inhalt zur Sicherheit zwischendurch mal speichern."), QString(),
+                QStringLiteral("Sicherung, mehrfach und verschieden:"),
+                QStringLiteral("- Speicherung mit Sicherungskopie (ältere Datei-Versionen)."),
+                QStringLiteral("- Undo (gesicherte Absätze als Momentaufnahmen)"),
+                QStringLiteral("- Backup (Gesamtkopie als Momentaufnahme)"),
+                QStringLiteral("- Auslagern (fertige Teile mit Dateinamen und Zeitstempel im Ordner ablegen)"), QString(),
+                QStringLiteral("Siehe Menü unter > Datei > Sicherungskopien")};
+    f.symbol = Symbol::Information;
+    return f;
+}
+
+Frage zuletztInfo(const QString &caption, const QString &tooltip)
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Info");
+    f.zeilen = {caption, tooltip, QString()};
+    f.symbol = Symbol::Information;
+    return f;
+}
+
+Frage zeichenInfo(const QString &text)
+{
+    const qint64 k = text.count(QLatin1Char('\n'));
+    const qint64 n = text.size() - k;
+    const qint64 ganz = n + 2 * k;
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Info");
+    f.zeilen = {ZahlFormat(double(n), QStringLiteral("#,###0")) + QStringLiteral(" Zeichen + ")
+                    + ZahlFormat(double(k), QStringLiteral("#,###0")) + QStringLiteral(" Zeilenumbrüche = ")
+                    + ZahlFormat(double(ganz), QStringLiteral("#,###0")) + QStringLiteral(" Zeichen"),
+                QString(), QStringLiteral("Tipp: Einen Text mit begrenzter Anzahl für Zeichen erstellen (Formulare)."),
+                QStringLiteral("Hinweis: Ein Absatz-Ende (¶ Return bzw. Zeilenumbruch) hat zwei abschließende unsichtbare Zeichen."),
+                QStringLiteral("Bei Bedarf in den Text klicken und markieren (Anzeige Zeichen-Anzahl und Schrifttyp).")};
+    f.symbol = Symbol::Information;
+    return f;
+}
+
+QString speicherInfoText(const QString &pfad, const QString &caption, qint64 laenge)
+{
+    return pfad + QStringLiteral("\n\n") + caption + QStringLiteral(" (") + ZahlFormat(double(laenge), QStringLiteral("###,#"))
+        + QStringLiteral(" Bytes)");
+}
+
+Frage speicherInfo(const QString &pfad, const QString &caption, qint64 laenge)
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Info");
+    f.zeilen = {speicherInfoText(pfad, caption, laenge), QString(), QString(),
+                QStringLiteral("Tipp: Info-Kopie ''Einfügen'' > rechte Maustaste"), QString(),
+                QStringLiteral("Info in die Zwischenablage kopieren?")};
+    f.knoepfe = Knoepfe::OKAbbrechen;
+    f.symbol = Symbol::Frage;
+    return f;
 }
 
 // --- Captions -------------------------------------------------------------------------

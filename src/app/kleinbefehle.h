@@ -80,12 +80,41 @@ QString dateiOrdnerZiel(bool listeGezeigt, const QString &listenpfad, const QStr
 // Sibling programs ("pfadschau", "lumigraf"): the candidate executables in
 // search order; the first existing one is started.
 QStringList geschwisterKandidaten(const QString &name);
-// The question when none is installed (OK opens the maker's web page).
-Frage geschwisterFehltFrage(const QString &pfad);
+// The question when none is installed: OK opens the maker's web page
+// `adresse`; without an address only the note is shown.
+Frage geschwisterFehltFrage(const QString &pfad, const QString &adresse = QString());
 
 // Linux programs standing in for the old system entries ("control", "calc",
 // "taskmgr", "mspaint", "wordpad"): candidates in order of preference.
 QStringList systemprogrammKandidaten(const QString &kennung);
+
+// A program with its argument list (never a command line glued from text).
+struct Programmaufruf
+{
+    QString programm;
+    QStringList argumente;
+};
+// "Suchin", answer Nein: the desktop's file search started in `ordner`,
+// candidates in order of preference.
+QList<Programmaufruf> systemsucheKandidaten(const QString &ordner);
+// The note when none of the programs standing in for `was` is installed.
+Frage programmFehltHinweis(const QString &was, const QStringList &kandidaten);
+// The folder of the home trash that holds the trashed files.
+QString papierkorbOrdner();
+
+// --- Label clicks of the lower button bar ---------------------------------------------
+
+// The lamps LED1/LED1B: what green and red mean.
+Frage lampenInfo();
+// Last-saved label: its caption, its tooltip and an empty line.
+Frage zuletztInfo(const QString &caption, const QString &tooltip);
+// Character count label: characters without line breaks + line breaks
+// (each counted as two) = the view's full length.
+Frage zeichenInfo(const QString &text);
+// Save label, other buttons: path, caption and length; OK copies the info
+// text (the first line group) to the clipboard.
+Frage speicherInfo(const QString &pfad, const QString &caption, qint64 laenge);
+QString speicherInfoText(const QString &pfad, const QString &caption, qint64 laenge);
 
 // --- Captions refreshed when menus open ------------------------------------------------
 

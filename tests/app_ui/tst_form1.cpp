@@ -2,6 +2,7 @@
 // answers and a clock that stands still until a test moves it.
 
 #include "testmain.h"
+#include "form1umgebung.h"
 
 #include "app/datumformat.h"
 #include "app/pfade.h"
@@ -26,23 +27,6 @@
 using namespace km;
 
 namespace {
-
-// Records what would have been opened instead of starting programs.
-class ShellProtokoll : public Shell
-{
-public:
-    QStringList geoeffnet;
-    bool oeffnenAls(const QString &pfad, const QString &mime, QString *) override
-    {
-        geoeffnet << mime + QLatin1Char(' ') + pfad;
-        return true;
-    }
-    bool oeffnen(const QString &pfad, QString *) override
-    {
-        geoeffnet << pfad;
-        return true;
-    }
-};
 
 const QString kOpt = QStringLiteral("Optionen");
 
@@ -80,51 +64,25 @@ private Q_SLOTS:
 private:
     // A fresh window on the test's store, clock and answers.
     std::unique_ptr<Form1> neu(const QString &startargument = QString());
-    SettingsStore &store() { return *m_store; }
+    SettingsStore &store() { return m_u->store; }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<TestUhr> m_uhr;
-    std::unique_ptr<ScriptedDialoge> m_dlg;
-    std::unique_ptr<ShellProtokoll> m_shell;
-    std::unique_ptr<Klang> m_klang;
-    std::function<void(const QString &)> m_lader;
-    QStringList m_geladen;
+    std::unique_ptr<test::Form1Umgebung> m_u;
 };
 
 void TestForm1::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<SettingsStore>(m_dir->filePath(QStringLiteral("Kritzmappe3.sqlite")));
-    m_uhr = std::make_unique<TestUhr>(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)));
-    m_dlg = std::make_unique<ScriptedDialoge>();
-    m_dlg->setUnerwartetHandler([](const QString &t) { QTest::qFail(qPrintable(t), __FILE__, __LINE__); });
-    m_shell = std::make_unique<ShellProtokoll>();
-    m_klang = std::make_unique<Klang>(nullptr);
-    m_klang->setAusgabe(false);
-    m_geladen.clear();
+    m_u = std::make_unique<test::Form1Umgebung>();
 }
 
 void TestForm1::cleanup()
 {
-    QCOMPARE(m_dlg->offeneAntworten(), 0);
-    m_klang.reset();
-    m_store.reset();
-    m_dir.reset();
+    QCOMPARE(m_u->dlg.offeneAntworten(), 0);
+    m_u.reset();
 }
 
 std::unique_ptr<Form1> TestForm1::neu(const QString &startargument)
 {
-    Form1Abhaengigkeiten abh;
-    abh.einstellungsdatei = m_store->file();
-    abh.uhr = m_uhr.get();
-    abh.dialoge = m_dlg.get();
-    abh.shell = m_shell.get();
-    abh.klang = m_klang.get();
-    abh.startargument = startargument;
-    auto f = std::make_unique<Form1>(abh);
-    f->setDateiLader([this](const QString &p) { m_geladen << p; });
-    return f;
+    return m_u->form(startargument);
 }
 
 void TestForm1::ersterStart()
@@ -132,7 +90,7 @@ void TestForm1::ersterStart()
     auto f = neu(QStringLiteral("/home/anna/brief.rtf"));
     QVERIFY(f->starten());
     QVERIFY(f->isVisible());
-    QCOMPARE(m_dlg->protokoll().size(), 0);
+    QCOMPARE(m_u->dlg.protokoll().size(), 0);
     QCOMPARE(f->windowTitle(), QStringLiteral("Kritzmappe3 - Tipp: Datei > ''Einstellungen'' aus Datei einlesen."));
     const double dpi = f->screen()->logicalDotsPerInch();
     const int seite = qRound(12000 * dpi / 1440);
@@ -143,7 +101,7 @@ void TestForm1::ersterStart()
     QVERIFY(!f->startdateiTimerAktiv());
     QVERIFY(f->Kritzmappe_Zwischenraum.endsWith(QStringLiteral("/Kritzmappe3/Kritzmappe3_Zwischenraum.rtf")));
     QCOMPARE(store().read(kOpt, QStringLiteral("Programm_gestartet")), QStringLiteral("Di 10.03.2026 09:30"));
-    QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_uhr->jetzt()));
+    QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_u->uhr.jetzt()));
     QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("0"));
     QVERIFY(!store().read(kOpt, QStringLiteral("PfadProgramm")).isEmpty());
     QVERIFY(!f->fehlerLampeAn());
@@ -157,11 +115,11 @@ void TestForm1::neustartNachAbsturz_Abbrechen()
 {
     store().write(kOpt, QStringLiteral("Programm_gestartet"), QStringLiteral("Mo 09.03.2026 22:10"));
     store().write(kOpt, QStringLiteral("FensterPositionEinschalten"), QStringLiteral("1"));
-    m_dlg->antworte(Antwort::Abbrechen);
+    m_u->dlg.antworte(Antwort::Abbrechen);
     auto f = neu();
     QVERIFY(!f->starten());
     QVERIFY(!f->isVisible());
-    const Frage q = m_dlg->letzteFrage();
+    const Frage q = m_u->dlg.letzteFrage();
     QCOMPARE(q.titel, QStringLiteral("Kritzmappe3 - neu starten"));
     QCOMPARE(q.zeilen, (QStringList{QStringLiteral("Hinweis:"), QString(),
                                     QStringLiteral("Das Programm läuft schon oder war vor dem Beenden abgestürzt? "),
@@ -175,7 +133,7 @@ void TestForm1::neustartNachAbsturz_Abbrechen()
     QVERIFY(f->close());
     QCOMPARE(store().read(kOpt, QStringLiteral("Programm_gestartet")), QStringLiteral("Mo 09.03.2026 22:10"));
     QVERIFY(!store().contains(kOpt, QStringLiteral("Startzeit")));
-    QCOMPARE(m_dlg->fragen().size(), 1);
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
 }
 
 void TestForm1::neustartNachAbsturz_OK()
@@ -184,7 +142,7 @@ void TestForm1::neustartNachAbsturz_OK()
     // The saved position is not applied in this case.
     store().write(kOpt, QStringLiteral("FensterPositionEinschalten"), QStringLiteral("1"));
     store().write(kOpt, QStringLiteral("FensterPosLinks"), QStringLiteral("-1"));
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     auto f = neu();
     QVERIFY(f->starten());
     QVERIFY(!(f->windowState() & Qt::WindowMaximized));
@@ -218,7 +176,7 @@ void TestForm1::laufzeitNeuerTag()
     QCOMPARE(f->Laufzeitheute, heute);
     if (heute == 0) {
         QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("0"));
-        QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_uhr->jetzt()));
+        QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_u->uhr.jetzt()));
     } else {
         QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), startzeit);
     }
@@ -231,16 +189,16 @@ void TestForm1::laufzeitAnzeige()
     auto f = neu();
     QVERIFY(f->starten());
     QCOMPARE(f->hilfeMenue()->title(), QStringLiteral("?       Heute= 00:10:00"));
-    m_uhr->weiter(3661);
+    m_u->uhr.weiter(3661);
     f->Laufzeit_Tick();
     QCOMPARE(f->ZeitvergangeneProgramm, qint64(3661));
     QCOMPARE(f->hilfeMenue()->title(), QStringLiteral("?       Heute= 01:11:01"));
     // Every full minute the day's total is stored.
     QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("4261"));
 
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     f->menueEintrag(QStringLiteral("Laufzeit-Info Heute="))->trigger();
-    const Frage q = m_dlg->letzteFrage();
+    const Frage q = m_u->dlg.letzteFrage();
     QCOMPARE(q.zeilen, (QStringList{QStringLiteral("10:31 Uhrzeit im Computer"), QString(), QStringLiteral("Erster Programmstart heute:"),
                                     QStringLiteral("07:00 Dienstag 10.03.2026"), QString(), QStringLiteral("Aktueller Programmstart heute:"),
                                     QStringLiteral("09:30 Dienstag 10.03.2026"), QStringLiteral("Laufzeit = 01:01:01"), QString(),
@@ -269,7 +227,7 @@ void TestForm1::fensterpositionSpeichernUndEinschalten()
     f->menueEintrag(QStringLiteral("Fensterposition speichern"))->trigger();
     QCOMPARE(store().readNumber(kOpt, QStringLiteral("FensterPosRechts")), qRound64(300 * 1440 / dpi));
     QCOMPARE(store().readNumber(kOpt, QStringLiteral("FensterPosLinks")), qRound64(30 * 1440 / dpi));
-    QCOMPARE(m_klang->gespielt().last(), QStringLiteral("standard"));
+    QCOMPARE(m_u->klang.gespielt().last(), QStringLiteral("standard"));
 
     // Switched off: the default place; "Gehe zu" switches on and goes there.
     f->resize(500, 500);
@@ -310,14 +268,14 @@ void TestForm1::startdatei()
     QCOMPARE(f->windowTitle(), QStringLiteral("Kritzmappe3"));
     f->TimerStartdatei_Timer();
     QCOMPARE(f->Eingabefeld()->text(), QStringLiteral("Startdatei wird geladen. Bitte warten..."));
-    QVERIFY(m_geladen.isEmpty());
+    QVERIFY(m_u->geladen.isEmpty());
     if (eingabe)
         QTest::keyClick(f->Text1(), Qt::Key_X);
-    m_uhr->weiter(1);
+    m_u->uhr.weiter(1);
     f->Laufzeit_Tick();
     f->TimerStartdatei_Timer();
     QVERIFY(!f->startdateiTimerAktiv());
-    QCOMPARE(m_geladen, geladen);
+    QCOMPARE(m_u->geladen, geladen);
     if (eingabe)
         QCOMPARE(f->Eingabefeld()->text(), QString());
 }
@@ -349,9 +307,9 @@ void TestForm1::startdateiFragen()
     QVERIFY(f->starten());
     store().write(kOpt, QStringLiteral("Startdatei"), vorher);
     for (int a : antworten)
-        m_dlg->antworte(Antwort(a));
+        m_u->dlg.antworte(Antwort(a));
     f->menueEintrag(QStringLiteral("Startdatei..."))->trigger();
-    const QList<Frage> fragen = m_dlg->fragen();
+    const QList<Frage> fragen = m_u->dlg.fragen();
     QCOMPARE(fragen.size(), antworten.size());
     QCOMPARE(fragen[0].zeilen.value(2), vorher == QLatin1String("1")
                  ? QStringLiteral("Ja = EINSCHALTEN x       (weitere Auswahl...)")
@@ -370,13 +328,13 @@ void TestForm1::startdateiFragen()
 
 void TestForm1::notizenLegtDateiAn()
 {
-    const QString pfad = m_dir->filePath(QStringLiteral("Ordner {neu}/Kritzmappe3 Notizen.rft"));
+    const QString pfad = m_u->dir.filePath(QStringLiteral("Ordner {neu}/Kritzmappe3 Notizen.rft"));
     store().write(kOpt, QStringLiteral("Notizdatei"), pfad);
     auto f = neu();
     QVERIFY(f->starten());
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     f->menueEintrag(QStringLiteral("Notizen"))->trigger();
-    const Frage q = m_dlg->letzteFrage();
+    const Frage q = m_u->dlg.letzteFrage();
     QCOMPARE(q.titel, QStringLiteral("Kritzmappe3"));
     QCOMPARE(q.zeilen, (QStringList{QStringLiteral("Datei nicht gefunden. Neue Datei erstellen?"), pfad,
                                     QStringLiteral("Tipp: Datei verschoben, umbenannt oder gelöscht?"),
@@ -387,13 +345,13 @@ void TestForm1::notizenLegtDateiAn()
     QVERIFY(rtf.startsWith("{\\rtf1"));
     QVERIFY(rtf.contains("Ordner \\{neu\\}/Kritzmappe3 Notizen.rft\\par"));
     QVERIFY(rtf.contains("Notizen bearbeiten und speichern.\\par"));
-    QCOMPARE(m_shell->geoeffnet, QStringList{QStringLiteral("application/rtf ") + pfad});
-    QCOMPARE(m_klang->gespielt().last(), QStringLiteral("blubb"));
+    QCOMPARE(m_u->shell.geoeffnet, QStringList{QStringLiteral("application/rtf ") + pfad});
+    QCOMPARE(m_u->klang.gespielt().last(), QStringLiteral("blubb"));
 
     // Second time: the file is there, no question.
     f->Notizen();
-    QCOMPARE(m_shell->geoeffnet.size(), 2);
-    QCOMPARE(m_dlg->fragen().size(), 1);
+    QCOMPARE(m_u->shell.geoeffnet.size(), 2);
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
 }
 
 void TestForm1::kritzmappeOrdner_data()
@@ -418,24 +376,24 @@ void TestForm1::kritzmappeOrdner()
     store().write(kOpt, QStringLiteral("Notizdatei"), QStringLiteral("/alt.rft"));
     auto f = neu();
     QVERIFY(f->starten());
-    m_dlg->antworte(Antwort(antwort));
+    m_u->dlg.antworte(Antwort(antwort));
     if (gewaehlt != QLatin1String("-"))
-        m_dlg->dateiAntwort(gewaehlt);
+        m_u->dlg.dateiAntwort(gewaehlt);
     f->menueEintrag(QStringLiteral("Kritzmappe Ordner..."))->trigger();
     const QString standard = Dokumentenordner() + QStringLiteral("Kritzmappe3 Notizen.rft");
-    const Frage q = m_dlg->fragen().first();
+    const Frage q = m_u->dlg.fragen().first();
     QCOMPARE(q.titel, QStringLiteral("Kritzmappe3 - Datei für Kritzmappe"));
     QCOMPARE(q.zeilen, (QStringList{QStringLiteral("/alt.rft"), QStringLiteral("Einstellung ändern?"),
                                     QStringLiteral("Ja  = Standard-Einstellung (") + standard + QStringLiteral(")"),
                                     QStringLiteral("Nein = Datei wählen...")}));
     if (gewaehlt != QLatin1String("-")) {
-        const DateiFrage d = m_dlg->protokoll().last().datei;
+        const DateiFrage d = m_u->dlg.protokoll().last().datei;
         QCOMPARE(d.titel, QStringLiteral("Eine Datei für Kritzmappe auswählen... "));
         QCOMPARE(d.filter.size(), 3);
         QCOMPARE(d.filterIndex, 0);
     }
     QCOMPARE(store().read(kOpt, QStringLiteral("Notizdatei")), erwartet == QLatin1String("=") ? standard : erwartet);
-    QCOMPARE(m_klang->gespielt().isEmpty() ? QString() : m_klang->gespielt().last(), ton);
+    QCOMPARE(m_u->klang.gespielt().isEmpty() ? QString() : m_u->klang.gespielt().last(), ton);
 }
 
 void TestForm1::fehlerlisteLampe()
@@ -455,22 +413,22 @@ void TestForm1::beendenOhneBuchKeinBak()
     QVERIFY(f->starten());
     f->Text1veraendert = true;
     QVERIFY(f->Buch.isEmpty());
-    m_dlg->antworte(Antwort::Nein);      // Vor dem Verlassen speichern?
-    m_dlg->antworte(Antwort::Abbrechen); // no start-menu entry
+    m_u->dlg.antworte(Antwort::Nein);      // Vor dem Verlassen speichern?
+    m_u->dlg.antworte(Antwort::Abbrechen); // no start-menu entry
     const QString alt = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    m_uhr->weiter(125);
+    QDir::setCurrent(m_u->dir.path());
+    m_u->uhr.weiter(125);
     QVERIFY(f->close());
     QDir::setCurrent(alt);
-    QCOMPARE(m_dlg->fragen().first().zeilen.last(), QStringLiteral("Vor dem Verlassen speichern?"));
-    QCOMPARE(m_dlg->fragen().first().titel, QStringLiteral("Kritzmappe3 - Text"));
-    QDirIterator it(m_dir->path(), {QStringLiteral("*~.bak")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QCOMPARE(m_u->dlg.fragen().first().zeilen.last(), QStringLiteral("Vor dem Verlassen speichern?"));
+    QCOMPARE(m_u->dlg.fragen().first().titel, QStringLiteral("Kritzmappe3 - Text"));
+    QDirIterator it(m_u->dir.path(), {QStringLiteral("*~.bak")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     QVERIFY(!it.hasNext());
-    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("~.bak"))));
+    QVERIFY(!QFile::exists(m_u->dir.filePath(QStringLiteral("~.bak"))));
     // Clean exit.
     QCOMPARE(store().read(kOpt, QStringLiteral("Programm_gestartet"), QStringLiteral("?")), QString());
     QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("125"));
-    QCOMPARE(m_klang->gespielt().last(), QStringLiteral("standard"));
+    QCOMPARE(m_u->klang.gespielt().last(), QStringLiteral("standard"));
 }
 
 void TestForm1::beendenAbbrechenBleibtOffen()
@@ -478,10 +436,10 @@ void TestForm1::beendenAbbrechenBleibtOffen()
     auto f = neu();
     QVERIFY(f->starten());
     f->Text1veraendert = true;
-    m_dlg->antworte(Antwort::Abbrechen); // Vor dem Verlassen speichern?
+    m_u->dlg.antworte(Antwort::Abbrechen); // Vor dem Verlassen speichern?
     QVERIFY(!f->close());
     QVERIFY(f->isVisible());
-    QCOMPARE(m_dlg->fragen().size(), 1);
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
     QVERIFY(!store().read(kOpt, QStringLiteral("Programm_gestartet")).isEmpty());
 }
 
@@ -492,11 +450,11 @@ void TestForm1::beendenLoeschtEinstellungen()
     store().write(kOpt, QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"), QStringLiteral("1"));
     auto f = neu();
     QVERIFY(f->starten());
-    m_dlg->antworte(Antwort::Abbrechen); // Speichern?
-    m_dlg->antworte(Antwort::Nein);      // Werte zurücksetzen: delete all
-    m_dlg->antworte(Antwort::Abbrechen); // start-menu entry
+    m_u->dlg.antworte(Antwort::Abbrechen); // Speichern?
+    m_u->dlg.antworte(Antwort::Nein);      // Werte zurücksetzen: delete all
+    m_u->dlg.antworte(Antwort::Abbrechen); // start-menu entry
     QVERIFY(f->beenden());
-    const Frage wipe = m_dlg->fragen().at(1);
+    const Frage wipe = m_u->dlg.fragen().at(1);
     QCOMPARE(wipe.titel, QStringLiteral("Kritzmappe3 - Werte zurücksetzen"));
     QCOMPARE(wipe.zeilen.value(4), QStringLiteral("             (Alte Einstellungen einlesen)"));
     QCOMPARE(wipe.zeilen.last(), QStringLiteral("Nein = Alle Einträge löschen (Neuzustand)"));
@@ -509,16 +467,16 @@ void TestForm1::programmeintragWirdAngelegt()
 {
     auto f = neu();
     QVERIFY(f->starten());
-    m_dlg->antworte(Antwort::Abbrechen); // Speichern?
-    m_dlg->antworte(Antwort::OK);        // Programm merken?
+    m_u->dlg.antworte(Antwort::Abbrechen); // Speichern?
+    m_u->dlg.antworte(Antwort::OK);        // Programm merken?
     QVERIFY(f->beenden());
     // Unchanged and never saved: "Speichern?" with an empty path line.
-    const Frage speichern = m_dlg->fragen().first();
+    const Frage speichern = m_u->dlg.fragen().first();
     QCOMPARE(speichern.zeilen, (QStringList{QString(), QString(), QStringLiteral("Datei nicht gefunden. Neu, gelöscht, verschoben, umbenannt?"),
                                             QString(), QStringLiteral("Speichern?")}));
     QCOMPARE(speichern.knoepfe, Knoepfe::OKAbbrechen);
     QCOMPARE(ScriptedDialoge::vorgabeIndex(speichern), 1);
-    const Frage q = m_dlg->letzteFrage();
+    const Frage q = m_u->dlg.letzteFrage();
     QCOMPARE(q.titel, QStringLiteral("Kritzmappe3"));
     QCOMPARE(q.zeilen, (QStringList{QStringLiteral("Der Eintrag in der Software-Liste fehlt. Siehe in '' >Start > Programme''."),
                                     QString(), QStringLiteral("Programm merken?")}));
@@ -529,15 +487,15 @@ void TestForm1::programmeintragWirdAngelegt()
     const QString text = QString::fromUtf8(d.readAll());
     QVERIFY(text.contains(QStringLiteral("Exec=") + QCoreApplication::applicationFilePath()));
     QVERIFY(text.contains(QStringLiteral("Path=") + Programmordner()));
-    QVERIFY(m_klang->gespielt().contains(QStringLiteral("blubb")));
+    QVERIFY(m_u->klang.gespielt().contains(QStringLiteral("blubb")));
 
     // The next shutdown finds it and does not ask.
-    m_dlg->leeren();
+    m_u->dlg.leeren();
     auto g = neu();
     QVERIFY(g->starten());
-    m_dlg->antworte(Antwort::Abbrechen); // Speichern?
+    m_u->dlg.antworte(Antwort::Abbrechen); // Speichern?
     QVERIFY(g->beenden());
-    QCOMPARE(m_dlg->fragen().size(), 1);
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
 }
 
 KM_GUI_TEST_MAIN(TestForm1)

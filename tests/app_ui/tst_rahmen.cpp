@@ -3,6 +3,7 @@
 // through resizes, and menus and toolbar that show only what does something.
 
 #include "testmain.h"
+#include "form1umgebung.h"
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
@@ -10,6 +11,10 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
+#include "app/ui/untereleiste.h"
+#include "app/kleinbefehle.h"
+#include "app/pfade.h"
+#include "documents/ui/dokumentcontroller.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
@@ -17,6 +22,10 @@
 #include "settings/settingsstore.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBlock>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -48,51 +57,37 @@ private Q_SLOTS:
     void menuesZeigenNurWasEtwasTut_data();
     void menuesZeigenNurWasEtwasTut();
     void reiterNurFuerVorhandeneSeiten();
+    void untereLeisteNurAufTextseite();
+    void untereLeisteLampeUndKlicks();
+    void befehleNachAussen_data();
+    void befehleNachAussen();
+    void papierkorbOhneDesktop();
+    void systemprogrammFehlt();
+    void bildSkalieren_data();
+    void bildSkalieren();
+    void bildOhneMarkierung();
+    void suchinOhneOrdnersuche();
 
 private:
     std::unique_ptr<Form1> neu();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<TestUhr> m_uhr;
-    std::unique_ptr<ScriptedDialoge> m_dlg;
-    std::unique_ptr<Shell> m_shell;
-    std::unique_ptr<Klang> m_klang;
+    std::unique_ptr<test::Form1Umgebung> m_u;
 };
 
 void TestRahmen::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<SettingsStore>(m_dir->filePath(QStringLiteral("Kritzmappe3.sqlite")));
-    m_uhr = std::make_unique<TestUhr>(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)));
-    m_dlg = std::make_unique<ScriptedDialoge>();
-    m_dlg->setUnerwartetHandler([](const QString &t) { QTest::qFail(qPrintable(t), __FILE__, __LINE__); });
-    m_shell = std::make_unique<Shell>();
-    m_klang = std::make_unique<Klang>(nullptr);
-    m_klang->setAusgabe(false);
+    m_u = std::make_unique<test::Form1Umgebung>();
 }
 
 void TestRahmen::cleanup()
 {
-    QCOMPARE(m_dlg->offeneAntworten(), 0);
-    m_klang.reset();
-    m_store.reset();
-    m_dir.reset();
+    QCOMPARE(m_u->dlg.offeneAntworten(), 0);
+    m_u.reset();
 }
 
 std::unique_ptr<Form1> TestRahmen::neu()
 {
-    Form1Abhaengigkeiten abh;
-    abh.einstellungsdatei = m_store->file();
-    abh.uhr = m_uhr.get();
-    abh.dialoge = m_dlg.get();
-    abh.shell = m_shell.get();
-    abh.klang = m_klang.get();
-    auto f = std::make_unique<Form1>(abh);
-    f->setDateiLader([](const QString &) {});
-    if (!f->starten())
-        return nullptr;
-    return f;
+    return m_u->gestartet();
 }
 
 void TestRahmen::hilfeVonFehlerseiteLandetAufText()
@@ -156,7 +151,7 @@ void TestRahmen::backupOhneBak()
 {
     auto f = neu();
     QVERIFY(f);
-    f->Buch = m_dir->filePath(QStringLiteral("Neu1.rtf"));
+    f->Buch = m_u->dir.filePath(QStringLiteral("Neu1.rtf"));
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuBackupSeite")));
     QCOMPARE(f->Seiteaktuell, seite::Backup);
     QCOMPARE(f->seiten()->text1b()->Text(), backupFehltText());
@@ -194,7 +189,7 @@ void TestRahmen::strgWWechselt()
 
 void TestRahmen::notizBleibtNachGroesse()
 {
-    m_store->write(kOpt, QStringLiteral("Zwischenraumfenster"), QStringLiteral("1"));
+    m_u->store.write(kOpt, QStringLiteral("Zwischenraumfenster"), QStringLiteral("1"));
     auto f = neu();
     QVERIFY(f);
     QVERIFY(f->seiten()->panel()->isVisible());
@@ -207,7 +202,7 @@ void TestRahmen::notizBleibtNachGroesse()
     // Alt+Z closes it; the stored mode follows and survives the next resize.
     QTest::keyRelease(f->Text1(), Qt::Key_Z, Qt::AltModifier);
     QVERIFY(!f->seiten()->panel()->isVisible());
-    QCOMPARE(m_store->read(kOpt, QStringLiteral("Zwischenraumfenster")), QStringLiteral("0"));
+    QCOMPARE(m_u->store.read(kOpt, QStringLiteral("Zwischenraumfenster")), QStringLiteral("0"));
     f->resize(f->width() - 40, f->height() - 30);
     QCoreApplication::processEvents();
     QVERIFY(!f->seiten()->panel()->isVisible());
@@ -219,12 +214,12 @@ void TestRahmen::notizBleibtNachGroesse()
     QVERIFY(!f->seiten()->panel()->isVisible());
     QTest::keyRelease(f->Text1(), Qt::Key_Escape);
     QVERIFY(f->seiten()->panel()->isVisible());
-    QCOMPARE(m_store->read(kOpt, QStringLiteral("Zwischenraumfenster")), QStringLiteral("1"));
+    QCOMPARE(m_u->store.read(kOpt, QStringLiteral("Zwischenraumfenster")), QStringLiteral("1"));
 }
 
 void TestRahmen::notizWirdGeladenUndGespeichert()
 {
-    m_store->write(kOpt, QStringLiteral("Zwischenraumfenster"), QStringLiteral("0"));
+    m_u->store.write(kOpt, QStringLiteral("Zwischenraumfenster"), QStringLiteral("0"));
     auto f = neu();
     QVERIFY(f);
     const QString datei = f->Kritzmappe_Zwischenraum;
@@ -243,7 +238,7 @@ void TestRahmen::notizWirdGeladenUndGespeichert()
     f->seiten()->text1c()->moveCursor(QTextCursor::End);
     f->seiten()->text1c()->setSelText(QStringLiteral(", Milch"));
     // The shutdown's own questions (no file, start-menu entry) are not the point here.
-    m_dlg->setUnerwartetHandler([](const QString &) {});
+    m_u->dlg.setUnerwartetHandler([](const QString &) {});
     QVERIFY(f->beenden());
     RichTextBox neuGelesen;
     QVERIFY(neuGelesen.LoadFile(datei).ok);
@@ -258,7 +253,11 @@ void TestRahmen::menuesZeigenNurWasEtwasTut_data()
     QTest::newRow("Hilfe-Seite") << QStringLiteral("mnuHilfeSeite") << true;
     QTest::newRow("Laufzeit-Info") << QStringLiteral("mnuLaufzeitInfo") << true;
     QTest::newRow("Zwischenablage: Teil fehlt") << QStringLiteral("mnuZwischenablage") << false;
-    QTest::newRow("Papierkorb: Wort ohne Handler") << QStringLiteral("mnuPapierkorb") << false;
+    QTest::newRow("Papierkorb") << QStringLiteral("mnuPapierkorb") << true;
+    QTest::newRow("Untere Schalterleiste") << QStringLiteral("mnuUntereSchalterleiste") << true;
+    QTest::newRow("Bild verkleinern") << QStringLiteral("mnuBildHalbieren") << true;
+    QTest::newRow("Anderes Bildprogramm: Teil fehlt") << QStringLiteral("mnuBildProgrammWaehlen") << false;
+    QTest::newRow("Update-Seite: Teil fehlt") << QStringLiteral("mnuHerstellerSeite") << false;
     QTest::newRow("Schrift-Menü: Teil fehlt") << QStringLiteral("mnuSchrift") << false;
     QTest::newRow("Drucken: Teil fehlt") << QStringLiteral("mnuDrucken") << false;
 }
@@ -286,7 +285,7 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
     for (int i = 0; i < t->count(); ++i)
         if (t->isTabVisible(i))
             gezeigt << t->tabData(i).toString();
-    QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Backup"), QStringLiteral("Browser")}));
+    QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Backup"), QStringLiteral("Browser")}));
     QVERIFY(!f->menueleiste()->knopf(QStringLiteral("Fett"))->isVisible());
 
     // A controller wires its rows; menus, toolbar and tabs follow.
@@ -305,6 +304,218 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
     QVERIFY(t->isTabVisible(3));
     f->menueleiste()->menueAktualisieren(QStringLiteral("mnuBearbeiten"));
     QVERIFY(f->menueleiste()->aktion(QStringLiteral("mnuPapierkorb"))->isVisible());
+}
+
+namespace {
+// The first picture of a document and its pixel size.
+QSize bildGroesse(QTextDocument *d)
+{
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QString name = it.fragment().charFormat().toImageFormat().name();
+                return d->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size();
+            }
+    return QSize();
+}
+} // namespace
+
+void TestRahmen::untereLeisteNurAufTextseite()
+{
+    auto f = neu();
+    QVERIFY(f);
+    UntereLeiste *u = f->untereLeiste();
+    QVERIFY(u);
+    // The documents controller writes into the bar's labels.
+    QCOMPARE(f->dokumente()->speicherLabelWidget(), u->gespeichert1());
+    QCOMPARE(f->dokumente()->zuletztLabelWidget(), u->label4());
+    QCOMPARE(f->dokumente()->zeichenLabelWidget(), u->label5());
+    QVERIFY(u->isVisible());
+    // At the bottom of the page area, below the text.
+    QVERIFY(u->mapTo(f.get(), QPoint(0, 0)).y() > f->Text1()->mapTo(f.get(), QPoint(0, f->Text1()->height())).y() - 1);
+    f->Umschalten(seite::Hilfe);
+    QVERIFY(!u->isVisible());
+    f->Umschalten(seite::Backup);
+    QVERIFY(!u->isVisible());
+    f->Umschalten(seite::Text);
+    QVERIFY(u->isVisible());
+
+    // Label "6" switches it off for good; the label turns black.
+    QLabel *sechs = f->seiten()->label14(4);
+    QVERIFY(sechs->styleSheet().contains(QStringLiteral("#0000ff")));
+    QTest::mouseClick(sechs, Qt::LeftButton);
+    QCOMPARE(m_u->store.read(kOpt, QStringLiteral("UntereSchalterleisteEinAus")), QStringLiteral("0"));
+    QVERIFY(!u->isVisible());
+    QVERIFY(!sechs->styleSheet().contains(QStringLiteral("#0000ff")));
+    f->Umschalten(seite::Code);
+    f->Umschalten(seite::Text);
+    QVERIFY(!u->isVisible());
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuUntereSchalterleiste")));
+    QVERIFY(u->isVisible());
+}
+
+void TestRahmen::untereLeisteLampeUndKlicks()
+{
+    auto f = neu();
+    QVERIFY(f);
+    UntereLeiste *u = f->untereLeiste();
+    f->Text1()->setFocus();
+    QTest::keyClicks(f->Text1(), QStringLiteral("Hallo"));
+    QCOMPARE(u->lampenName(), f->dokumente()->lampe());
+    QCOMPARE(u->lampe()->toolTip(), QStringLiteral("Inhalt verändert"));
+
+    m_u->dlg.antworte(Antwort::OK);
+    QTest::mouseClick(u->lampe(), Qt::LeftButton);
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("LED-Anzeige:"));
+
+    // "Hallo", a line break, "Welt": 9 characters + 1 break = 11.
+    f->Text1()->setText(QStringLiteral("Hallo\nWelt"));
+    m_u->dlg.antworte(Antwort::OK);
+    QTest::mouseClick(u->label5(), Qt::LeftButton);
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("9 Zeichen + 1 Zeilenumbrüche = 11 Zeichen"));
+
+    // The save label without a file.
+    m_u->dlg.antworte(Antwort::OK);
+    QTest::mouseClick(u->gespeichert1(), Qt::LeftButton);
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Datei noch nicht vorhanden."));
+}
+
+void TestRahmen::befehleNachAussen_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("gezeigt");   // what the file manager shows ("" = nothing)
+    QTest::addColumn<QString>("geoeffnet"); // what the desktop opens ("" = nothing)
+    QTest::newRow("Programm-Ordner") << QStringLiteral("mnuProgrammOrdner") << QCoreApplication::applicationFilePath() << QString();
+    QTest::newRow("Datei-Ordner ohne Dokument") << QStringLiteral("mnuDateiOrdner") << QCoreApplication::applicationFilePath() << QString();
+    QTest::newRow("Papierkorb") << QStringLiteral("mnuPapierkorb") << QString() << QStringLiteral("trash:///");
+    QTest::newRow("Laufwerke Info") << QStringLiteral("mnuLaufwerkeInfo") << QStringLiteral("/") << QString();
+    QTest::newRow("Eigene Dateien") << QStringLiteral("mnuEigeneDateien2") << QString() << Dokumentenordner();
+    QTest::newRow("regedit: der Einstellungsspeicher") << QStringLiteral("mnuRegedit") << QStringLiteral("Kritzmappe3.sqlite") << QString();
+}
+
+void TestRahmen::befehleNachAussen()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, geoeffnet);
+    auto f = neu();
+    QVERIFY(f);
+    QVERIFY(f->befehle().sichtbar(id));
+    QVERIFY(f->befehle().ausfuehren(id));
+    if (gezeigt.isEmpty())
+        QVERIFY(m_u->shell.gezeigt.isEmpty());
+    else
+        QVERIFY2(m_u->shell.gezeigt.size() == 1 && m_u->shell.gezeigt.first().endsWith(gezeigt), qPrintable(m_u->shell.gezeigt.join(u',')));
+    QCOMPARE(m_u->shell.geoeffnet, geoeffnet.isEmpty() ? QStringList() : QStringList{geoeffnet});
+    QVERIFY(m_u->shell.gestartet.isEmpty());
+}
+
+void TestRahmen::papierkorbOhneDesktop()
+{
+    auto f = neu();
+    QVERIFY(f);
+    m_u->shell.oeffnenGelingt = false;
+    // No trash yet in the test's home: a note, nothing else.
+    QVERIFY(!QFileInfo::exists(papierkorbOrdner()));
+    m_u->dlg.antworte(Antwort::OK);
+    QVERIFY(f->befehle().buttonClick(QStringLiteral("Papierkorb")) == QStringLiteral("Papierkorb"));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Der Papierkorb ist leer oder noch nicht angelegt."));
+    // With a trash folder its files are shown.
+    QVERIFY(QDir().mkpath(papierkorbOrdner()));
+    m_u->dlg.antworte(Antwort::OK); // the failed open is reported
+    f->befehle().buttonClick(QStringLiteral("Papierkorb"));
+    QCOMPARE(m_u->shell.geoeffnet.last(), papierkorbOrdner());
+    QVERIFY(f->FehlermeldungEN().contains(QStringLiteral("Papierkorb")));
+}
+
+void TestRahmen::systemprogrammFehlt()
+{
+    auto f = neu();
+    QVERIFY(f);
+    // A sibling program that is not installed: the paths tried, no web page offer.
+    m_u->dlg.antworte(Antwort::OK);
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuPfadschau")));
+    const Frage q = m_u->dlg.letzteFrage();
+    QVERIFY(q.zeilen.first().contains(QStringLiteral("/opt/pfadschau/pfadschau")));
+    QCOMPARE(q.zeilen.last(), QStringLiteral("Programmdatei nicht gefunden. Noch nicht installiert?"));
+    QCOMPARE(q.knoepfe, Knoepfe::OK);
+    QVERIFY(m_u->shell.gestartet.isEmpty());
+    // The picture program: a path from the settings is started as it stands,
+    // without arguments and without a shell.
+    m_u->store.write(kOpt, QStringLiteral("HilfsprogrammBild"), QStringLiteral("/usr/bin/mein bild; rm -rf ~"));
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuBildProgramm")));
+    QCOMPARE(m_u->shell.gestartet, QStringList{QStringLiteral("/usr/bin/mein bild; rm -rf ~ ")});
+}
+
+void TestRahmen::bildSkalieren_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("einstellung");
+    QTest::addColumn<QSize>("erwartet");
+    QTest::newRow("halbieren") << QStringLiteral("Bildkleiner") << QString() << QSize(20, 15);
+    QTest::newRow("auf Einstellung, ohne Seitenverhältnis") << QStringLiteral("mnuBildAufGroesse") << QStringLiteral("10x25") << QSize(10, 25);
+    QTest::newRow("unbrauchbare Einstellung: 400x300") << QStringLiteral("mnuBildAufGroesse") << QStringLiteral("abc") << QSize(400, 300);
+}
+
+void TestRahmen::bildSkalieren()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, einstellung);
+    QFETCH(QSize, erwartet);
+    if (!einstellung.isEmpty())
+        m_u->store.write(kOpt, QStringLiteral("BilderBxHEinstellung"), einstellung);
+    auto f = neu();
+    QVERIFY(f);
+    RichTextBox *t = f->Text1();
+    t->setText(QStringLiteral("vorher  nachher"));
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    QTextCursor c = t->textCursor();
+    c.setPosition(7);
+    c.insertImage(bild);
+    t->setSelStart(7);
+    t->setSelLength(1);
+    t->setFocus();
+    QVERIFY(f->befehle().ausfuehren(id));
+    QCOMPARE(bildGroesse(t->document()), erwartet);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), erwartet);
+    // The text around it is kept, the picture replaced (not added).
+    QCOMPARE(t->Text().size(), QStringLiteral("vorher  nachher").size() + 1);
+    QVERIFY(t->Text().startsWith(QStringLiteral("vorher ")));
+    QVERIFY(t->Text().endsWith(QStringLiteral(" nachher")));
+    // The picture survives saving as RTF.
+    RichTextBox zurueck;
+    zurueck.setTextRTF(t->TextRTF());
+    QCOMPARE(bildGroesse(zurueck.document()), erwartet);
+}
+
+void TestRahmen::bildOhneMarkierung()
+{
+    auto f = neu();
+    QVERIFY(f);
+    f->Text1()->setText(QStringLiteral("nur Text"));
+    f->Text1()->setSelStart(0);
+    f->Text1()->setSelLength(4);
+    m_u->dlg.antworte(Antwort::OK);
+    QVERIFY(f->befehle().buttonClick(QStringLiteral("Bildkleiner")) == QStringLiteral("Bildkleiner"));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Kein Bild markiert."));
+    QCOMPARE(f->Text1()->Text(), QStringLiteral("nur Text"));
+}
+
+void TestRahmen::suchinOhneOrdnersuche()
+{
+    auto f = neu();
+    QVERIFY(f);
+    m_u->dlg.antworte(Antwort::Abbrechen);
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuSucheImPC")));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Ja = Suche Ordner+Dateien"));
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
+    // Ja while the folder search is not there yet: a note, nothing started.
+    m_u->dlg.antworte(Antwort::Ja);
+    m_u->dlg.antworte(Antwort::OK);
+    f->befehle().buttonClick(QStringLiteral("Suchin"));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Die Ordner-Datei-Suche ist noch nicht eingerichtet."));
+    QVERIFY(m_u->shell.gestartet.isEmpty());
 }
 
 KM_GUI_TEST_MAIN(TestRahmen)

@@ -8,6 +8,7 @@
 #include "app/ui/menueleiste.h"
 #include "app/ui/rahmenbefehle.h"
 #include "app/ui/seiten.h"
+#include "app/ui/untereleiste.h"
 #include "documents/ui/dokumentcontroller.h"
 #include "lists/ui/listencontroller.h"
 #include "platform/desktopeintrag.h"
@@ -22,6 +23,7 @@
 #include "settings/settingsstore.h"
 #include "texttools/ui/einfuegencontroller.h"
 #include "texttools/ui/einfuegetextecontroller.h"
+#include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
 
 #include <QAction>
@@ -121,6 +123,9 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_text1 = m_seiten->text1();
     m_eingabefeld = m_seiten->eingabefeld();
     setCentralWidget(m_seiten);
+    // The lower bar exists before the documents controller looks up its labels.
+    m_untereLeiste = new UntereLeiste(*this, m_seiten);
+    m_seiten->setUntereLeiste(m_untereLeiste);
     m_symbolleiste = new QToolBar(QStringLiteral("Symbolleiste"), this);
     addToolBar(Qt::TopToolBarArea, m_symbolleiste);
     m_symbolleiste->hide();
@@ -133,6 +138,23 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_einfuegen = new EinfuegenController(*this);
     m_einfuegeTexte = new EinfuegeTexteController(*this);
     m_suche = new SuchController(*this);
+    // The save lamp of the lower bar follows the lamp the controller sets
+    // (it sets the window's picture with it).
+    connect(this, &QWidget::windowIconChanged, this, [this] {
+        if (m_dokumente && m_untereLeiste)
+            m_untereLeiste->lampeSetzen(m_dokumente->lampe());
+    });
+    if (m_dokumente)
+        m_untereLeiste->lampeSetzen(m_dokumente->lampe());
+    // Entering one of these elements runs the hover reset.
+    m_seiten->hoverBeobachten(m_symbolleiste, QStringLiteral("Symbolleiste"));
+    m_seiten->hoverBeobachten(m_text1, QStringLiteral("Text1"));
+    m_seiten->hoverBeobachten(m_seiten->text1b(), QStringLiteral("Text1b"));
+    m_seiten->hoverBeobachten(m_seiten->text1c(), QStringLiteral("Text1c"));
+    m_seiten->hoverBeobachten(m_seiten->text1d(), QStringLiteral("Text1d"));
+    m_seiten->hoverBeobachten(m_eingabefeld, QStringLiteral("Eingabefeld"));
+    m_seiten->hoverBeobachten(statusBar(), QStringLiteral("StatusBar1"));
+    m_seiten->hoverBeobachten(m_untereLeiste, QStringLiteral("UntereSchalterleiste"));
 
     m_laufzeitTimer = new QTimer(this);
     m_laufzeitTimer->setObjectName(QStringLiteral("TimerLaufzeit"));
@@ -988,6 +1010,15 @@ void Form1::recentListenEinlesen()                // the recent lists into their
         m_dokumente->recentListenEinlesen();
 }
 void Form1::designAnwenden(int) {}                // the window colour designs
+bool Form1::Webseite_nachTextseite()
+{
+    if (Seiteaktuell != seite::Web || (m_seiten && m_seiten->panel()->isVisible() && m_seiten->zweitfensterGezeigt() == 2))
+        return true;
+    if (m_dialoge->frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
+        return false;
+    Umschalten(seite::Text);
+    return Seiteaktuell == seite::Text;
+}
 void Form1::speicheranzeigeSetzen(int zustand)
 {
     if (m_dokumente) {
@@ -1000,7 +1031,7 @@ void Form1::speicheranzeigeSetzen(int zustand)
 }
 void Form1::nullschalter()                          // hover highlights of the side bar
 {
-    m_seiten->labelsAktualisieren();
+    m_seiten->nullschalter(QString());
 }
 void Form1::layoutAnpassen()                        // page layout
 {

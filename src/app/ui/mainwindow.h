@@ -34,6 +34,7 @@ class Seiten;
 class SettingsStore;
 class Shell;
 class Uhr;
+class UntereLeiste;
 
 // What the main window works with. Every member may stay empty: the window
 // program then uses the user's settings store, the system clock, Qt's
@@ -149,6 +150,13 @@ public:
     Seiten *seiten() const { return m_seiten; }
     Menueleiste *menueleiste() const { return m_menueleiste; }
     QToolBar *symbolleiste() const { return m_symbolleiste; }
+    // The lower button bar (save lamp and labels) at the bottom of the page area.
+    UntereLeiste *untereLeiste() const { return m_untereLeiste; }
+    // Webseite_nachTextseite: while the web page is shown, "Umschalten zur
+    // Textseite?"; false when the user refused (the text command stops).
+    bool Webseite_nachTextseite();
+    // A window colour design (the design subsystem hooks in here).
+    void designAnwenden(int design);
     // The toolbar shown or hidden after "Symbolleiste" (never on pages 4, 6).
     void symbolleisteZeigen();
     void symbolleisteAktiv(bool an);
@@ -191,7 +199,6 @@ private:
     void einfuegeMenueAufbauen();       // the insert-text menu
     void symbolleisteAufbauen();        // the toolbar
     void recentListenEinlesen();        // the recent lists into their menus
-    void designAnwenden(int design);    // a window colour design
     void speicheranzeigeSetzen(int zustand); // the save indicator
     void nullschalter();                // reset hover highlights
     void layoutAnpassen();              // lay out the pages
@@ -222,6 +229,7 @@ private:
     RichTextBox *m_text1 = nullptr;
     std::unique_ptr<Befehlstabelle> m_befehle;
     Seiten *m_seiten = nullptr;
+    UntereLeiste *m_untereLeiste = nullptr;
     Menueleiste *m_menueleiste = nullptr;
     QToolBar *m_symbolleiste = nullptr;
     QProgressBar *m_fortschritt = nullptr;

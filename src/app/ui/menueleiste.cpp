@@ -147,6 +147,16 @@ void Menueleiste::menueAktualisieren(const QString &menueId)
 
 // ---------------------------------------------------------------- toolbar
 
+void Menueleiste::tooltipsErneuern()
+{
+    const QString hilfsprogramm = m_form.store().read(QStringLiteral("Optionen"), QStringLiteral("Hilfsprogramm"));
+    for (const auto &p : symbolleiste::hoverTooltips(hilfsprogramm))
+        if (QAction *a = knopf(p.first))
+            a->setToolTip(p.second);
+    if (QAction *a = knopf(QStringLiteral("Speichern")))
+        a->setToolTip(symbolleiste::speichernTooltip(m_form.Buch));
+}
+
 void Menueleiste::menuladen()
 {
     if (!m_symbolleiste)

@@ -45,6 +45,8 @@ public:
     // Customising: the question, then our arrangement dialog or the standard.
     void anpassen();
     void icongroesse();
+    // The tooltips renewed when the mouse enters the toolbar (hover reset).
+    void tooltipsErneuern();
     // The key filter of the window (key release, before the control is done).
     bool eventFilter(QObject *o, QEvent *e) override;
 

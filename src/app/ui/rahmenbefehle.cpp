@@ -6,6 +6,8 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
+#include "app/ui/systembefehle.h"
+#include "documents/ui/dokumentcontroller.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/webview/webview.h"
 #include "settings/settingsstore.h"
@@ -155,6 +157,13 @@ void rahmenBefehleSetzen(Form1 &f)
         schalterUmlegen(f.store(), QStringLiteral("Reiterleiste"));
         f.Umschalten(f.Seiteaktuell);
     });
+    t.setzeHandler(QStringLiteral("mnuUntereSchalterleiste"), [&f] {
+        schalterUmlegen(f.store(), QStringLiteral("UntereSchalterleisteEinAus"));
+        f.Umschalten(seite::Text);
+        if (DokumentController *d = f.dokumente())
+            d->ledEinAus(d->aenderung().veraendert() ? 1 : 0);
+        f.seiten()->labelsAktualisieren();
+    });
     t.setzeHandler(QStringLiteral("mnuWenigerMehr"), [&f, neuLaden] {
         if (!wenigerMehrFunktionen(f.dialoge(), f.store()))
             return;
@@ -175,6 +184,7 @@ void rahmenBefehleSetzen(Form1 &f)
         f.dialoge().frage(i);
     });
 
+    systemBefehleSetzen(f);
     einstellungenVerbinden(t, f.store());
 }
 

@@ -3,6 +3,7 @@
 #include "app/befehlstabelle.h"
 #include "app/pfade.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/menueleiste.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/webview/webview.h"
 #include "settings/settingsstore.h"
@@ -70,7 +71,7 @@ Seiten::Seiten(Form1 &form, QWidget *parent) : QWidget(parent), m_form(form)
     setObjectName(QStringLiteral("Hauptbereich"));
     // The window may be made as small as the user likes (stored places in
     // twips included); the pages then clip.
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *aussen = new QHBoxLayout(this);
     aussen->setContentsMargins(2, 2, 2, 0);
     aussen->setSpacing(2);
@@ -293,6 +294,8 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         m_eingabefeld->setVisible(b.adressleiste || b.suchleiste);
         if (b.adresszeileAufBuch)
             m_form.Eingabefeld_setzen(m_form.Buch);
+        if (m_untereLeiste)
+            m_untereLeiste->setVisible(b.untereLeiste);
 
         // Page contents.
         if (!b.hilfeDatei.isEmpty()) {
@@ -476,9 +479,21 @@ void Seiten::setPanelBefehle(QWidget *w)
     if (!w)
         return;
     w->setParent(this);
-    m_spalte->addWidget(w);
+    // Above the lower button bar, which stays at the bottom.
+    const int unten = m_untereLeiste ? m_spalte->indexOf(m_untereLeiste) : -1;
+    m_spalte->insertWidget(unten, w);
     m_panelBefehle = w;
     w->setVisible(m_zweitfenster != zweitfenster::Liste);
+}
+
+void Seiten::setUntereLeiste(QWidget *w)
+{
+    if (!w)
+        return;
+    w->setParent(this);
+    m_spalte->addWidget(w);
+    m_untereLeiste = w;
+    w->setVisible(m_form.store().readNumber(kOpt, QStringLiteral("UntereSchalterleisteEinAus"), 1) == 1);
 }
 
 WebView *Seiten::webView()
@@ -624,6 +639,29 @@ void Seiten::labelsAktualisieren()
     }
 }
 
+void Seiten::nullschalter(const QString &element)
+{
+    if (!element.isEmpty() && element == m_elementname)
+        return;
+    m_elementname = element;
+    // labelsAktualisieren gives every label its state colour and takes the
+    // highlight away.
+    labelsAktualisieren();
+    if (m_form.fortschrittSichtbar())
+        m_form.fortschrittVerbergen();
+    if (element == QLatin1String("Symbolleiste") && m_form.menueleiste())
+        m_form.menueleiste()->tooltipsErneuern();
+}
+
+void Seiten::hoverBeobachten(QWidget *w, const QString &element)
+{
+    if (!w)
+        return;
+    // The name rides on the element itself: nothing to clean up when it goes.
+    w->setProperty("kmHoverElement", element);
+    w->installEventFilter(this);
+}
+
 void Seiten::labelKlick(int i)
 {
     auto ende = [](RichTextBox *r) {
@@ -674,6 +712,20 @@ void Seiten::labelKlick(int i)
 
 bool Seiten::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::Enter) {
+        const int i = m_labels.indexOf(qobject_cast<QLabel *>(o));
+        if (i >= 0) {
+            nullschalter(o->objectName());
+            labelsAktualisieren();
+            // The label under the mouse stands out.
+            QLabel *l = m_labels.at(i);
+            l->setStyleSheet(l->styleSheet() + QStringLiteral(" QLabel { background: #dde8f8; border: 1px solid #7a9cc8; }"));
+        } else if (o->property("kmHoverElement").isValid()) {
+            nullschalter(o->property("kmHoverElement").toString());
+        }
+    }
+    if (e->type() == QEvent::Leave && m_labels.contains(qobject_cast<QLabel *>(o)))
+        labelsAktualisieren();
     if (e->type() == QEvent::MouseButtonRelease) {
         const int i = m_labels.indexOf(qobject_cast<QLabel *>(o));
         if (i >= 0 && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {

@@ -66,6 +66,9 @@ public:
     // The panel commands (" Text+ ", " [F1] Kopi.+", ...) below the page
     // area; shown in side panel modes 0, 1 and 3.
     void setPanelBefehle(QWidget *w);
+    // The lower button bar at the bottom of the page area (text page only,
+    // while "UntereSchalterleisteEinAus" is 1).
+    void setUntereLeiste(QWidget *w);
     QWidget *listenInhalt() const { return m_listeInhalt; }
     WebView *webView();
 
@@ -85,6 +88,14 @@ public:
     // Layout pass: the stored side panel mode, halves, label states.
     void layoutAnpassen();
     void labelsAktualisieren();
+    // Nullschalter: the mouse came to another element of the window; hover
+    // highlights are removed, the side-bar colours set again, the progress
+    // bar hidden and, for the toolbar, its tooltips renewed. Nothing happens
+    // while the element stays the same (an empty name always resets).
+    void nullschalter(const QString &element);
+    QString elementname() const { return m_elementname; }
+    // Elements whose entering runs the hover reset with their name.
+    void hoverBeobachten(QWidget *w, const QString &element);
 
 signals:
     // Ja in the unsaved-page question: the owner of page 4 or 6 saves.
@@ -129,6 +140,8 @@ private:
     QWidget *m_listeInhalt = nullptr;
     QWidget *m_panelBefehle = nullptr;   // m_listeLeer until a list controller sets its view
     QVBoxLayout *m_spalte = nullptr;
+    QWidget *m_untereLeiste = nullptr;
+    QString m_elementname;
     QList<QLabel *> m_labels;
     int m_zweitfenster = 0;
     bool m_notizGeladen = false;

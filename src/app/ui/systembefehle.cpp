@@ -1,0 +1,274 @@
+#include "app/ui/systembefehle.h"
+
+#include "app/befehlstabelle.h"
+#include "app/kleinbefehle.h"
+#include "app/pfade.h"
+#include "app/seitenwechsel.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/seiten.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/shell.h"
+#include "settings/settingsstore.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+namespace km {
+
+namespace {
+
+const QString kOpt = QStringLiteral("Optionen");
+
+// Reports a failed start or open in the error list and, because the user
+// asked for it, also in a box.
+void fehlschlag(Form1 &f, const QString &was, const QString &fehler)
+{
+    f.Fehlerliste(Fehlerliste::meldung(0, fehler, was));
+    Frage h;
+    h.titel = QStringLiteral("Kritzmappe3 - ") + was;
+    h.zeilen = {fehler};
+    h.symbol = Symbol::Information;
+    f.dialoge().frage(h);
+}
+
+void imDateimanager(Form1 &f, const QString &pfad, const QString &was)
+{
+    QString fehler;
+    if (!f.shell().imDateimanagerZeigen(pfad, &fehler))
+        fehlschlag(f, was, fehler);
+}
+
+void ordnerOeffnen(Form1 &f, const QString &ordner, const QString &was)
+{
+    QString fehler;
+    if (!f.shell().oeffnen(ordner, &fehler))
+        fehlschlag(f, was, fehler);
+}
+
+// A system entry: the first installed of the Linux programs standing in
+// for it, else a note naming them.
+void systemprogramm(Form1 &f, const QString &kennung, const QString &was)
+{
+    const QStringList kandidaten = systemprogrammKandidaten(kennung);
+    const QString programm = Shell::erstesProgramm(kandidaten);
+    if (programm.isEmpty()) {
+        f.dialoge().frage(programmFehltHinweis(was, kandidaten));
+        return;
+    }
+    QString fehler;
+    if (!f.shell().starten(programm, {}, QString(), &fehler))
+        fehlschlag(f, was, fehler);
+}
+
+// A sibling program of the same maker.
+void geschwister(Form1 &f, const QString &name)
+{
+    const QStringList kandidaten = geschwisterKandidaten(name);
+    for (const QString &k : kandidaten) {
+        const QFileInfo fi(k);
+        if (fi.isFile() && fi.isExecutable()) {
+            QString fehler;
+            if (!f.shell().starten(fi.absoluteFilePath(), {}, fi.absolutePath(), &fehler))
+                fehlschlag(f, name, fehler);
+            return;
+        }
+    }
+    f.dialoge().frage(geschwisterFehltFrage(kandidaten.join(QLatin1Char('\n'))));
+}
+
+// The text area a picture command works on: the focused one of this
+// window, else the document.
+RichTextBox *letztesTextfeld(Form1 &f)
+{
+    auto *r = qobject_cast<RichTextBox *>(QApplication::focusWidget());
+    if (r && r->window() == &f && !r->isReadOnly())
+        return r;
+    return f.Text1();
+}
+
+} // namespace
+
+bool markiertesBildSkalieren(Form1 &f, bool halbieren)
+{
+    if (!f.Webseite_nachTextseite())
+        return false;
+    RichTextBox *r = letztesTextfeld(f);
+    r->setFocus();
+    QTextCursor c = r->textCursor();
+    const int von = c.selectionStart();
+    const int bis = c.selectionEnd();
+    // The first picture inside the selection.
+    QTextImageFormat bildFormat;
+    int bildPos = -1;
+    for (QTextBlock b = r->document()->findBlock(von); b.isValid() && b.position() < bis && bildPos < 0; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (fr.position() + fr.length() <= von || fr.position() >= bis)
+                continue;
+            if (fr.charFormat().isImageFormat()) {
+                bildFormat = fr.charFormat().toImageFormat();
+                bildPos = qMax(fr.position(), von);
+                break;
+            }
+        }
+    }
+    QImage bild;
+    if (bildPos >= 0) {
+        const QVariant v = r->document()->resource(QTextDocument::ImageResource, QUrl(bildFormat.name()));
+        bild = v.value<QImage>();
+        if (bild.isNull() && v.canConvert<QPixmap>())
+            bild = v.value<QPixmap>().toImage();
+    }
+    if (bild.isNull()) {
+        Frage h;
+        h.titel = QStringLiteral("Kritzmappe3 - Bildgröße");
+        h.zeilen = {QStringLiteral("Kein Bild markiert."), QString(),
+                    QStringLiteral("Tipp: Das Bild im Text anklicken oder mit gedrückter Umschalttaste markieren.")};
+        h.symbol = Symbol::Information;
+        f.dialoge().frage(h);
+        return false;
+    }
+    // The selection goes to the clipboard as it is, then the picture at its
+    // natural size, then the stretched one that replaces the selection.
+    r->copy();
+    QClipboard *ablage = QGuiApplication::clipboard();
+    ablage->setImage(bild);
+    const QImage neu = bildSkaliert(bild, halbieren, bilderBxH(f.store()));
+    if (neu.isNull())
+        return false;
+    ablage->setImage(neu);
+    c.beginEditBlock();
+    c.insertImage(neu);
+    c.endEditBlock();
+    r->setTextCursor(c);
+    r->setFocus();
+    return true;
+}
+
+void systemBefehleSetzen(Form1 &f)
+{
+    Befehlstabelle &t = f.befehle();
+
+    // The trash: the desktop's trash view, else the folder of trashed files.
+    t.setzeHandler(QStringLiteral("Papierkorb"), [&f] {
+        QString fehler;
+        if (f.shell().oeffnen(QStringLiteral("trash:///"), &fehler))
+            return;
+        const QString ordner = papierkorbOrdner();
+        if (QFileInfo(ordner).isDir()) {
+            ordnerOeffnen(f, ordner, QStringLiteral("Papierkorb"));
+            return;
+        }
+        Frage h;
+        h.titel = QStringLiteral("Kritzmappe3 - Papierkorb");
+        h.zeilen = {QStringLiteral("Der Papierkorb ist leer oder noch nicht angelegt."), QString(), ordner};
+        h.symbol = Symbol::Information;
+        f.dialoge().frage(h);
+    });
+    // The drive (mounted file system) of the document in the file manager.
+    t.setzeHandler(QStringLiteral("mnuLaufwerkeInfo"), [&f] {
+        imDateimanager(f, laufwerkVon(f.Buch, Programmordner()), QStringLiteral("Laufwerke Info"));
+    });
+    t.setzeHandler(QStringLiteral("mnuProgrammOrdner"), [&f] {
+        imDateimanager(f, QCoreApplication::applicationFilePath(), QStringLiteral("Programm-Ordner"));
+    });
+    t.setzeHandler(QStringLiteral("mnuDateiOrdner"), [&f] {
+        const QString ziel = dateiOrdnerZiel(false, QString(), f.Buch, QCoreApplication::applicationFilePath());
+        QString fehler;
+        if (f.shell().imDateimanagerZeigen(ziel, &fehler))
+            return;
+        // The item may be gone; its folder may still be there.
+        ordnerOeffnen(f, QFileInfo(ziel).absolutePath(), QStringLiteral("Datei-Ordner"));
+    });
+    t.setzeHandler(QStringLiteral("mnuTempOrdner"), [&f] {
+        imDateimanager(f, tempOrdnerZiel(TempOrdner()), QStringLiteral("Temp-Ordner"));
+    });
+    auto eigene = [&f] { ordnerOeffnen(f, Dokumentenordner(), QStringLiteral("Eigene Dateien")); };
+    t.setzeHandler(QStringLiteral("mnuEigeneDateien"), eigene);
+    t.setzeHandler(QStringLiteral("mnuEigeneDateien2"), eigene);
+
+    // System entries and sibling programs.
+    t.setzeHandler(QStringLiteral("mnuSystemsteuerung"), [&f] { systemprogramm(f, QStringLiteral("control"), QStringLiteral("Systemsteuerung")); });
+    t.setzeHandler(QStringLiteral("mnuTaschenrechner"), [&f] { systemprogramm(f, QStringLiteral("calc"), QStringLiteral("Taschen-Rechner")); });
+    t.setzeHandler(QStringLiteral("mnuTaskmanager"), [&f] { systemprogramm(f, QStringLiteral("taskmgr"), QStringLiteral("Laufende Programme")); });
+    // There is no registry here: the folder of the settings store instead.
+    t.setzeHandler(QStringLiteral("mnuRegedit"), [&f] { imDateimanager(f, f.store().file(), QStringLiteral("Einstellungsspeicher")); });
+    t.setzeBeschriftung(QStringLiteral("mnuRegedit"), [] { return QStringLiteral("Einstellungsspeicher (statt regedit)..."); });
+    t.setzeHandler(QStringLiteral("mnuPfadschau"), [&f] { geschwister(f, QStringLiteral("pfadschau")); });
+    t.setzeHandler(QStringLiteral("mnuLumigraf"), [&f] { geschwister(f, QStringLiteral("lumigraf")); });
+
+    // Search choice.
+    t.setzeHandler(QStringLiteral("Suchin"), [&f] {
+        f.Schalterton(QStringLiteral("einblenden"));
+        const Suchwahl w = suchin(f.dialoge());
+        if (w == Suchwahl::Ordnersuche) {
+            if (!f.befehle().ausfuehren(QStringLiteral("mnuOrdnersuche"))) {
+                Frage h;
+                h.titel = QStringLiteral("Kritzmappe3 - Suche");
+                h.zeilen = {QStringLiteral("Die Ordner-Datei-Suche ist noch nicht eingerichtet."), QString(),
+                            QStringLiteral("Tipp: ''Nein = System-Suche im PC'' wählen.")};
+                h.symbol = Symbol::Information;
+                f.dialoge().frage(h);
+            }
+            return;
+        }
+        if (w != Suchwahl::Systemsuche)
+            return;
+        const QString ordner = f.Buch.isEmpty() ? Dokumentenordner() : QFileInfo(f.Buch).absolutePath();
+        const QList<Programmaufruf> kandidaten = systemsucheKandidaten(ordner);
+        QStringList namen;
+        for (const Programmaufruf &p : kandidaten) {
+            namen << p.programm;
+            if (QStandardPaths::findExecutable(p.programm).isEmpty())
+                continue;
+            QString fehler;
+            if (!f.shell().starten(p.programm, p.argumente, ordner, &fehler))
+                fehlschlag(f, QStringLiteral("System-Suche"), fehler);
+            return;
+        }
+        f.dialoge().frage(programmFehltHinweis(QStringLiteral("System-Suche im PC"), namen));
+    });
+
+    // Pictures.
+    t.setzeHandler(QStringLiteral("Bildkleiner"), [&f] { markiertesBildSkalieren(f, true); });
+    t.setzeHandler(QStringLiteral("mnuBildAufGroesse"), [&f] { markiertesBildSkalieren(f, false); });
+    t.setzeHandler(QStringLiteral("mnuBildProgramm"), [&f] {
+        QString programm = f.store().read(kOpt, QStringLiteral("HilfsprogrammBild"), QStringLiteral("mspaint")).trimmed();
+        // The old default names a program of the other platform.
+        if (programm.isEmpty() || programm.compare(QLatin1String("mspaint"), Qt::CaseInsensitive) == 0) {
+            const QStringList kandidaten = systemprogrammKandidaten(QStringLiteral("mspaint"));
+            programm = Shell::erstesProgramm(kandidaten);
+            if (programm.isEmpty()) {
+                f.dialoge().frage(programmFehltHinweis(QStringLiteral("Bildprogramm"), kandidaten));
+                return;
+            }
+        }
+        QString fehler;
+        if (!f.shell().starten(programm, {}, QString(), &fehler))
+            fehlschlag(f, QStringLiteral("Programm starten"), fehler);
+    });
+
+    // Ctrl+F5: the next entry of the design menu.
+    t.setzeHandler(QStringLiteral("NaechstesDesign"), [&f] {
+        int anzahl = 0;
+        for (const Befehl *b : f.befehle().menue(QStringLiteral("mnuDesign")))
+            if (b->art == Art::Befehl && f.befehle().sichtbar(b->id))
+                ++anzahl;
+        const int neu = naechstesDesign(int(f.store().readNumber(kOpt, QStringLiteral("Design"), 1)), anzahl);
+        f.store().write(kOpt, QStringLiteral("Design"), QString::number(neu));
+        f.designAnwenden(neu);
+        f.seiten()->layoutAnpassen();
+        f.seiten()->labelsAktualisieren();
+    });
+}
+
+} // namespace km

@@ -1,0 +1,106 @@
+#pragma once
+
+// What a test of the main window needs around Form1: its own settings file
+// in a temporary folder, a clock that stands still until the test moves it,
+// scripted answers (an unexpected question fails the test), silent switch
+// sounds and a shell that only records what it would have started.
+//
+//   std::unique_ptr<km::test::Form1Umgebung> u = std::make_unique<...>();
+//   auto f = u->gestartet();          // Form1 after its start-up
+//   ...
+//   QCOMPARE(u->dlg.offeneAntworten(), 0);
+
+#include "app/uhr.h"
+#include "app/ui/mainwindow.h"
+#include "platform/dialogeskript.h"
+#include "platform/klang.h"
+#include "platform/shell.h"
+#include "settings/settingsstore.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace km::test {
+
+// Records what would have been started or opened; starts nothing.
+class ShellProtokoll : public Shell
+{
+public:
+    QStringList geoeffnet;      // oeffnen: the path; oeffnenAls: mime + " " + path
+    QStringList gestartet;      // program + " " + arguments joined by " | "
+    QStringList gezeigt;        // imDateimanagerZeigen
+    bool oeffnenGelingt = true;
+
+    bool starten(const QString &programm, const QStringList &argumente, const QString &, QString *) override
+    {
+        gestartet << programm + QLatin1Char(' ') + argumente.join(QStringLiteral(" | "));
+        return true;
+    }
+    bool oeffnen(const QString &pfad, QString *fehler) override
+    {
+        geoeffnet << pfad;
+        if (!oeffnenGelingt && fehler)
+            *fehler = QStringLiteral("Kein Programm zum Öffnen gefunden: ") + pfad;
+        return oeffnenGelingt;
+    }
+    bool oeffnenAls(const QString &pfad, const QString &mime, QString *) override
+    {
+        geoeffnet << mime + QLatin1Char(' ') + pfad;
+        return true;
+    }
+    bool imDateimanagerZeigen(const QString &pfad, QString *) override
+    {
+        gezeigt << pfad;
+        return true;
+    }
+};
+
+struct Form1Umgebung
+{
+    QTemporaryDir dir;
+    SettingsStore store{dir.filePath(QStringLiteral("Kritzmappe3.sqlite"))};
+    TestUhr uhr{QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0))};
+    ScriptedDialoge dlg;
+    ShellProtokoll shell;
+    Klang klang{nullptr};
+    QStringList geladen;        // what the window asked the document loader to load
+
+    Form1Umgebung()
+    {
+        dlg.setUnerwartetHandler([](const QString &t) { QTest::qFail(qPrintable(t), __FILE__, __LINE__); });
+        klang.setAusgabe(false);
+    }
+
+    // A window on this store, clock, answers and shell, not started yet.
+    // `eigenerLader`: keep the documents controller's loader instead of
+    // recording the paths.
+    std::unique_ptr<Form1> form(const QString &startargument = QString(), bool eigenerLader = false)
+    {
+        Form1Abhaengigkeiten abh;
+        abh.einstellungsdatei = store.file();
+        abh.uhr = &uhr;
+        abh.dialoge = &dlg;
+        abh.shell = &shell;
+        abh.klang = &klang;
+        abh.startargument = startargument;
+        auto f = std::make_unique<Form1>(abh);
+        if (!eigenerLader)
+            f->setDateiLader([this](const QString &p) { geladen << p; });
+        return f;
+    }
+
+    // A window after its start-up; nullptr when the start-up ended it.
+    std::unique_ptr<Form1> gestartet(const QString &startargument = QString())
+    {
+        auto f = form(startargument);
+        if (!f->starten())
+            return nullptr;
+        return f;
+    }
+};
+
+} // namespace km::test
