@@ -105,7 +105,8 @@ void Menueleiste::menueBauen(QMenu *menue, const QString &menueId)
             a->setProperty("befehl", b->id);
             if (!b->taste.isEmpty() && !b->taste.startsWith(QLatin1String("Num+")))
                 a->setShortcut(QKeySequence(b->taste));
-            a->setCheckable(bool(b->markiert) || !b->einstellung.isEmpty());
+            // A caption that merely shows a setting ("markiertes Bild   400x300 Pixel") gets no box.
+            a->setCheckable(bool(b->markiert));
             const QString id = b->id;
             connect(a, &QAction::triggered, this, [this, id] { m_tabelle.ausfuehren(id); });
             m_aktionen.insert(k(b->id), a);
@@ -133,6 +134,7 @@ void Menueleiste::menueAktualisieren(const QString &menueId)
         if (a->text() != z.text)
             a->setText(z.text);
         a->setEnabled(z.aktiv);
+        a->setCheckable(bool(z.befehl->markiert));
         if (a->isCheckable())
             a->setChecked(z.markiert);
     }
