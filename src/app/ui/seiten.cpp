@@ -7,6 +7,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/webview/webview.h"
 #include "settings/settingsstore.h"
+#include "texttools/textfiltern.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -387,7 +388,11 @@ void Seiten::codeseite()
         if (m_eingabefeld->text() != adresse)
             m_form.Eingabefeld_setzen(adresse);
         const TagWaechter sperre(*m_text1b, QStringLiteral("0"));
-        m_text1b->setText(adresse + QStringLiteral("\n\n\n") + html);
+        // The web source in colour: tags grey, scripts red, page text bold.
+        m_text1b->setTextRTF(TextFiltern_Quelltexttags2(adresse + QStringLiteral("\n\n\n") + html, QStringLiteral("<"),
+                                                        QStringLiteral(">"),
+                                                        [this](int p) { m_form.Fortschrittsanzeige(p); }));
+        m_form.fortschrittVerbergen();
         return;
     }
     {
