@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void codeseiteIstNurKopie();
     void backupOhneBak();
     void strgWWechselt();
+    void webKnopfleisteUnterDenReitern();
     void notizBleibtNachGroesse();
     void notizWirdGeladenUndGespeichert();
     void menuesZeigenNurWasEtwasTut_data();
@@ -185,6 +187,34 @@ void TestRahmen::strgWWechselt()
     // Ctrl+Shift+W is not the window's key.
     QTest::keyRelease(f->Text1(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f->Seiteaktuell, seite::Text);
+}
+
+void TestRahmen::webKnopfleisteUnterDenReitern()
+{
+    auto f = neu();
+    QVERIFY(f);
+    f->resize(910, 600);
+    f->seiten()->setWebseite(new QLabel(QStringLiteral("Web")));
+    QList<QWidget *> knoepfe;
+    for (int i = 0; i < 13; ++i)
+        knoepfe << new QPushButton(QString::number(i + 1));
+    f->seiten()->setWebKnoepfe(knoepfe);
+    QWidget *leiste = f->seiten()->webKnopfleiste();
+    QVERIFY(!leiste->isVisible());
+    f->Umschalten(seite::Web);
+    QVERIFY(leiste->isVisible());
+    QCoreApplication::processEvents();
+    // Just below the tab row, each button one thirteenth of the row.
+    QVERIFY(leiste->y() >= f->seiten()->seitenReiter()->parentWidget()->geometry().bottom());
+    for (QWidget *k : knoepfe)
+        QVERIFY2(qAbs(k->width() - leiste->width() / 13) <= 2, qPrintable(QString::number(k->width())));
+    // Without the tab row there is no button row either.
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuReiterleiste")));
+    QVERIFY(!leiste->isVisible());
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuReiterleiste")));
+    QVERIFY(leiste->isVisible());
+    f->Umschalten(seite::Text);
+    QVERIFY(!leiste->isVisible());
 }
 
 void TestRahmen::notizBleibtNachGroesse()

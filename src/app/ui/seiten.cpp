@@ -130,6 +130,14 @@ Seiten::Seiten(Form1 &form, QWidget *parent) : QWidget(parent), m_form(form)
     reiter(m_tab3, QStringLiteral("Einfuegen"), QStringLiteral(">Einfügen<"), QStringLiteral(">Einfügen<"));
     reiter(m_tab3, QStringLiteral("Abbrechen"), QStringLiteral("Abbrechen"), QStringLiteral("Schließen und zurück zur Textseite"));
     spalte->addWidget(m_reiterZeile);
+    // The web page's button row (filled by the web page's owner).
+    m_webKnopfleiste = new QWidget(this);
+    m_webKnopfleiste->setObjectName(QStringLiteral("WebKnopfleiste"));
+    auto *wk = new QHBoxLayout(m_webKnopfleiste);
+    wk->setContentsMargins(0, 0, 0, 0);
+    wk->setSpacing(1);
+    m_webKnopfleiste->hide();
+    spalte->addWidget(m_webKnopfleiste);
     spalte->addWidget(m_tab3);
 
     m_eingabefeld = new QLineEdit(this);
@@ -297,6 +305,7 @@ void Seiten::bildAnwenden(const Seitenbild &b)
             m_form.Eingabefeld_setzen(m_form.Buch);
         if (m_untereLeiste)
             m_untereLeiste->setVisible(b.untereLeiste);
+        m_webKnopfleiste->setVisible(b.webKnopfleiste && m_webKnopfleiste->layout()->count() > 0);
 
         // Page contents.
         if (!b.hilfeDatei.isEmpty()) {
@@ -642,6 +651,18 @@ void Seiten::labelsAktualisieren()
                                    s.at(i).deckend ? QStringLiteral("background: #ffffe0; border: 1px solid #a0a0a0;")
                                                    : QStringLiteral("background: transparent;")));
     }
+}
+
+void Seiten::setWebKnoepfe(const QList<QWidget *> &knoepfe)
+{
+    auto *h = static_cast<QHBoxLayout *>(m_webKnopfleiste->layout());
+    for (QWidget *k : knoepfe) {
+        k->setParent(m_webKnopfleiste);
+        k->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        h->addWidget(k, 1);
+    }
+    m_webKnopfleiste->setVisible(m_form.Seiteaktuell == seite::Web && h->count() > 0
+                                 && m_form.store().readNumber(kOpt, QStringLiteral("Reiterleiste"), 1) == 1);
 }
 
 void Seiten::nullschalter(const QString &element)

@@ -69,6 +69,10 @@ public:
     // The lower button bar at the bottom of the page area (text page only,
     // while "UntereSchalterleisteEinAus" is 1).
     void setUntereLeiste(QWidget *w);
+    // The web page's button row just below the tab row, each button an
+    // equal share of its width; shown on page 12 while "Reiterleiste" is 1.
+    void setWebKnoepfe(const QList<QWidget *> &knoepfe);
+    QWidget *webKnopfleiste() const { return m_webKnopfleiste; }
     QWidget *listenInhalt() const { return m_listeInhalt; }
     WebView *webView();
 
@@ -141,6 +145,7 @@ private:
     QWidget *m_panelBefehle = nullptr;   // m_listeLeer until a list controller sets its view
     QVBoxLayout *m_spalte = nullptr;
     QWidget *m_untereLeiste = nullptr;
+    QWidget *m_webKnopfleiste = nullptr;
     QString m_elementname;
     QList<QLabel *> m_labels;
     int m_zweitfenster = 0;
