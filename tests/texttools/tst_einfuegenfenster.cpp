@@ -9,6 +9,7 @@
 #include "app/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
+#include "app/ui/seiten.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void eingabeUnterbricht_data();
     void eingabeUnterbricht();
     void schnappschussNachEinfuegen();
+    void codeseiteFaerbtWebquelle();
 
     void dialogErsterAufruf();
     void dialogFarbenUndOffen();
@@ -423,6 +425,23 @@ void TestEinfuegenFenster::schnappschussNachEinfuegen()
     QVERIFY(f->einfuegen()->EinfuegenGefiltert(1, 0));
     QVERIFY(f->einfuegen()->EinfuegenGefiltert(0, 1));
     QCOMPARE(aufgezeichnet, QStringList{"Einfügen:Text1"});
+}
+
+// The code page shows the web source through the highlighter: the address
+// as page text (bold), backslashes kept.
+void TestEinfuegenFenster::codeseiteFaerbtWebquelle()
+{
+    auto f = neu(false);
+    f->seiten()->setWebseite(new QWidget);
+    f->Eingabefeld_setzen(QStringLiteral("https://beispiel.de/a\\b"));
+    f->seiten()->codeseite();
+    QCOMPARE(f->Seiteaktuell, 2);
+    RichTextBox *code = f->seiten()->text1b();
+    QVERIFY2(code->toPlainText().contains(QLatin1String("https://beispiel.de/a\\b")), qPrintable(code->toPlainText()));
+    QTextCursor c(code->document());
+    c.setPosition(code->toPlainText().indexOf(QLatin1String("https")) + 1);
+    QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
+    QVERIFY(!f->fortschrittSichtbar());
 }
 
 // --- the filter dialog ----------------------------------------------------
