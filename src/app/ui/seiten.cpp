@@ -243,8 +243,7 @@ Seitenlage Seiten::lage() const
     l.adresszeile = m_eingabefeld->text();
     l.reiterleiste = m_form.store().readNumber(kOpt, QStringLiteral("Reiterleiste"), 1) == 1;
     l.untereLeiste = m_form.store().readNumber(kOpt, QStringLiteral("UntereSchalterleisteEinAus"), 1) == 1;
-    // Until the search bar exists the address line stands above the text.
-    l.adressleisteTag1 = true;
+    l.adressleisteTag1 = !m_suchleisteVorn || !m_leisteUeberAdresse;
     l.textLeer = m_text1->document()->isEmpty();
     return l;
 }
@@ -300,7 +299,9 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         m_tab1->setVisible(b.dateiReiter);
         m_tab2->setVisible(b.seitenReiter);
         m_tab3->setVisible(b.extraReiter);
-        m_eingabefeld->setVisible(b.adressleiste || b.suchleiste);
+        m_eingabefeld->setVisible(b.adressleiste || (b.suchleiste && !m_leisteUeberAdresse));
+        if (m_leisteUeberAdresse)
+            m_leisteUeberAdresse->setVisible(b.suchleiste);
         if (b.adresszeileAufBuch)
             m_form.Eingabefeld_setzen(m_form.Buch);
         if (m_untereLeiste)
@@ -486,6 +487,20 @@ void Seiten::setLeisteUeberAdresse(QWidget *w)
         return;
     w->setParent(this);
     m_spalte->insertWidget(m_spalte->indexOf(m_eingabefeld), w);
+    m_leisteUeberAdresse = w;
+    w->setVisible(false);
+}
+
+void Seiten::setSuchleisteVorn(bool vorn)
+{
+    m_suchleisteVorn = vorn;
+    if (!m_leisteUeberAdresse)
+        return;
+    // Only where the page shows a top line at all.
+    if (!m_eingabefeld->isVisibleTo(this) && !m_leisteUeberAdresse->isVisibleTo(this))
+        return;
+    m_eingabefeld->setVisible(!vorn);
+    m_leisteUeberAdresse->setVisible(vorn);
 }
 
 void Seiten::setPanelBefehle(QWidget *w)

@@ -63,6 +63,10 @@ public:
     void setEinfuegeInhalt(QWidget *w);
     void setListenInhalt(QWidget *w);
     void setLeisteUeberAdresse(QWidget *w);
+    // The search line in front instead of the address line (the address
+    // panel's tag "0"); shown where the page shows its top line.
+    void setSuchleisteVorn(bool vorn);
+    bool suchleisteVorn() const { return m_suchleisteVorn; }
     // The panel commands (" Text+ ", " [F1] Kopi.+", ...) below the page
     // area; shown in side panel modes 0, 1 and 3.
     void setPanelBefehle(QWidget *w);
@@ -143,6 +147,8 @@ private:
     QLabel *m_listeLeer = nullptr;
     QWidget *m_listeInhalt = nullptr;
     QWidget *m_panelBefehle = nullptr;   // m_listeLeer until a list controller sets its view
+    QWidget *m_leisteUeberAdresse = nullptr;
+    bool m_suchleisteVorn = false;
     QVBoxLayout *m_spalte = nullptr;
     QWidget *m_untereLeiste = nullptr;
     QWidget *m_webKnopfleiste = nullptr;
