@@ -388,7 +388,7 @@ QString EinfuegeKnopfText(bool linkeMaustaste, const QString &markiert, const QS
     return QStringLiteral("Erst markieren...");
 }
 
-DropdownWahl DropdownZeile(const QString &zeile)
+DropdownWahl DropdownWahlVon(const QString &zeile)
 {
     if (zeile.contains(QStringLiteral("Öffnen-Liste...")))
         return DropdownWahl::OeffnenListe;

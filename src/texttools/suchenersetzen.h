@@ -180,7 +180,7 @@ QString EinfuegeKnopfText(bool linkeMaustaste, const QString &markiert, const QS
 
 // A chosen drop-down row.
 enum class DropdownWahl { OeffnenListe, Abbrechen, Text };
-DropdownWahl DropdownZeile(const QString &zeile);
+DropdownWahl DropdownWahlVon(const QString &zeile);
 
 // Tooltips and captions of the search line.
 namespace suchleiste {

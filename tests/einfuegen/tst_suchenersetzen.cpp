@@ -325,9 +325,9 @@ private slots:
         QCOMPARE(EinfuegeKnopfText(true, QString(), QStringLiteral("kopiert")), QStringLiteral("kopiert"));
         QCOMPARE(EinfuegeKnopfText(true, QStringLiteral("markiert"), QStringLiteral("kopiert")), QStringLiteral("markiert"));
         QCOMPARE(EinfuegeKnopfText(false, QStringLiteral("markiert"), QStringLiteral("kopiert")), QStringLiteral("kopiert"));
-        QCOMPARE(DropdownZeile(QStringLiteral("Öffnen-Liste...")), DropdownWahl::OeffnenListe);
-        QCOMPARE(DropdownZeile(QStringLiteral("[Abbrechen]")), DropdownWahl::Abbrechen);
-        QCOMPARE(DropdownZeile(QStringLiteral("Wort")), DropdownWahl::Text);
+        QCOMPARE(DropdownWahlVon(QStringLiteral("Öffnen-Liste...")), DropdownWahl::OeffnenListe);
+        QCOMPARE(DropdownWahlVon(QStringLiteral("[Abbrechen]")), DropdownWahl::Abbrechen);
+        QCOMPARE(DropdownWahlVon(QStringLiteral("Wort")), DropdownWahl::Text);
     }
 };
 

@@ -1,12 +1,22 @@
 #pragma once
 
-// Insert texts, date stamps and the source line in the main window; the page ">Einfügen< bearbeiten".
+// Insert texts, date stamps and the source line in the main window: the
+// ">&Einfügen<" menu (up to 40 texts, F3, F4, F5, Ctrl+1 .. Ctrl+9), the
+// count submenu under Datei > Einstellungen, the page ">Einfügen<
+// bearbeiten" (page 6) and the side-panel commands " Text+ ", " [F1] Kopi.+",
+// " [F2] Einf.+", " [F3] Quelle" and the quotation-mark button (Label15).
 
 #include <QObject>
 
+class QMenu;
+class QWidget;
+
 namespace km {
 
+class EinfuegeSeiteWidget;
 class Form1;
+class Klicklabel;
+class RichTextBox;
 
 class EinfuegeTexteController : public QObject
 {
@@ -15,10 +25,48 @@ public:
     explicit EinfuegeTexteController(Form1 &form);
     ~EinfuegeTexteController() override;
 
-    // The ">&Einfügen<" menu from the stored insert texts.
+    // EinfuegetexteEinlesen: the ">&Einfügen<" menu from the stored insert
+    // texts (migrating the older keys first).
     void menueAufbauen();
+
+    // The insert commands. Each returns false when nothing went in.
+    bool EinfuegetextEinfuegen(int n);
+    bool DatumEinfuegen();
+    bool QuelleEinfuegen();
+    // The source line into the shown scratch pad or reading room box.
+    bool QuelleInsZweitfenster();
+    // " Text+ " (Ctrl+F12): the scratch pad's or reading room's content to
+    // the end of the note.
+    bool TextPlus();
+
+    // The date-stamp switch with its question; the count of insert texts.
+    void zeitstempelUmschalten();
+    void anzahlSetzen(int v);
+
+    // ">Einfügen< bearbeiten...": prepares the page and opens page 6.
+    void seiteOeffnen();
+    EinfuegeSeiteWidget *seite() const { return m_seite; }
+    QWidget *panelBefehle() const { return m_panel; }
+    QMenu *menue() const;
+    QMenu *anzahlMenue() const { return m_anzahlMenue; }
+
 private:
+    void befehleSetzen();
+    void menueZeigen();
+    void panelBauen();
+    void panelAbgleichen();
+    bool zurTextseite();
+    RichTextBox *zielFeld() const;
+    RichTextBox *zweitfensterFeld() const;
+    bool einfuegenIn(RichTextBox *ziel, const QString &text);
+    // The source line: the shown web address (or the last loaded) and the date.
+    QString quellzeile() const;
+
     Form1 &m_form;
+    EinfuegeSeiteWidget *m_seite = nullptr;   // owned by the page area
+    QWidget *m_panel = nullptr;
+    Klicklabel *m_zitatKnopf = nullptr;
+    QMenu *m_anzahlMenue = nullptr;
 };
 
 } // namespace km
