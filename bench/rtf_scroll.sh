@@ -1,7 +1,8 @@
 #!/bin/bash
 # Jumping, scrolling, selecting and typing in a 10 MB document, right after
 # it is open and once the background layout is done. A small Qt program
-# (offscreen, no km3) around RichTextBox; times in ms, wall clock.
+# (offscreen, no km3) around RichTextBox; times in ms of CPU time of the
+# window's thread (the machine may be shared).
 # Usage: bench/rtf_scroll.sh [MB]   (needs build-rtf/src/libkm_core.a)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,7 @@ cat > "$ARB/harness.cpp" <<'CPP'
 #include <QScrollBar>
 #include <QTextBlock>
 #include <cstdio>
+#include <ctime>
 
 using namespace km;
 
@@ -35,7 +37,21 @@ static QByteArray dokument(int mb)
     return r;
 }
 
-static double ms(QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+// CPU time of this thread: the machine may be busy with other work, the
+// wall clock then says little.
+static double cpuJetzt()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+struct Uhr
+{
+    double cpu0 = 0;
+    void start() { cpu0 = cpuJetzt(); }
+    qint64 elapsed() const { return qint64(cpuJetzt() - cpu0); }
+};
+static double ms(Uhr &t) { return cpuJetzt() - t.cpu0; }
 
 static void taste(QWidget *w, int key, Qt::KeyboardModifiers m = Qt::NoModifier, const QString &text = QString())
 {
@@ -47,12 +63,27 @@ static void taste(QWidget *w, int key, Qt::KeyboardModifiers m = Qt::NoModifier,
 
 static void messen(RichTextBox &box, const char *phase)
 {
-    QElapsedTimer t;
+    Uhr t;
     auto zeig = [&](const char *was) {
         box.viewport()->repaint();
         std::printf("%-26s %-22s %8.1f ms\n", phase, was, ms(t));
     };
-    t.start(); taste(&box, Qt::Key_End, Qt::ControlModifier); zeig("Strg+Ende");
+    {
+        // Strg+Ende: until the caret stands at the end, with the event loop
+        // running (the background layout may still be filling in); the
+        // longest single stall tells how responsive the window stayed.
+        double stau = 0;
+        t.start();
+        taste(&box, Qt::Key_End, Qt::ControlModifier);
+        while (box.SelStart() < box.document()->characterCount() - 1 && t.elapsed() < 120000) {
+            Uhr s;
+            s.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            stau = std::max(stau, ms(s));
+        }
+        box.viewport()->repaint();
+        std::printf("%-26s %-22s %8.1f ms (längster Stau %.1f ms)\n", phase, "Strg+Ende", ms(t), stau);
+    }
     t.start(); taste(&box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); zeig("Tippen am Ende");
     t.start(); taste(&box, Qt::Key_Home, Qt::ControlModifier); zeig("Strg+Pos1");
     t.start(); box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum() / 2); zeig("Bildlauf zur Mitte");
@@ -75,7 +106,7 @@ int main(int argc, char **argv)
         box.resize(1000, 700);
         box.show();
         QApplication::processEvents();
-        QElapsedTimer t;
+        Uhr t;
         t.start();
         box.RtfLaden(daten);
         box.viewport()->repaint();
@@ -91,7 +122,7 @@ int main(int argc, char **argv)
         QElapsedTimer ruhe;
         ruhe.start();
         while (ruhe.elapsed() < 300 && t.elapsed() < 60000) {
-            QElapsedTimer s;
+            Uhr s;
             s.start();
             QApplication::processEvents(QEventLoop::AllEvents, 5);
             laengsterSchritt = std::max(laengsterSchritt, ms(s));

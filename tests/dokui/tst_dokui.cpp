@@ -204,10 +204,12 @@ void TestDokui::speichernSchreibtUndVermerkt()
     // The recent list, its menu and the memo list know the file.
     QCOMPARE(f->store().read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01")), pfad);
     const QList<QAction *> zuletzt = dok(*f).listenEintraege(3);
-    QCOMPARE(zuletzt.size(), 2);
+    QCOMPARE(zuletzt.size(), 1);
     QCOMPARE(zuletzt.at(0)->data().toString(), pfad);
     QCOMPARE(zuletzt.at(0)->text(), QStringLiteral("1. brief.rtf"));
-    QCOMPARE(zuletzt.at(1)->text(), QStringLiteral("Öffnen-Liste..."));
+    // right above the file menu's one "Öffnen-Liste..."
+    const QList<QAction *> datei = f->dateiMenue()->actions();
+    QCOMPARE(datei.at(datei.indexOf(zuletzt.at(0)) + 1), f->menueleiste()->aktion(QStringLiteral("mnuOeffnenListe")));
     QVERIFY(!f->Merkdatei.isEmpty());
     QVERIFY(QString::fromUtf8(lesen(f->Merkdatei)).contains(pfad));
     // The menu entry runs the same command.
@@ -276,7 +278,7 @@ void TestDokui::listenBeimStartUndMerken()
     }
     auto f = neu();
     const QList<QAction *> zuletzt = dok(*f).listenEintraege(3);
-    QCOMPARE(zuletzt.size(), 3);
+    QCOMPARE(zuletzt.size(), 2);
     // "&" is no mnemonic; a missing file is greyed out.
     QCOMPARE(zuletzt.at(0)->text(), QStringLiteral("1. A&&B.rtf"));
     QVERIFY(zuletzt.at(0)->isEnabled());
@@ -328,7 +330,7 @@ void TestDokui::dateimenueAusDerTabelle()
     QCOMPARE(mitStrgS, 1);
     for (const char *eintrag : {"&Neu", "Ö&ffnen...", "Öffnen im Zweitfenster...", "Sicherungskopie", "Speichern &unter...",
                                 "Auslagern...", "Ordner-Liste", "Dateien-Liste", "Datei merken", "Ordner merken",
-                                "Merk-Liste als Datei öffnen"})
+                                "Merk-Liste als Datei öffnen", "Öffnen-Liste..."})
         QCOMPARE(texte.count(QString::fromUtf8(eintrag)), 1);
     QCOMPARE(texte.filter(QStringLiteral("&Speichern")).size(), 1);
 

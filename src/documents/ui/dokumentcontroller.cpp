@@ -232,11 +232,8 @@ void DokumentController::menueAufbauen()
         zeile->setMenu(m);
         m_recent[i] = m;
     }
-    // List 3 lives in the file menu itself, after "&Beenden".
-    if (QMenu *datei = m_form.dateiMenue()) {
-        m_recent[2] = datei;
-        datei->addSeparator();
-    }
+    // List 3 lives in the file menu itself.
+    m_recent[2] = m_form.dateiMenue();
     recentListenEinlesen();
 }
 
@@ -284,10 +281,17 @@ void DokumentController::listenMenueFuellen(int liste)
         }
     const QString abschnitt = QString::fromLatin1(kListen[liste - 1]);
     const QList<MenueEintrag> eintraege = RecentMenue(Recent_einlesen(m_form.store(), QString::number(liste)));
+    // The recent files stand in the file menu right above its own
+    // "Öffnen-Liste..." row; the two submenus end with one of their own.
+    QAction *davor = nullptr;
+    if (liste == 3 && m_form.menueleiste())
+        davor = m_form.menueleiste()->aktion(QStringLiteral("mnuOeffnenListe"));
+    if (davor && !m->actions().contains(davor))
+        davor = nullptr;
     auto neu = [&](const QString &text) {
         auto *a = new QAction(text, m);
         a->setProperty("liste", liste);
-        m->addAction(a);
+        m->insertAction(davor, a);
         return a;
     };
     for (const MenueEintrag &e : eintraege) {
@@ -303,6 +307,8 @@ void DokumentController::listenMenueFuellen(int liste)
                 dateiladen(tag);
         });
     }
+    if (davor)
+        return;
     QAction *liste_ = neu(QStringLiteral("Öffnen-Liste..."));
     connect(liste_, &QAction::triggered, this, [this, abschnitt] { oeffnenListe(abschnitt); });
 }

@@ -61,7 +61,8 @@ public:
     // "mnuRecentOrdner", "mnuRecentMerken", "mnuRecent" (the file menu), or
     // any menu of the window's table ("mnuSicherungskopie")
     QMenu *menue(const QString &id) const;
-    // The entries of list 1-3 in its menu, "Öffnen-Liste..." last.
+    // The entries of list 1-3 in its menu; lists 1 and 2 end with their own
+    // "Öffnen-Liste...", list 3 stands above the file menu's.
     QList<QAction *> listenEintraege(int liste) const;
 
     // DokumentFenster
