@@ -30,14 +30,20 @@ const QString kOpt = QStringLiteral("Optionen");
 
 // Reports a failed start or open in the error list and, because the user
 // asked for it, also in a box.
+// An information box titled "Kritzmappe3 - " + `was`.
+void hinweis(Form1 &f, const QString &was, const QStringList &zeilen)
+{
+    Frage h;
+    h.titel = QStringLiteral("Kritzmappe3 - ") + was;
+    h.zeilen = zeilen;
+    h.symbol = Symbol::Information;
+    f.dialoge().frage(h);
+}
+
 void fehlschlag(Form1 &f, const QString &was, const QString &fehler)
 {
     f.Fehlerliste(Fehlerliste::meldung(0, fehler, was));
-    Frage h;
-    h.titel = QStringLiteral("Kritzmappe3 - ") + was;
-    h.zeilen = {fehler};
-    h.symbol = Symbol::Information;
-    f.dialoge().frage(h);
+    hinweis(f, was, {fehler});
 }
 
 void imDateimanager(Form1 &f, const QString &pfad, const QString &was)
@@ -129,12 +135,9 @@ bool markiertesBildSkalieren(Form1 &f, bool halbieren)
             bild = v.value<QPixmap>().toImage();
     }
     if (bild.isNull()) {
-        Frage h;
-        h.titel = QStringLiteral("Kritzmappe3 - Bildgröße");
-        h.zeilen = {QStringLiteral("Kein Bild markiert."), QString(),
-                    QStringLiteral("Tipp: Das Bild im Text anklicken oder mit gedrückter Umschalttaste markieren.")};
-        h.symbol = Symbol::Information;
-        f.dialoge().frage(h);
+        hinweis(f, QStringLiteral("Bildgröße"),
+                {QStringLiteral("Kein Bild markiert."), QString(),
+                 QStringLiteral("Tipp: Das Bild im Text anklicken oder mit gedrückter Umschalttaste markieren.")});
         return false;
     }
     // The selection goes to the clipboard as it is, then the picture at its
@@ -168,11 +171,7 @@ void systemBefehleSetzen(Form1 &f)
             ordnerOeffnen(f, ordner, QStringLiteral("Papierkorb"));
             return;
         }
-        Frage h;
-        h.titel = QStringLiteral("Kritzmappe3 - Papierkorb");
-        h.zeilen = {QStringLiteral("Der Papierkorb ist leer oder noch nicht angelegt."), QString(), ordner};
-        h.symbol = Symbol::Information;
-        f.dialoge().frage(h);
+        hinweis(f, QStringLiteral("Papierkorb"), {QStringLiteral("Der Papierkorb ist leer oder noch nicht angelegt."), QString(), ordner});
     });
     // The drive (mounted file system) of the document in the file manager.
     t.setzeHandler(QStringLiteral("mnuLaufwerkeInfo"), [&f] {
@@ -212,12 +211,9 @@ void systemBefehleSetzen(Form1 &f)
         const Suchwahl w = suchin(f.dialoge());
         if (w == Suchwahl::Ordnersuche) {
             if (!f.befehle().ausfuehren(QStringLiteral("mnuOrdnersuche"))) {
-                Frage h;
-                h.titel = QStringLiteral("Kritzmappe3 - Suche");
-                h.zeilen = {QStringLiteral("Die Ordner-Datei-Suche ist noch nicht eingerichtet."), QString(),
-                            QStringLiteral("Tipp: ''Nein = System-Suche im PC'' wählen.")};
-                h.symbol = Symbol::Information;
-                f.dialoge().frage(h);
+                hinweis(f, QStringLiteral("Suche"),
+                        {QStringLiteral("Die Ordner-Datei-Suche ist noch nicht eingerichtet."), QString(),
+                         QStringLiteral("Tipp: ''Nein = System-Suche im PC'' wählen.")});
             }
             return;
         }
