@@ -15,6 +15,7 @@
 #include "platform/shell.h"
 #include "settings/settingsstore.h"
 #include "texttools/einfuegetexte.h"
+#include "texttools/ui/einfuegencontroller.h"
 #include "texttools/ui/einfuegeseite.h"
 #include "texttools/ui/einfuegetextecontroller.h"
 #include "texttools/ui/suchcontroller.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -482,6 +484,14 @@ void TestEinfuegenFenster::textPlusAnsEnde()
     klick(f->einfuegeTexte()->panelBefehle()->findChild<QLabel *>(QStringLiteral("Label15.Quelle")));
     QVERIFY(c->Text().contains(QStringLiteral("Quelle: ")));
     QVERIFY(!t->Text().contains(QStringLiteral("Quelle: ")));
+
+    // " [F2] Einf.+" pastes into the box as well, never into the note.
+    QMimeData ablage;
+    ablage.setText(QStringLiteral("Kopiertes"));
+    f->einfuegen()->setZwischenablageQuelle([&ablage] { return &ablage; });
+    klick(f->einfuegeTexte()->panelBefehle()->findChild<QLabel *>(QStringLiteral("Label15.Einfuegen")));
+    QVERIFY(c->Text().contains(QStringLiteral("Kopiertes")));
+    QVERIFY(!t->Text().contains(QStringLiteral("Kopiertes")));
 }
 
 KM_GUI_TEST_MAIN(TestEinfuegenFenster)

@@ -12,6 +12,7 @@
 #include "settings/settingsstore.h"
 #include "texttools/einfuegen.h"
 #include "texttools/einfuegetexte.h"
+#include "texttools/ui/einfuegencontroller.h"
 #include "texttools/ui/einfuegeseite.h"
 #include "texttools/ui/suchcontroller.h"
 #include "texttools/ui/suchleiste.h"
@@ -130,13 +131,7 @@ void EinfuegeTexteController::befehleSetzen()
         if (RichTextBox *b = zweitfensterFeld())
             b->copy();
     });
-    t.setzeHandler(QStringLiteral("Label15.Einfuegen"), [this] {
-        // The paste runs into the box that has the focus.
-        if (RichTextBox *b = zweitfensterFeld()) {
-            b->setFocus();
-            m_form.befehle().ausfuehren(QStringLiteral("Einfuegen"));
-        }
-    });
+    t.setzeHandler(QStringLiteral("Label15.Einfuegen"), [this] { einfPlus(true); });
     t.setzeHandler(QStringLiteral("mnuEinfuegetexteBearbeiten"), [this] { seiteOeffnen(); });
     t.setzeHandler(QStringLiteral("mnuEinfuegenBearbeiten"), [this] { seiteOeffnen(); });
     t.setzeVorhanden(Teil::Einfuegetexte);
@@ -396,6 +391,16 @@ bool EinfuegeTexteController::TextPlus()
 
 // ---------------------------------------------------------------- side-panel bar
 
+bool EinfuegeTexteController::einfPlus(bool linkeMaustaste)
+{
+    // " [F2] Einf.+": the filtered paste into the shown box at its caret.
+    RichTextBox *box = zweitfensterFeld();
+    EinfuegenController *e = m_form.einfuegen();
+    if (!box || !e)
+        return false;
+    return e->EinfuegenGefiltert(EinfPlusFilterliste(linkeMaustaste), 0, box);
+}
+
 void EinfuegeTexteController::panelBauen()
 {
     auto *w = new QWidget;
@@ -422,12 +427,8 @@ void EinfuegeTexteController::panelBauen()
         lb->setToolTip(k.tipp);
         const QString id = k.id;
         connect(lb, &Klicklabel::geklickt, this, [this, id](Qt::MouseButton b) {
-            if (id == QLatin1String("Label15.Einfuegen") && b != Qt::LeftButton) {
-                // Filter list 2 with any other button.
-                if (RichTextBox *box = zweitfensterFeld()) {
-                    box->setFocus();
-                    m_form.befehle().ausfuehren(QStringLiteral("mnuEinfuegen2"));
-                }
+            if (id == QLatin1String("Label15.Einfuegen")) {
+                einfPlus(b == Qt::LeftButton);
                 return;
             }
             m_form.befehle().ausfuehren(id);

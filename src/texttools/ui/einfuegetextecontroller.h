@@ -38,6 +38,8 @@ public:
     // " Text+ " (Ctrl+F12): the scratch pad's or reading room's content to
     // the end of the note.
     bool TextPlus();
+    // " [F2] Einf.+": filter list 1 (left button) or 2 into that box.
+    bool einfPlus(bool linkeMaustaste);
 
     // The date-stamp switch with its question; the count of insert texts.
     void zeitstempelUmschalten();
