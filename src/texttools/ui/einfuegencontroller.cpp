@@ -304,7 +304,7 @@ bool EinfuegenController::EinfuegenGefiltert(int filter, int ziel, QWidget *feld
 
 QWidget *EinfuegenController::zielOderFrage(const QString &befehlsId)
 {
-    if (!zurTextseite(befehlsId))
+    if (m_laeuft || !zurTextseite(befehlsId))
         return nullptr;
     QWidget *w = zielFeld();
     if (!w) {
@@ -324,8 +324,6 @@ QWidget *EinfuegenController::zielOderFrage(const QString &befehlsId)
 
 bool EinfuegenController::einfuegenNurText()
 {
-    if (m_laeuft)
-        return false;
     QWidget *w = zielOderFrage(zeile(0));
     if (!w)
         return false;
@@ -340,8 +338,6 @@ bool EinfuegenController::einfuegenNurText()
 
 bool EinfuegenController::einfuegenOhneHtml()
 {
-    if (m_laeuft)
-        return false;
     QWidget *w = zielOderFrage(zeile(6));
     if (!w)
         return false;

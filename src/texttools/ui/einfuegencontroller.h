@@ -66,6 +66,8 @@ private:
     Zwischenablage ablage() const;
     // "Umschalten zur Textseite?" while the web page is shown; false = stop.
     bool zurTextseite(const QString &befehlsId);
+    // Target of Ctrl+T and "Einfügen 4": the web page question, then the
+    // focused control ("Ohne Auswahl?" when none); nullptr = stop.
     QWidget *zielOderFrage(const QString &befehlsId);
     bool abbrechenGefragt();
     void fokusMerken(QWidget *jetzt);
