@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -400,11 +401,67 @@ Indexliste::~Indexliste()
 
 void Indexliste::freigeben()
 {
-    if (m_map)
+    if (m_block)
+        ::munmap(m_block, m_blockLaenge);
+    else if (m_map)
         ::munmap(const_cast<char *>(m_map), m_mapLaenge);
+    m_block = nullptr;
+    m_blockLaenge = 0;
     m_map = nullptr;
     m_mapLaenge = 0;
     m_eigen.clear();
+}
+
+namespace {
+
+// Transparent huge pages can be had for memory that asks for them.
+bool grosseSeitenMoeglich()
+{
+    static const bool moeglich = [] {
+        const int fd = ::open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char text[128] = {};
+        const ssize_t n = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        return n > 0 && (strstr(text, "[always]") || strstr(text, "[madvise]"));
+    }();
+    return moeglich;
+}
+
+constexpr size_t kGrosseSeite = size_t(2) << 20;
+
+} // namespace
+
+// A large index is read into memory of 2 MB pages instead of being mapped:
+// mapping (and at the end unmapping) every 4 KB page of the file costs more
+// than the copy. Falls back to mapping when that fails.
+bool Indexliste::lesenInGrosseSeiten(int fd, size_t laenge)
+{
+    const size_t gross = laenge + 2 * kGrosseSeite;
+    void *roh = ::mmap(nullptr, gross, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (roh == MAP_FAILED)
+        return false;
+    auto *anfang = reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(roh) + kGrosseSeite - 1) & ~(kGrosseSeite - 1));
+    ::madvise(anfang, (laenge + kGrosseSeite - 1) & ~(kGrosseSeite - 1), MADV_HUGEPAGE);
+    size_t gelesen = 0;
+    while (gelesen < laenge) {
+        const ssize_t r = ::read(fd, anfang + gelesen, laenge - gelesen);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        gelesen += size_t(r);
+    }
+    if (gelesen != laenge) { // changed while read: map it instead
+        ::munmap(roh, gross);
+        return false;
+    }
+    m_block = roh;
+    m_blockLaenge = gross;
+    m_map = anfang;
+    m_mapLaenge = laenge;
+    return true;
 }
 
 bool Indexliste::laden(const QString &pfad, QString *fehler)
@@ -413,15 +470,28 @@ bool Indexliste::laden(const QString &pfad, QString *fehler)
     const QByteArray name = QFile::encodeName(pfad);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
+    auto fehlschlag = [&] {
         if (fehler)
             *fehler = QStringLiteral("Die Indexliste kann nicht gelesen werden: %1 (%2)")
                           .arg(pfad, QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    };
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const bool f = fehlschlag();
         if (fd >= 0)
             ::close(fd);
-        return false;
+        return f;
+    }
+    if (S_ISREG(st.st_mode) && size_t(st.st_size) >= 2 * kGrosseSeite && grosseSeitenMoeglich()
+        && lesenInGrosseSeiten(fd, size_t(st.st_size))) {
+        ::close(fd);
+        return true;
     }
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (::lseek(fd, 0, SEEK_SET) != 0) {
+            ::close(fd);
+            return fehlschlag();
+        }
         void *m = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (m != MAP_FAILED) {
             m_map = static_cast<const char *>(m);

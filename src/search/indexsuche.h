@@ -127,8 +127,11 @@ private:
         return QByteArray(d.data(), qsizetype(d.size()));
     }
     void freigeben();
+    bool lesenInGrosseSeiten(int fd, size_t laenge);
 
     QByteArray m_eigen;
+    void *m_block = nullptr; // memory of lesenInGrosseSeiten (m_map points into it)
+    size_t m_blockLaenge = 0;
     const char *m_map = nullptr;
     size_t m_mapLaenge = 0;
 };

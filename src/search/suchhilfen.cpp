@@ -1,20 +1,12 @@
 #include "search/suchhilfen.h"
 
 #include "app/datumformat.h"
-#include "app/pfade.h"
 #include "app/uhr.h"
-#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 namespace km {
-
-QString StandardIndexDatei()
-{
-    return TempOrdner() + QLatin1String(kIndexDateiName);
-}
 
 QString OrdnerlisteZu(const QString &indexDatei)
 {
@@ -90,33 +82,6 @@ Frage ZuKurzFrage()
     f.symbol = Symbol::Information;
     f.vorgabe = 1;
     return f;
-}
-
-void SucheMerken(SettingsStore &store, const QString &suchtext)
-{
-    store.write(QLatin1String(kSuchlisteAbschnitt), QStringLiteral("Recent00"), suchtext);
-    SuchlisteOrdnen(store);
-}
-
-void SuchlisteOrdnen(SettingsStore &store)
-{
-    const QString abschnitt = QLatin1String(kSuchlisteAbschnitt);
-    QStringList behalten;
-    QSet<QString> gesehen;
-    for (int i = 0; i <= 40; ++i) {
-        const QString schluessel = QStringLiteral("Recent%1").arg(i, 2, 10, QLatin1Char('0'));
-        const QString wert = store.read(abschnitt, schluessel);
-        if (wert.isEmpty())
-            continue;
-        store.removeKey(abschnitt, schluessel);
-        const QString vergleich = wert.toCaseFolded();
-        if (gesehen.contains(vergleich) || behalten.size() >= kSuchlisteGroesse)
-            continue;
-        gesehen.insert(vergleich);
-        behalten.append(wert);
-    }
-    for (int i = 0; i < behalten.size(); ++i)
-        store.write(abschnitt, QStringLiteral("Recent%1").arg(i + 1, 2, 10, QLatin1Char('0')), behalten.at(i));
 }
 
 } // namespace km

@@ -264,6 +264,35 @@ private slots:
         }
     }
 
+    // A large index file is read into memory rather than mapped: the hits must
+    // be the same as from the same bytes handed over in memory, up to the last line.
+    void grosseDateiWieImSpeicher()
+    {
+        QByteArray index = "Suchmaschine: Kritzmappe3  Liste automatisch erstellt am Mo 14.12.2026  09:30 Uhr\r\n";
+        for (int o = 0; index.size() < 6 * 1024 * 1024; ++o) {
+            index += "/daten/Übersicht " + QByteArray::number(o) + "/\r\n";
+            for (int d = 0; d < 8; ++d)
+                index += (o % 97 == d ? "Zebra_" : "datei_") + QByteArray::number(d) + ".txt\r\n";
+        }
+        index += "/ende/\r\nletzte_zebra.txt\r\n";
+        index += "Suchmaschine: Liste automatisch erstellt am Mo 14.12.2026  09:31 Uhr. Ordner 1, Dateien 1  Dauer: 1 Sekunden\r\n";
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("Suchmachine.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(index) == index.size());
+        f.close();
+
+        Indexliste ausDatei, imSpeicher;
+        QVERIFY(ausDatei.laden(f.fileName()));
+        QCOMPARE(ausDatei.daten().size(), size_t(index.size()));
+        imSpeicher.setzen(index);
+        std::vector<IndexTreffer> a, b;
+        QVERIFY(ausDatei.suchen(SuchMuster(QStringLiteral("zebra")), SuchArt::Beide, a));
+        QVERIFY(imSpeicher.suchen(SuchMuster(QStringLiteral("zebra")), SuchArt::Beide, b));
+        QVERIFY(a.size() > 100);
+        QCOMPARE(pfade(ausDatei, a), pfade(imSpeicher, b));
+        QCOMPARE(pfade(ausDatei, a).last(), QStringLiteral("/ende/letzte_zebra.txt"));
+    }
+
     void abbruchBehaeltTreffer()
     {
         QByteArray index = "/ordner/\r\n";

@@ -111,20 +111,29 @@ int search(const QStringList &args)
     // Raw bytes, one path per line: names stay exactly as stored.
     km3::out().flush();
     const std::string_view d = liste.daten();
+    // One small buffer, written whenever it fills: a large result never
+    // needs a second copy of itself in memory.
+    constexpr size_t kPuffer = 64 * 1024;
     std::string aus;
-    aus.reserve(treffer.size() * 64);
+    aus.reserve(kPuffer);
+    auto schreiben = [&aus] {
+        fwrite(aus.data(), 1, aus.size(), stdout);
+        aus.clear();
+    };
     qint64 ordner = 0, dateien = 0;
     for (const km::IndexTreffer &t : treffer) {
         if (t.istOrdner)
             ++ordner;
         else
             ++dateien;
+        if (aus.size() + size_t(t.ordnerLaenge + t.zeileLaenge) + 1 > kPuffer)
+            schreiben();
         if (t.zeile != t.ordner) // a file line: its folder first
             aus.append(d.data() + t.ordner, size_t(t.ordnerLaenge));
         aus.append(d.data() + t.zeile, size_t(t.zeileLaenge));
         aus.push_back('\n');
     }
-    fwrite(aus.data(), 1, aus.size(), stdout);
+    schreiben();
     fflush(stdout);
     km3::err() << km::SuchZusammenfassung(art, ordner, dateien) << '\n';
     if (treffer.empty())

@@ -1,7 +1,9 @@
 #include "km3.h"
 
 #include <QCoreApplication>
+#ifndef KM3_NUR_INDEX
 #include <QGuiApplication>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -93,13 +95,15 @@ int main(int argc, char *argv[])
         return km3::Usage;
     }
     std::unique_ptr<QCoreApplication> app;
+#ifndef KM3_NUR_INDEX
     if (command->needsGui) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
     }
+#endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kritzmappe3"));
     args.removeFirst();
     const int rc = command->run(args);
