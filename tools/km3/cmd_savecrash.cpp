@@ -77,7 +77,7 @@ public:
     QByteArray rtf() override { return inhalt; }
     QString klartext() override { return QString::fromLatin1(inhalt); }
     bool rtfLaden(const QByteArray &r, QString &) override { inhalt = r; return true; }
-    void klartextLaden(const QString &t) override { inhalt = t.toLatin1(); }
+    bool klartextLaden(const QString &t) override { inhalt = t.toLatin1(); return true; }
     QString adresszeile() const override { return adresse; }
     void setAdresszeile(const QString &t) override { adresse = t; }
 };
