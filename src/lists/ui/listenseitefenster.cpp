@@ -336,9 +336,18 @@ void ListenSeiteFenster::spaltenAnpassen()
 {
     const bool info = m_modell->mitInfo();
     const int breite = qMax(200, m_ansicht->viewport()->width()) * kTwipsProPixel;
+    QFont fett = m_ansicht->font();
+    fett.setBold(true); // rows of recent files are bold
+    const QFontMetrics fm(fett);
     for (int c = 0; c < ListenSeite::SpaltenAnzahl; ++c) {
-        const int w = ListenSeite::spaltenBreite(c, info, breite) / kTwipsProPixel;
+        int w = ListenSeite::spaltenBreite(c, info, breite) / kTwipsProPixel;
         m_ansicht->setColumnHidden(c, w <= 0);
+        // The twips of the layout assume a small font: a shown time or size
+        // column is at least as wide as its text.
+        if (w > 0 && c == ListenSeite::Geaendert)
+            w = qMax(w, fm.horizontalAdvance(QStringLiteral("2026-12-31 23:59 Mi")) + 12);
+        else if (w > 0 && c == ListenSeite::Groesse)
+            w = qMax(w, fm.horizontalAdvance(QStringLiteral("999.999 KB")) + 12);
         if (w > 0)
             m_ansicht->setColumnWidth(c, w);
     }
