@@ -333,6 +333,7 @@ void TestListenfenster::abbrechenFragtNachAenderungen()
     m_dlg->antworte(Antwort::OK);
     s.zeilenEntfernen();
 
+    s.suchtextSetzen(QStringLiteral("a.rtf"));
     m_dlg->antworte(Antwort(antwort));
     if (Antwort(antwort) == Antwort::Ja)
         m_dlg->antworte(Antwort::OK); // "Die Merk-Liste speichern?"
@@ -340,6 +341,9 @@ void TestListenfenster::abbrechenFragtNachAenderungen()
     QCOMPARE(m_dlg->fragen().at(1).zeilen.first(), QStringLiteral("Die Liste wurde verändert!"));
     QCOMPARE(f->seiten()->panel()->isVisible(), offen);
     QCOMPARE(!lesen(f->Merkdatei).contains("a.rtf"), geschrieben);
+    // Closing keeps the list search in list 6.
+    QCOMPARE(f->store().read(QStringLiteral("Recent_SucheListe"), QStringLiteral("Recent01")),
+             offen ? QString() : QStringLiteral("a.rtf"));
 }
 
 void TestListenfenster::leseraumUebernimmtDatei()

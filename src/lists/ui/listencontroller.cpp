@@ -91,8 +91,13 @@ void ListenController::zweitfensterGewechselt(int modus, bool listeAufbauen)
 {
     if (!m_seite)
         return;
+    const int vorher = m_modus;
+    m_modus = modus;
     if (modus != zweitfenster::Liste) {
         m_seite->dropdown()->schliessen();
+        // Closing the panel keeps the list search as the newest of list 6.
+        if (vorher == zweitfenster::Liste && modus == zweitfenster::Zu)
+            m_seite->sucheMerken();
         // Closed or the scratch pad: the next showing reads the memo file
         // again (unless the rows hold unsaved edits). The reading room is
         // the list's partner and keeps it.

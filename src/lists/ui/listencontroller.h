@@ -44,6 +44,7 @@ private:
     ListenSeiteFenster *m_seite = nullptr;   // owned by the page area
     AdressListe *m_adressliste = nullptr;
     bool m_reiterFaellig = false;
+    int m_modus = 0; // the side panel mode last reported
 };
 
 } // namespace km

@@ -804,7 +804,8 @@ void ListenSeiteFenster::filtern()
 void ListenSeiteFenster::sucheMerken()
 {
     const QString t = m_suchfeld->text();
-    if (t.isEmpty())
+    // The program's own hint in the field is no search word.
+    if (t.isEmpty() || t == m_modell->suchfeldHinweis())
         return;
     QString f;
     if (!RecentHinzufuegen(m_form.store(), kSucheListe, t, 0, &f))
