@@ -47,11 +47,19 @@ QString fenstertaste(int key, bool ctrl, bool shift, bool alt, bool keypad, cons
     case Qt::Key_F2:
         return lage.zweitfenster ? QStringLiteral("Label15.Einfuegen") : QStringLiteral("Einfuegen");
     case Qt::Key_F3:
+        // Ctrl+F3 is the search line, not the source line.
+        if (ctrl)
+            return QStringLiteral("key:Ctrl+F3");
         return lage.zweitfenster ? QStringLiteral("Label15.Quelle") : QStringLiteral("Quellzeile");
+    case Qt::Key_F4:
+        // The date and insert text 1 (rows of the insert-text menu).
+        return (ctrl || shift || alt) ? QString() : QStringLiteral("key:F4");
     case Qt::Key_F12:
         return ctrl ? QStringLiteral("Label15.TextPlus") : QString();
     case Qt::Key_F5:
-        return ctrl ? QStringLiteral("NaechstesDesign") : QString();
+        if (ctrl)
+            return QStringLiteral("NaechstesDesign");
+        return (shift || alt) ? QString() : QStringLiteral("key:F5");
     default:
         return QString();
     }
