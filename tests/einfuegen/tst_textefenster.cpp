@@ -167,6 +167,11 @@ void TestEinfuegenFenster::strgZifferFuegtTextEin()
     // Selection empty, caret after the inserted text.
     QCOMPARE(t->SelLength(), 0);
     QCOMPARE(t->SelStart(), int(erwartet.size()) + 1);
+
+    // F5 is insert text 1 (none stored: with the stamp only the date goes in).
+    t->setText(QString());
+    tasteLoslassen(t, Qt::Key_F5, Qt::NoModifier);
+    QCOMPARE(t->Text(), zeitstempel ? QStringLiteral("   Di 10.01.2006") : QString());
 }
 
 void TestEinfuegenFenster::menueFolgtDerAnzahl()
@@ -240,8 +245,14 @@ void TestEinfuegenFenster::datumUndQuelle()
     store().write(kOpt, QStringLiteral("ErgänzungDatum"), QStringLiteral("yyyy-mm-dd"));
     auto f = neu();
     RichTextBox *t = f->Text1();
-    QVERIFY(f->befehle().ausfuehren(QStringLiteral("key:F4")));
+    tasteLoslassen(t, Qt::Key_F4, Qt::NoModifier);
     QCOMPARE(t->Text(), QStringLiteral("2006-01-10"));
+    // Ctrl+F3 is the search line, never the source line.
+    tasteLoslassen(t, Qt::Key_F3, Qt::ControlModifier);
+    QCOMPARE(t->Text(), QStringLiteral("2006-01-10"));
+    QVERIFY(f->suche()->leiste()->isVisible());
+    f->befehle().ausfuehren(QStringLiteral("mnuSuchen"));
+    t->setFocus();
     t->setText(QString());
     tasteLoslassen(t, Qt::Key_F3, Qt::NoModifier);
     QCOMPARE(t->Text(), QStringLiteral("\nQuelle: \n2006-01-10\n"));
@@ -325,7 +336,7 @@ void TestEinfuegenFenster::suchleisteErsetztAdresszeile()
     t->setText(QStringLiteral("eins zwei drei"));
     t->setSelStart(5);
     t->setSelLength(4);
-    QVERIFY(f->befehle().ausfuehren(QStringLiteral("key:Ctrl+F3")));
+    tasteLoslassen(t, Qt::Key_F3, Qt::ControlModifier);
     QVERIFY(l->isVisible());
     QVERIFY(!f->Eingabefeld()->isVisible());
     QCOMPARE(l->text(Suchleiste::Suche), QStringLiteral("zwei"));

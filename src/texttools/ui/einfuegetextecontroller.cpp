@@ -136,18 +136,6 @@ void EinfuegeTexteController::befehleSetzen()
     t.setzeHandler(QStringLiteral("mnuEinfuegenBearbeiten"), [this] { seiteOeffnen(); });
     t.setzeVorhanden(Teil::Einfuegetexte);
 
-    // F4 and F5 as window keys (the other keys come through the key filter).
-    const auto taste = [this](const QKeySequence &k, const QString &id) {
-        auto *a = new QAction(&m_form);
-        a->setObjectName(QStringLiteral("key:") + k.toString());
-        a->setShortcut(k);
-        a->setShortcutContext(Qt::WindowShortcut);
-        m_form.addAction(a);
-        connect(a, &QAction::triggered, this, [this, id] { m_form.befehle().ausfuehren(id); });
-    };
-    taste(QKeySequence(Qt::Key_F4), QStringLiteral("key:F4"));
-    taste(QKeySequence(Qt::Key_F5), QStringLiteral("key:F5"));
-
     if (QMenu *m = menue())
         connect(m, &QMenu::aboutToShow, this, &EinfuegeTexteController::menueZeigen);
 }

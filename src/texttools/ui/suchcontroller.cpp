@@ -157,13 +157,6 @@ void SuchController::befehleSetzen()
             connect(a, &QAction::triggered, this, [this, id] { m_form.befehle().ausfuehren(id); });
         }
     }
-    // Ctrl+F3 as a window key.
-    auto *strgF3 = new QAction(&m_form);
-    strgF3->setObjectName(QStringLiteral("key:Ctrl+F3"));
-    strgF3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
-    strgF3->setShortcutContext(Qt::WindowShortcut);
-    m_form.addAction(strgF3);
-    connect(strgF3, &QAction::triggered, this, [this] { m_form.befehle().ausfuehren(QStringLiteral("key:Ctrl+F3")); });
     m_form.menuesNeuAufbauen();
 }
 
