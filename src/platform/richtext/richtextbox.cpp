@@ -144,9 +144,12 @@ void RichTextBox::layoutSchritt()
             break;
         lay->blockBoundingRect(b);
         m_layoutBis = std::max(m_layoutBis + 1, b.position() + b.length());
+        // A quick step may have run over blocks QTextEdit's own lazy layout
+        // had done already, so the step grows only up to what fresh text
+        // costs in about 8 ms (rich text: roughly 0.2 us per character).
         const qint64 ns = schritt.nsecsElapsed();
         if (ns < 2000000)
-            m_layoutSchritt = std::min(m_layoutSchritt * 2, 400000);
+            m_layoutSchritt = std::min(m_layoutSchritt * 2, 40000);
         else if (ns > 8000000)
             m_layoutSchritt = std::max(m_layoutSchritt / 2, 500);
     }
