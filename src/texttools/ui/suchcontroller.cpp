@@ -96,6 +96,11 @@ SuchController::SuchController(Form1 &form) : QObject(&form), m_form(form)
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) { fokusGewechselt(jetzt); });
     if (Seiten *s = m_form.seiten()) {
+        // The text page is where the program starts: Text1 has the focus.
+        m_textfocus = s->text1();
+        for (RichTextBox *b : {s->text1(), s->text1b(), s->text1c(), s->text1d(), s->hilfe()})
+            if (b)
+                connect(b, &RichTextBox::GotFocus, this, [this, b] { m_textfocus = b; });
         // Cursorposmerken: the caret at every key release and click in the
         // document, the code view and the reading room.
         for (RichTextBox *b : {s->text1(), s->text1b(), s->text1d()}) {
