@@ -95,6 +95,7 @@ DialogFilter::DialogFilter(SettingsStore &store, Dialoge &dialoge, QWidget *pare
     mitte->addWidget(m_beispiel, 1);
     auto *alle = new QPushButton(QStringLiteral("Alle"), this);
     alle->setToolTip(QStringLiteral("Alle Filter Ein- oder Ausschalten"));
+    alle->setAutoDefault(false);
     connect(alle, &QPushButton::clicked, this, &DialogFilter::alleUmschalten);
     mitte->addWidget(alle, 0, Qt::AlignTop);
     m_fragezeichen = new QLabel(QStringLiteral(" ? "), this);
