@@ -377,6 +377,11 @@ void TestEinfuegenFenster::sucheVonTrefferZuTreffer()
         QCOMPARE(t->SelLength(), 3);
     }
     QCOMPARE(gefunden, (QList<int>{7, 14, 0}));
+    // Enter keeps the focus in the search field: a further Enter never
+    // overwrites the selected match.
+    QVERIFY(l->feld(Suchleiste::Suche)->hasFocus());
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(t->Text(), QStringLiteral("abc xx\nabc yy\nabc"));
     QCOMPARE(l->zeilenLabel()->text(), QString());
     QVERIFY(!l->zeilenLabel()->isVisible());
 

@@ -174,6 +174,9 @@ void SuchController::leisteVerdrahten()
             sucheWeiter();
         else
             ersetzeWeiter();
+        // The next Enter searches on: it must not land in the text area,
+        // where it would overwrite the match just selected.
+        m_leiste->feld(Suchleiste::Haelfte(h))->setFocus();
     });
     connect(l, &Suchleiste::labelGeklickt, this, [this](int h, bool links) {
         if (!links)
