@@ -3,6 +3,7 @@
 // keys on release, menu entries, clicks on the search line's labels.
 
 #include "testmain.h"
+#include "form1umgebung.h"
 
 #include "app/befehlstabelle.h"
 #include "app/uhr.h"
@@ -32,13 +33,6 @@
 using namespace km;
 
 namespace {
-
-class StilleShell : public Shell
-{
-public:
-    bool oeffnen(const QString &, QString *) override { return true; }
-    bool oeffnenAls(const QString &, const QString &, QString *) override { return true; }
-};
 
 const QString kOpt = QStringLiteral("Optionen");
 const QString kTexte = QStringLiteral("Recent_Einfügen");
@@ -74,56 +68,34 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Form1> neu();
-    SettingsStore store() { return SettingsStore(m_dir->filePath(QStringLiteral("einstellungen.sqlite"))); }
+    SettingsStore &store() { return m_u->store; }
     void tasteLoslassen(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestUhr> m_uhr;
-    std::unique_ptr<ScriptedDialoge> m_dlg;
-    std::unique_ptr<StilleShell> m_shell;
-    std::unique_ptr<Klang> m_klang;
-    QStringList m_unerwartet;
+    std::unique_ptr<test::Form1Umgebung> m_u;
 };
 
 void TestEinfuegenFenster::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_uhr = std::make_unique<TestUhr>(QDateTime(QDate(2006, 1, 10), QTime(9, 30, 0)));
-    m_dlg = std::make_unique<ScriptedDialoge>();
-    m_unerwartet.clear();
-    m_dlg->setUnerwartetHandler([this](const QString &t) { m_unerwartet << t; });
-    m_shell = std::make_unique<StilleShell>();
-    m_klang = std::make_unique<Klang>(nullptr);
-    m_klang->setAusgabe(false);
+    m_u = std::make_unique<test::Form1Umgebung>();
+    m_u->uhr.setzen(QDateTime(QDate(2006, 1, 10), QTime(9, 30, 0)));
 }
 
 void TestEinfuegenFenster::cleanup()
 {
-    QCOMPARE(m_unerwartet, QStringList());
-    QCOMPARE(m_dlg->offeneAntworten(), 0);
-    m_klang.reset();
-    m_dir.reset();
+    QCOMPARE(m_u->dlg.offeneAntworten(), 0);
+    m_u.reset();
 }
 
 std::unique_ptr<Form1> TestEinfuegenFenster::neu()
 {
-    Form1Abhaengigkeiten abh;
-    abh.einstellungsdatei = m_dir->filePath(QStringLiteral("einstellungen.sqlite"));
-    abh.uhr = m_uhr.get();
-    abh.dialoge = m_dlg.get();
-    abh.shell = m_shell.get();
-    abh.klang = m_klang.get();
-    abh.fensterZeigen = false;
-    auto f = std::make_unique<Form1>(abh);
-    f->starten();
+    auto f = m_u->gestartet();
     f->show();
     f->activateWindow();
     if (!QTest::qWaitForWindowActive(f.get()))
         qWarning("window not active");
     f->Text1()->setFocus();
     QCoreApplication::processEvents();
-    m_dlg->leeren();
-    m_unerwartet.clear();
+    m_u->dlg.leeren();
     return f;
 }
 
@@ -149,7 +121,7 @@ void TestEinfuegenFenster::strgZifferFuegtTextEin()
     QFETCH(bool, zeitstempel);
     QFETCH(QString, erwartet);
     {
-        SettingsStore s = store();
+        SettingsStore &s = store();
         s.write(kTexte, QStringLiteral("Recent05"), QStringLiteral("Fünf"));
         s.write(kOpt, QStringLiteral("EinfügenplusZeitstempel"), zeitstempel ? QStringLiteral("1") : QStringLiteral("0"));
     }
@@ -177,7 +149,7 @@ void TestEinfuegenFenster::strgZifferFuegtTextEin()
 void TestEinfuegenFenster::menueFolgtDerAnzahl()
 {
     {
-        SettingsStore s = store();
+        SettingsStore &s = store();
         // The older keys are moved on the first build of the menu.
         s.write(kOpt, QStringLiteral("Ergänzung01"), QStringLiteral("Eins"));
         s.write(kOpt, QStringLiteral("Ergänzung04"), QStringLiteral("Vier"));
@@ -201,9 +173,9 @@ void TestEinfuegenFenster::menueFolgtDerAnzahl()
     QCOMPARE(eintraege().at(1), QStringLiteral("2. >...<\tStrg+2"));
 
     // Datei > Einstellungen > Anzahl der Einfügetexte > 3.
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     f->befehle().ausfuehren(AnzahlWahlId(3));
-    QCOMPARE(m_dlg->letzteFrage().zeilen.value(0), QStringLiteral("3 Zeilen für Einfügetexte?"));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.value(0), QStringLiteral("3 Zeilen für Einfügetexte?"));
     QCOMPARE(eintraege().size(), 3);
     // Ctrl+4 has no entry now.
     f->Text1()->setText(QString());
@@ -211,7 +183,7 @@ void TestEinfuegenFenster::menueFolgtDerAnzahl()
     QCOMPARE(f->Text1()->Text(), QString());
 
     // Raised again: text 4 is still stored and shows.
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     f->befehle().ausfuehren(AnzahlWahlId(10));
     QCOMPARE(eintraege().size(), 10);
     QCOMPARE(eintraege().at(3), QStringLiteral("4. >Vier<\tStrg+4"));
@@ -220,9 +192,9 @@ void TestEinfuegenFenster::menueFolgtDerAnzahl()
 void TestEinfuegenFenster::zeitstempelSchalterFragt()
 {
     auto f = neu();
-    m_dlg->antworte(Antwort::Ja);
+    m_u->dlg.antworte(Antwort::Ja);
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuZeitstempel")));
-    QCOMPARE(m_dlg->letzteFrage().zeilen.value(0), QStringLiteral("Einstellung für Einfügetexte: Ohne Zeitstempel"));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.value(0), QStringLiteral("Einstellung für Einfügetexte: Ohne Zeitstempel"));
     QCOMPARE(store().read(kOpt, QStringLiteral("EinfügenplusZeitstempel"), QString()), QStringLiteral("1"));
     QMenu *m = f->einfuegeTexte()->menue();
     emit m->aboutToShow();
@@ -235,7 +207,7 @@ void TestEinfuegenFenster::zeitstempelSchalterFragt()
     QVERIFY((*t1)->text().contains(QStringLiteral("     +Zeit")));
 
     // Abbrechen changes nothing.
-    m_dlg->antworte(Antwort::Abbrechen);
+    m_u->dlg.antworte(Antwort::Abbrechen);
     f->befehle().ausfuehren(QStringLiteral("mnuZeitstempel"));
     QCOMPARE(store().read(kOpt, QStringLiteral("EinfügenplusZeitstempel"), QString()), QStringLiteral("1"));
 }
@@ -282,13 +254,13 @@ void TestEinfuegenFenster::seiteBearbeitenUndSpeichern()
     QCOMPARE(f->seiten()->wechsel().extraTag(), 6);
 
     // Leaving asks; Ja saves through the save question.
-    m_dlg->antworte(Antwort::Ja);
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::Ja);
+    m_u->dlg.antworte(Antwort::OK);
     f->Umschalten(1);
     QCOMPARE(f->Seiteaktuell, 1);
-    QCOMPARE(m_dlg->fragen().value(0).zeilen.value(0), QStringLiteral("Einstellungen wurden verändert und nicht gespeichert."));
-    QCOMPARE(m_dlg->fragen().value(1).zeilen.value(0), QStringLiteral("Einstellungen speichern?"));
-    SettingsStore s = store();
+    QCOMPARE(m_u->dlg.fragen().value(0).zeilen.value(0), QStringLiteral("Einstellungen wurden verändert und nicht gespeichert."));
+    QCOMPARE(m_u->dlg.fragen().value(1).zeilen.value(0), QStringLiteral("Einstellungen speichern?"));
+    SettingsStore &s = store();
     QCOMPARE(s.read(kTexte, QStringLiteral("Recent02"), QString()), QStringLiteral("Zwei"));
     QCOMPARE(s.read(kTexte, QStringLiteral("Recent01"), QString()), EinfuegeSeite::LeererText());
     QCOMPARE(s.read(kOpt, QStringLiteral("ErgänzungDatum"), QString()), QStringLiteral("yyyy"));
@@ -309,7 +281,7 @@ void TestEinfuegenFenster::seiteVerlassenAbbrechenBleibt()
     QTest::keyClicks(p->textFeld(0), QStringLiteral("x"));
     const QString getippt = p->textFeld(0)->text();
 
-    m_dlg->antworte(Antwort::Abbrechen);
+    m_u->dlg.antworte(Antwort::Abbrechen);
     f->Umschalten(1);
     QCOMPARE(f->Seiteaktuell, 6);
     QCOMPARE(p->textFeld(0)->text(), getippt);
@@ -320,7 +292,7 @@ void TestEinfuegenFenster::seiteVerlassenAbbrechenBleibt()
     p->findChild<QPushButton *>(QStringLiteral("Redo"))->click();
     QCOMPARE(p->textFeld(0)->text(), getippt);
 
-    m_dlg->antworte(Antwort::Nein);
+    m_u->dlg.antworte(Antwort::Nein);
     f->Umschalten(1);
     QCOMPARE(f->Seiteaktuell, 1);
     QCOMPARE(store().read(kTexte, QStringLiteral("Recent01"), QStringLiteral("nichts")), QStringLiteral("nichts"));
@@ -386,10 +358,10 @@ void TestEinfuegenFenster::sucheVonTrefferZuTreffer()
     QVERIFY(!l->zeilenLabel()->isVisible());
 
     // Back at 7: the wrap question; Nein starts again from the top.
-    m_dlg->antworte(Antwort::Nein);
+    m_u->dlg.antworte(Antwort::Nein);
     klick(l->label(Suchleiste::Suche));
-    QCOMPARE(m_dlg->fragen().size(), 1);
-    QCOMPARE(m_dlg->letzteFrage().zeilen.value(4), QStringLiteral("Der Such-Durchlauf ist wieder am Ausgangspunkt."));
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.value(4), QStringLiteral("Der Such-Durchlauf ist wieder am Ausgangspunkt."));
     QCOMPARE(t->SelStart(), 0);
     QCOMPARE(t->SelLength(), 0);
     klick(l->label(Suchleiste::Suche));
@@ -410,9 +382,9 @@ void TestEinfuegenFenster::groszKleinZaehlt()
     t->setText(QStringLiteral("Abc Abc"));
     f->befehle().ausfuehren(QStringLiteral("mnuSuchen"));
     l->setText(Suchleiste::Suche, QStringLiteral("abc"));
-    m_dlg->antworte(Antwort::Abbrechen);
+    m_u->dlg.antworte(Antwort::Abbrechen);
     klick(l->label(Suchleiste::Suche));
-    QCOMPARE(m_dlg->fragen().size(), 1);
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
     // Abbrechen: the caret stays at the end.
     QCOMPARE(t->SelStart(), 7);
 }
@@ -447,7 +419,7 @@ void TestEinfuegenFenster::ersetzeZyklus()
 void TestEinfuegenFenster::gemerkteWorteImDropdown()
 {
     {
-        SettingsStore s = store();
+        SettingsStore &s = store();
         s.write(QStringLiteral("Recent_Suche"), QStringLiteral("Recent01"), QStringLiteral("zwei"));
         s.write(QStringLiteral("Recent_Suche"), QStringLiteral("Recent02"), QStringLiteral("eins"));
     }
