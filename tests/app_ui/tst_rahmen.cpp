@@ -37,6 +37,14 @@
 using namespace km;
 
 namespace {
+
+// A key typed in the window: the window's keys act on the release of a
+// key whose press they saw.
+void fensterTaste(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyPress(w, k, m);
+    QTest::keyRelease(w, k, m);
+}
 const QString kOpt = QStringLiteral("Optionen");
 }
 
@@ -143,7 +151,7 @@ void TestRahmen::codeseiteIstNurKopie()
     f->seiten()->text1b()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->seiten()->text1b(), QStringLiteral("xyz"));
     QVERIFY(f->seiten()->text1b()->toPlainText().endsWith(QStringLiteral("xyz")));
-    QTest::keyRelease(f->seiten()->text1b(), Qt::Key_Q, Qt::ControlModifier);
+    fensterTaste(f->seiten()->text1b(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(f->Seiteaktuell, seite::Text);
     QCOMPARE(f->Text1()->Text(), QStringLiteral("Grüße an Anna"));
     QCOMPARE(f->Text1()->TextRTF(), vorher);
@@ -174,18 +182,18 @@ void TestRahmen::strgWWechselt()
     // A stand-in for the web controller's page keeps the engine out of the test.
     auto *web = new QLabel(QStringLiteral("Web"));
     f->seiten()->setWebseite(web);
-    QTest::keyRelease(f->Text1(), Qt::Key_W, Qt::ControlModifier);
+    fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier);
     QCOMPARE(f->Seiteaktuell, seite::Web);
     QVERIFY(web->isVisibleTo(f.get()));
     QCOMPARE(f->seiten()->seitenReiter()->tabData(f->seiten()->seitenReiter()->currentIndex()).toString(), QStringLiteral("Browser"));
-    QTest::keyRelease(f->Text1(), Qt::Key_F1, Qt::ControlModifier);
+    fensterTaste(f->Text1(), Qt::Key_F1, Qt::ControlModifier);
     QCOMPARE(f->Seiteaktuell, seite::Text);
-    QTest::keyRelease(f->Text1(), Qt::Key_W, Qt::ControlModifier);
+    fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier);
     QCOMPARE(f->Seiteaktuell, seite::Web);
-    QTest::keyRelease(f->Text1(), Qt::Key_W, Qt::ControlModifier);
+    fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier);
     QCOMPARE(f->Seiteaktuell, seite::Text);
     // Ctrl+Shift+W is not the window's key.
-    QTest::keyRelease(f->Text1(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f->Seiteaktuell, seite::Text);
 }
 
@@ -230,7 +238,7 @@ void TestRahmen::notizBleibtNachGroesse()
     QVERIFY(f->seiten()->panel()->isVisible());
 
     // Alt+Z closes it; the stored mode follows and survives the next resize.
-    QTest::keyRelease(f->Text1(), Qt::Key_Z, Qt::AltModifier);
+    fensterTaste(f->Text1(), Qt::Key_Z, Qt::AltModifier);
     QVERIFY(!f->seiten()->panel()->isVisible());
     QCOMPARE(m_u->store.read(kOpt, QStringLiteral("Zwischenraumfenster")), QStringLiteral("0"));
     f->resize(f->width() - 40, f->height() - 30);
@@ -239,12 +247,17 @@ void TestRahmen::notizBleibtNachGroesse()
 
     // Esc toggles it back - but first only hides a shown progress bar.
     f->Fortschrittsanzeige(30);
-    QTest::keyRelease(f->Text1(), Qt::Key_Escape);
+    fensterTaste(f->Text1(), Qt::Key_Escape);
     QVERIFY(!f->fortschrittSichtbar());
     QVERIFY(!f->seiten()->panel()->isVisible());
-    QTest::keyRelease(f->Text1(), Qt::Key_Escape);
+    fensterTaste(f->Text1(), Qt::Key_Escape);
     QVERIFY(f->seiten()->panel()->isVisible());
     QCOMPARE(m_u->store.read(kOpt, QStringLiteral("Zwischenraumfenster")), QStringLiteral("1"));
+
+    // The release of an Esc pressed elsewhere (the one that closed a
+    // dialog or a drop-down) changes nothing here.
+    QTest::keyRelease(f->Text1(), Qt::Key_Escape);
+    QVERIFY(f->seiten()->panel()->isVisible());
 }
 
 void TestRahmen::notizWirdGeladenUndGespeichert()

@@ -284,6 +284,13 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
         anpassen();
         return true;
     }
+    if (e->type() == QEvent::KeyPress) {
+        auto *pw = qobject_cast<QWidget *>(o);
+        auto *pk = static_cast<QKeyEvent *>(e);
+        if (pw && pw->window() == &m_form && !pk->isAutoRepeat())
+            m_gedrueckt.insert(pk->key());
+        return QObject::eventFilter(o, e);
+    }
     if (e->type() != QEvent::KeyRelease)
         return QObject::eventFilter(o, e);
     auto *w = qobject_cast<QWidget *>(o);
@@ -293,10 +300,10 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
         return QObject::eventFilter(o, e);
     }
     m_letztesEreignis = nullptr;
-    if (!w || w->window() != &m_form)
-        return QObject::eventFilter(o, e);
     auto *ke = static_cast<QKeyEvent *>(e);
     if (ke->isAutoRepeat())
+        return QObject::eventFilter(o, e);
+    if (!m_gedrueckt.remove(ke->key()) || !w || w->window() != &m_form)
         return QObject::eventFilter(o, e);
     const Qt::KeyboardModifiers m = ke->modifiers();
     Tastenlage lage;

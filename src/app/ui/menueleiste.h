@@ -6,6 +6,7 @@
 // subsystem is missing or that do nothing are not shown.
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 
@@ -65,6 +66,10 @@ private:
     bool m_escNurFortschritt = false;
     const QEvent *m_letztesEreignis = nullptr;
     QPointer<QWidget> m_letzterEmpfaenger;
+    // Keys pressed while this window had the focus: a release acts only
+    // when its press was seen here (the Esc that closed a dialog or a
+    // drop-down never reaches the window's keys).
+    QSet<int> m_gedrueckt;
 };
 
 } // namespace km
