@@ -299,12 +299,12 @@ int Dokumentspeicher::dateiladenInLeseraum(const QString &pfad)
 
 Dokumentspeicher::Ausgang Dokumentspeicher::adresszeileLaden(const QString &text)
 {
-    const QString pfad = PfadAusAdresszeile(text);
-    if (speicherFrage() == Antwort::Abbrechen) {
+    // The load asks the save question itself (once); a cancelled load
+    // shows Buch in the line again.
+    const Ausgang a = dateiladen(PfadAusAdresszeile(text));
+    if (a == Ausgang::Abgebrochen)
         m_f.setAdresszeile(m_buch);
-        return Ausgang::Abgebrochen;
-    }
-    return dateiladen(pfad);
+    return a;
 }
 
 Dokumentspeicher::Ausgang Dokumentspeicher::oeffnen(bool webseiteAktuell, QString &webZiel)

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void zwischenraumNachEinerMinute();
     void escBrichtLadenAb_data();
     void escBrichtLadenAb();
+    void enterInDerAdresszeileLaedt();
 
 private:
     std::unique_ptr<Form1> neu();
@@ -442,6 +444,37 @@ void TestDokui::escBrichtLadenAb()
     // Typing afterwards counts as before.
     QTest::keyClick(f->Text1(), Qt::Key_Y);
     QVERIFY(f->Text1veraendert);
+}
+
+
+void TestDokui::enterInDerAdresszeileLaedt()
+{
+    const QString a = datei(QStringLiteral("a.rtf"), "{\\rtf1\\ansi Erste\\par}");
+    const QString b = datei(QStringLiteral("b.txt"), "Zweite Datei\n");
+    auto f = neu();
+    f->Dateiladen(a);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->Text1(), Qt::Key_X);
+    QVERIFY(f->Text1veraendert);
+
+    // Abbrechen at the save question: nothing is loaded, the line shows Buch again.
+    f->Eingabefeld()->setText(QStringLiteral("\"file://") + b + QLatin1Char('"'));
+    m_dlg->antworte(Antwort::Abbrechen);
+    QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
+    QCOMPARE(f->Buch, a);
+    QVERIFY(f->Text1veraendert);
+    QCOMPARE(f->Eingabefeld()->text(), a);
+
+    // Nein and OK to the loss warning: the named file is loaded, quotes
+    // and "file://" removed; the question came once.
+    f->Eingabefeld()->setText(QStringLiteral("\"file://") + b + QLatin1Char('"'));
+    m_dlg->antworte(Antwort::Nein);
+    m_dlg->antworte(Antwort::OK);
+    QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
+    QCOMPARE(f->Buch, b);
+    QVERIFY(f->Text1()->toPlainText().contains(QStringLiteral("Zweite Datei")));
+    QVERIFY(!f->Text1veraendert);
+    QCOMPARE(m_unerwartet, QStringList());
 }
 
 KM_GUI_TEST_MAIN(TestDokui)

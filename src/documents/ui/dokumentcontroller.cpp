@@ -97,6 +97,14 @@ DokumentController::DokumentController(Form1 &form)
         });
     }
     m_form.setDateiLader([this](const QString &pfad) { dateiladen(pfad); });
+    // Enter in the address line loads what it names (the web page takes
+    // its own addresses).
+    if (QLineEdit *adresse = m_form.Eingabefeld()) {
+        connect(adresse, &QLineEdit::returnPressed, this, [this, adresse] {
+            if (m_form.Seiteaktuell != 12 && !adresse->text().trimmed().isEmpty())
+                adresszeileLaden(adresse->text());
+        });
+    }
 
     befehleVerdrahten();
     menueAufbauen();
@@ -377,6 +385,12 @@ void DokumentController::dateiladen(const QString &pfad)
         return;
     // The flow asks the save question itself.
     m_speicher->dateiladen(pfad);
+    nachVorgang();
+}
+
+void DokumentController::adresszeileLaden(const QString &text)
+{
+    m_speicher->adresszeileLaden(text);
     nachVorgang();
 }
 

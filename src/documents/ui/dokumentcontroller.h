@@ -43,6 +43,8 @@ public:
 
     // Hooks of Form1.
     void dateiladen(const QString &pfad);
+    // Enter in the address line: the save question, then the named file.
+    void adresszeileLaden(const QString &text);
     bool speicherfrage();          // the save question before a document change; false = Abbrechen
     bool speichernBeimBeenden();   // Ja at the closing question; false: not saved, stay open
     void sicherungBeimBeenden();   // Buch + "~.bak" with the notice
