@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -31,6 +34,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kritzmappe3"));
     QApplication::setOrganizationName(QString());
     QApplication::setApplicationVersion(QStringLiteral(KM_VERSION));
+
+    // The program speaks German whatever the desktop's language: Qt's own
+    // texts too (key names like "Strg+T", standard buttons and menus).
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDeutsch);
 
     if (bench)
         benchZeit("app");
