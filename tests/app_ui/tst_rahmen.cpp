@@ -57,6 +57,7 @@ private Q_SLOTS:
     void cleanup();
 
     void hilfeVonFehlerseiteLandetAufText();
+    void fragezeichenReiterOeffnetEinfuegeseite();
     void fehlerseiteFolgtDerListe();
     void codeseiteIstNurKopie();
     void backupOhneBak();
@@ -117,6 +118,18 @@ void TestRahmen::hilfeVonFehlerseiteLandetAufText()
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuHilfe")));
     QCOMPARE(f->Seiteaktuell, seite::Text);
     QVERIFY(f->Text1()->isVisibleTo(f.get()));
+}
+
+void TestRahmen::fragezeichenReiterOeffnetEinfuegeseite()
+{
+    auto f = neu();
+    QVERIFY(f);
+    f->show();
+    QTabBar *t = f->seiten()->dateiReiter();
+    const int letzter = t->count() - 1;
+    QCOMPARE(t->tabText(letzter), QStringLiteral("&?"));
+    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(letzter).center());
+    QCOMPARE(f->Seiteaktuell, seite::Einfuegen);
 }
 
 void TestRahmen::fehlerseiteFolgtDerListe()

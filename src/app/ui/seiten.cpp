@@ -220,7 +220,7 @@ Seiten::Seiten(Form1 &form, QWidget *parent) : QWidget(parent), m_form(form)
             return;
         const QString tag = m_tab1->tabData(i).toString();
         if (tag == QLatin1String("Hilfe"))
-            hilfeUmschalten();
+            m_form.befehle().ausfuehren(QStringLiteral("mnuEinfuegenBearbeiten")); // the "&?" tab: page 6
         else
             emit dateiReiterGewaehlt(tag);
     });
