@@ -722,21 +722,23 @@ void DokumentController::ordnerOeffnen(const QString &pfad)
         fehlerMelden(Fehlerliste::meldung(0, fehler, QStringLiteral("Ordner öffnen")));
 }
 
+void DokumentController::leseraumZeigen(const QString &meldung)
+{
+    Seiten *s = m_form.seiten();
+    s->umschaltenZweitfenster(zweitfenster::Leseraum);
+    const TagWaechter sperre(*s->text1d(), QStringLiteral("0"));
+    s->text1d()->setText(meldung);
+}
+
 void DokumentController::leseraumLaden(const QByteArray &inhalt, bool alsRtf)
 {
-    // The reading room is a page of its own; until it exists, the copy opens
-    // in a separate read-only window.
-    auto *w = new QTextEdit;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setObjectName(QStringLiteral("Text1d"));
-    w->setWindowTitle(QStringLiteral("Leseraum"));
-    w->setReadOnly(true);
+    RichTextBox *leseraum = m_form.seiten()->text1d();
+    const TagWaechter sperre(*leseraum, QStringLiteral("0"));
     if (alsRtf)
-        RtfLesen(inhalt, *w->document());
+        leseraum->RtfLaden(inhalt);
     else
-        w->setPlainText(QString::fromUtf8(inhalt));
-    w->resize(700, 500);
-    w->show();
+        leseraum->KlartextLaden(TextDekodieren(inhalt).text);
+    leseraum->setSelStart(0);
 }
 
 } // namespace km

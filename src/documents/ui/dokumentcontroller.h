@@ -94,6 +94,7 @@ public:
     void ereignisseVerarbeiten() override;
     void dateiVermerken(const QString &pfad) override;
     void ordnerOeffnen(const QString &pfad) override;
+    void leseraumZeigen(const QString &meldung) override;
     void leseraumLaden(const QByteArray &inhalt, bool alsRtf) override;
 
 protected:

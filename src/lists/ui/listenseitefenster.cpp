@@ -3,6 +3,7 @@
 #include "app/fehlerliste.h"
 #include "app/pfade.h"
 #include "app/ui/mainwindow.h"
+#include "documents/ui/dokumentcontroller.h"
 #include "app/ui/seiten.h"
 #include "app/uhr.h"
 #include "app/befehlstabelle.h"
@@ -501,24 +502,9 @@ void ListenSeiteFenster::imLeseraumOeffnen(int zeile)
         m_modell->setSymbol(zeile, QStringLiteral("FRAGEROT"));
         return;
     }
-    // DateiladeninLeseraum: the reading room opens, shows the path while
-    // loading, then the file (RTF by its extension, else plain text).
-    Seiten *s = m_form.seiten();
-    RichTextBox *leseraum = s->text1d();
-    s->umschaltenZweitfenster(3);
-    {
-        const TagWaechter sperre(*leseraum, QStringLiteral("0"));
-        leseraum->setText(pfad + QStringLiteral("\n... einlesen ..."));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const bool rtf = QFileInfo(pfad).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0;
-        const LadeErgebnis e = leseraum->LoadFile(pfad, rtf ? RichTextBox::rtfRTF : RichTextBox::rtfText);
-        if (!e.ok) {
-            leseraum->setText(pfad + QStringLiteral("\n") + e.fehler);
-            fehler(e.fehler, QStringLiteral("Datei laden ") + pfad);
-            return;
-        }
-        leseraum->setSelStart(0);
-    }
+    // The documents' reading-room load: the panel opens, shows the path
+    // while loading, then the file.
+    m_form.dokumente()->speicher().dateiladenInLeseraum(pfad);
     m_modell->setSymbol(zeile, QStringLiteral("GELESEN"));
 }
 
