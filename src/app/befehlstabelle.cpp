@@ -2,6 +2,7 @@
 
 #include "documents/befehle.h"
 #include "texttools/befehle.h"
+#include "texttools/suchenersetzen.h"
 
 namespace km {
 
@@ -262,6 +263,9 @@ Befehlstabelle Befehlstabelle::standard()
     // The paste entries: the control's own paste, then the filtered ones.
     a.eintrag("mnuEinfuegen", "Einfügen        Strg+V", "mnuBearbeiten", T::Einfuegefilter);
     for (const Befehl &b : EinfuegeBefehle())
+        t.hinzufuegen(b);
+    a.trenner("mnuBearbeiten");
+    for (const Befehl &b : SuchBefehle())
         t.hinzufuegen(b);
     a.trenner("mnuBearbeiten");
     a.eintrag("mnuZwischenablage", "&Zwischenablage...", "mnuBearbeiten", T::Zwischenablage);

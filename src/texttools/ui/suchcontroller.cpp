@@ -138,8 +138,6 @@ void SuchController::suchwortSetzen()
 void SuchController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
-    for (const Befehl &b : SuchBefehle())
-        t.hinzufuegen(b);
     t.setzeHandler(QStringLiteral("mnuSuchen"), [this] { suchleisteUmschalten(); });
     t.setzeHandler(QStringLiteral("Suchen"), [this] { suchleisteUmschalten(); });
     t.setzeHandler(QStringLiteral("mnuErsetzen"), [this] { ersetzenUmschalten(); });
@@ -147,21 +145,6 @@ void SuchController::befehleSetzen()
     t.setzeHandler(QStringLiteral("mnuErsetzenOeffnenListe"), [this] { oeffnenListe(true); });
     t.setzeVorhanden(Teil::Suchen);
 
-    // The edit menu's entries; the table's rows run them.
-    if (QMenu *m = m_form.menueleiste() ? m_form.menueleiste()->menue(QStringLiteral("mnuBearbeiten")) : nullptr) {
-        m->addSeparator();
-        for (const QString &id : {QStringLiteral("mnuSuchen"), QStringLiteral("mnuSuchenOeffnenListe"),
-                                  QStringLiteral("mnuErsetzen"), QStringLiteral("mnuErsetzenOeffnenListe")}) {
-            const Befehl *b = t.finde(id);
-            QString text = b->text;
-            if (!b->tasteText.isEmpty())
-                text += QLatin1Char('\t') + b->tasteText;
-            QAction *a = m->addAction(text);
-            a->setObjectName(id);
-            a->setProperty("befehl", id);
-            connect(a, &QAction::triggered, this, [this, id] { m_form.befehle().ausfuehren(id); });
-        }
-    }
     m_form.menuesNeuAufbauen();
 }
 
