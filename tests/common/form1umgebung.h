@@ -9,6 +9,12 @@
 //   auto f = u->gestartet();          // Form1 after its start-up
 //   ...
 //   QCOMPARE(u->dlg.offeneAntworten(), 0);
+//
+// A test that rather checks the unexpected questions itself passes
+// UnerwartetSammeln and looks at `unerwartet`; one that wants the window
+// hidden after the start-up passes Verborgen (or sets `fensterZeigen`):
+//
+//   Form1Umgebung u(Form1Umgebung::Verborgen | Form1Umgebung::UnerwartetSammeln);
 
 #include "app/uhr.h"
 #include "app/ui/mainwindow.h"
@@ -18,6 +24,9 @@
 #include "settings/settingsstore.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,11 +77,47 @@ struct Form1Umgebung
     ShellProtokoll shell;
     Klang klang{nullptr};
     QStringList geladen;        // what the window asked the document loader to load
+    QStringList unerwartet;     // unexpected questions, after unerwartetSammeln()
+    bool fensterZeigen = true;  // false: the start-up leaves the window hidden
 
-    Form1Umgebung()
+    enum Art {
+        Standard = 0,
+        Verborgen = 1,          // fensterZeigen = false
+        UnerwartetSammeln = 2,  // unexpected questions into `unerwartet`, no failure
+    };
+
+    explicit Form1Umgebung(int art = Standard)
     {
         dlg.setUnerwartetHandler([](const QString &t) { QTest::qFail(qPrintable(t), __FILE__, __LINE__); });
         klang.setAusgabe(false);
+        fensterZeigen = !(art & Verborgen);
+        if (art & UnerwartetSammeln)
+            unerwartetSammeln();
+    }
+
+    // Unexpected questions go into `unerwartet` instead of failing at once.
+    void unerwartetSammeln()
+    {
+        dlg.setUnerwartetHandler([this](const QString &t) { unerwartet << t; });
+    }
+
+    // Forgets what the start-up asked, so that a test sees only its own questions.
+    void fragenVergessen()
+    {
+        dlg.leeren();
+        unerwartet.clear();
+    }
+
+    // Writes `inhalt` to `name` in the temporary folder (making the folders
+    // on the way) and gives the full path.
+    QString datei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString pfad = dir.filePath(name);
+        QDir().mkpath(QFileInfo(pfad).absolutePath());
+        QFile d(pfad);
+        if (!d.open(QIODevice::WriteOnly) || d.write(inhalt) != inhalt.size())
+            QTest::qFail(qPrintable(QStringLiteral("Nicht geschrieben: ") + pfad), __FILE__, __LINE__);
+        return pfad;
     }
 
     // A window on this store, clock, answers and shell, not started yet.
@@ -87,6 +132,7 @@ struct Form1Umgebung
         abh.shell = &shell;
         abh.klang = &klang;
         abh.startargument = startargument;
+        abh.fensterZeigen = fensterZeigen;
         auto f = std::make_unique<Form1>(abh);
         if (!eigenerLader)
             f->setDateiLader([this](const QString &p) { geladen << p; });

@@ -4,10 +4,10 @@
 // drop list - driven through Form1 as the user would.
 
 #include "testmain.h"
+#include "form1umgebung.h"
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
-#include "app/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
 #include "lists/listenseite.h"
@@ -16,31 +16,19 @@
 #include "lists/ui/listencontroller.h"
 #include "lists/ui/listenseitefenster.h"
 #include "lists/ui/suchdropdown.h"
-#include "platform/dialogeskript.h"
-#include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
-#include "platform/shell.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 
 using namespace km;
 
 namespace {
-
-class StilleShell : public Shell
-{
-public:
-    bool oeffnen(const QString &, QString *) override { return true; }
-    bool oeffnenAls(const QString &, const QString &, QString *) override { return true; }
-    bool imDateimanagerZeigen(const QString &, QString *) override { return true; }
-};
 
 void schreiben(const QString &pfad, const QByteArray &inhalt)
 {
@@ -101,67 +89,44 @@ private:
     // "Merk-Liste..." from the file menu; the list is built once the panel shows.
     void merkListe(Form1 &f);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestUhr> m_uhr;
-    std::unique_ptr<ScriptedDialoge> m_dlg;
-    std::unique_ptr<StilleShell> m_shell;
-    std::unique_ptr<Klang> m_klang;
-    QStringList m_unerwartet;
+    std::unique_ptr<test::Form1Umgebung> m_u;
 };
 
 void TestListenfenster::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_uhr = std::make_unique<TestUhr>(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)));
-    m_dlg = std::make_unique<ScriptedDialoge>();
-    m_unerwartet.clear();
-    m_dlg->setUnerwartetHandler([this](const QString &t) { m_unerwartet << t; });
-    m_shell = std::make_unique<StilleShell>();
-    m_klang = std::make_unique<Klang>(nullptr);
-    m_klang->setAusgabe(false);
+    m_u = std::make_unique<test::Form1Umgebung>(test::Form1Umgebung::Verborgen | test::Form1Umgebung::UnerwartetSammeln);
 }
 
 void TestListenfenster::cleanup()
 {
-    QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QStringLiteral("\n---\n"))));
-    QCOMPARE(m_dlg->offeneAntworten(), 0);
+    QVERIFY2(m_u->unerwartet.isEmpty(), qPrintable(m_u->unerwartet.join(QStringLiteral("\n---\n"))));
+    QCOMPARE(m_u->dlg.offeneAntworten(), 0);
     if (DialogOeffnenListe *d = DialogOeffnenListe::instanz())
         d->close();
-    m_klang.reset();
-    m_dir.reset();
+    m_u.reset();
 }
 
 std::unique_ptr<Form1> TestListenfenster::neu()
 {
-    Form1Abhaengigkeiten abh;
-    abh.einstellungsdatei = m_dir->filePath(QStringLiteral("einstellungen.sqlite"));
-    abh.uhr = m_uhr.get();
-    abh.dialoge = m_dlg.get();
-    abh.shell = m_shell.get();
-    abh.klang = m_klang.get();
-    abh.fensterZeigen = false;
-    auto f = std::make_unique<Form1>(abh);
+    auto f = m_u->form(QString(), true);
     f->starten();
     f->resize(900, 700);
     f->show();
     QCoreApplication::processEvents();
-    m_dlg->leeren();
-    m_unerwartet.clear();
+    m_u->fragenVergessen();
     return f;
 }
 
 QString TestListenfenster::datei(const QString &name, const QByteArray &inhalt)
 {
-    const QString pfad = m_dir->filePath(name);
-    schreiben(pfad, inhalt);
-    return pfad;
+    return m_u->datei(name, inhalt);
 }
 
 void TestListenfenster::merkListe(Form1 &f)
 {
     QVERIFY(f.befehle().sichtbar(QStringLiteral("mnuMerkListe")));
     QVERIFY(f.befehle().ausfuehren(QStringLiteral("mnuMerkListe")));
-    QTRY_VERIFY(seite(f).modell().rowCount() > 0 || !m_dlg->protokoll().isEmpty());
+    QTRY_VERIFY(seite(f).modell().rowCount() > 0 || !m_u->dlg.protokoll().isEmpty());
 }
 
 void TestListenfenster::merkListeZeigtDieMerkdatei()
@@ -171,7 +136,7 @@ void TestListenfenster::merkListeZeigtDieMerkdatei()
     auto f = neu();
     schreiben(f->Merkdatei, eintrag(a) + eintrag(a) + eintrag(b) + eintrag(a));
     {
-        SettingsStore s(m_dir->filePath(QStringLiteral("einstellungen.sqlite")));
+        SettingsStore s(m_u->store.file());
         s.write(QStringLiteral("Recent_Dateien"), QStringLiteral("Recent01"), b);
     }
     merkListe(*f);
@@ -214,9 +179,9 @@ void TestListenfenster::layoutLiestNichtNeuEin()
 void TestListenfenster::suchfeldHebtTrefferUndMerktSich()
 {
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(m_dir->filePath(QStringLiteral("brief an anna.rtf")))
-                                + eintrag(m_dir->filePath(QStringLiteral("rechnung.txt")))
-                                + eintrag(m_dir->filePath(QStringLiteral("anna brief 2.rtf"))));
+    schreiben(f->Merkdatei, eintrag(m_u->dir.filePath(QStringLiteral("brief an anna.rtf")))
+                                + eintrag(m_u->dir.filePath(QStringLiteral("rechnung.txt")))
+                                + eintrag(m_u->dir.filePath(QStringLiteral("anna brief 2.rtf"))));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     QLineEdit *feld = s.suchfeld();
@@ -244,7 +209,7 @@ void TestListenfenster::dropdownZeigtListeUndOeffnenListe()
     auto f = neu();
     f->store().write(QStringLiteral("Recent_SucheListe"), QStringLiteral("Recent01"), QStringLiteral("rechnung"));
     f->store().write(QStringLiteral("Recent_SucheListe"), QStringLiteral("Recent02"), QStringLiteral("brief"));
-    schreiben(f->Merkdatei, eintrag(m_dir->filePath(QStringLiteral("rechnung.txt"))));
+    schreiben(f->Merkdatei, eintrag(m_u->dir.filePath(QStringLiteral("rechnung.txt"))));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     SuchDropdown *d = s.dropdown();
@@ -279,19 +244,19 @@ void TestListenfenster::entfernenSpeichernRueckgaengig()
     ListenSeiteFenster &s = seite(*f);
     // Nothing selected: the hint, nothing removed.
     s.ansicht()->clearSelection();
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     QTest::mouseClick(s.knopf(1), Qt::LeftButton);
-    QCOMPARE(m_dlg->letzteFrage().zeilen.first(), QStringLiteral("Zuerst eine oder mehrere Zeilen markieren."));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Zuerst eine oder mehrere Zeilen markieren."));
     QVERIFY(!s.modell().bearbeitet());
 
     s.zeileWaehlen(0);
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     s.ansicht()->setFocus();
     QTest::keyClick(s.ansicht(), Qt::Key_Delete);
     QCOMPARE(s.modell().zeile(0).symbol, QStringLiteral("GELOESCHT"));
     QVERIFY(s.knopf(2)->property("bearbeitet").toBool());
 
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     QTest::mouseClick(s.knopf(2), Qt::LeftButton);
     QVERIFY(!lesen(f->Merkdatei).contains("a.rtf"));
     QVERIFY(lesen(f->Merkdatei).contains("b.rtf"));
@@ -299,12 +264,12 @@ void TestListenfenster::entfernenSpeichernRueckgaengig()
     QVERIFY(s.knopf(3)->isEnabled());
 
     // "Liste rückgängig machen..." brings the row back until the next save.
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     QTest::mouseClick(s.knopf(3), Qt::LeftButton);
     QCOMPARE(namen(s.modell()), (QStringList{QStringLiteral("a.rtf"), QStringLiteral("b.rtf")}));
     QVERIFY(s.modell().bearbeitet());
     QVERIFY(!lesen(f->Merkdatei).contains("a.rtf"));
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     QVERIFY(s.speichern());
     QVERIFY(lesen(f->Merkdatei).contains("a.rtf"));
 }
@@ -330,15 +295,15 @@ void TestListenfenster::abbrechenFragtNachAenderungen()
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     s.zeileWaehlen(0);
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     s.zeilenEntfernen();
 
     s.suchtextSetzen(QStringLiteral("a.rtf"));
-    m_dlg->antworte(Antwort(antwort));
+    m_u->dlg.antworte(Antwort(antwort));
     if (Antwort(antwort) == Antwort::Ja)
-        m_dlg->antworte(Antwort::OK); // "Die Merk-Liste speichern?"
+        m_u->dlg.antworte(Antwort::OK); // "Die Merk-Liste speichern?"
     QTest::mouseClick(s.knopf(4), Qt::LeftButton);
-    QCOMPARE(m_dlg->fragen().at(1).zeilen.first(), QStringLiteral("Die Liste wurde verändert!"));
+    QCOMPARE(m_u->dlg.fragen().at(1).zeilen.first(), QStringLiteral("Die Liste wurde verändert!"));
     QCOMPARE(f->seiten()->panel()->isVisible(), offen);
     QCOMPARE(!lesen(f->Merkdatei).contains("a.rtf"), geschrieben);
     // Closing keeps the list search in list 6.
@@ -366,15 +331,15 @@ void TestListenfenster::leseraumUebernimmtDatei()
 
 void TestListenfenster::fehlendeDateiBekommtFragezeichen()
 {
-    const QString weg = m_dir->filePath(QStringLiteral("weg.rtf"));
+    const QString weg = m_u->dir.filePath(QStringLiteral("weg.rtf"));
     const QString da = datei(QStringLiteral("da.rtf"));
     auto f = neu();
     schreiben(f->Merkdatei, eintrag(weg) + eintrag(da));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     s.zeileOeffnen(0);
-    QCOMPARE(m_dlg->letzteFrage().zeilen.at(2), QStringLiteral("Nicht gefunden. Abbrechen."));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen.at(2), QStringLiteral("Nicht gefunden. Abbrechen."));
     QCOMPARE(s.modell().zeile(0).symbol, QStringLiteral("FRAGEROT"));
     QVERIFY(f->Buch.isEmpty());
     // A double click on an existing file loads it into the main window.
@@ -396,19 +361,19 @@ void TestListenfenster::dateiSuchenTraegtFundEin_data()
 void TestListenfenster::dateiSuchenTraegtFundEin()
 {
     QFETCH(int, wahl);
-    const QString alt = m_dir->filePath(QStringLiteral("projekt/notiz.rtf"));
+    const QString alt = m_u->dir.filePath(QStringLiteral("projekt/notiz.rtf"));
     const QString neuPfad = datei(QStringLiteral("projekt/archiv/2025/notiz.rtf"));
     auto f = neu();
     schreiben(f->Merkdatei, eintrag(alt));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
-    m_dlg->antworte(Antwort(wahl));
+    m_u->dlg.antworte(Antwort(wahl));
     if (Antwort(wahl) == Antwort::Ja)
-        m_dlg->antworte(Antwort::OK);    // the note about the missing window
-    m_dlg->antworte(Antwort::Abbrechen); // "Gefunden: ... Weiter suchen?"
-    m_dlg->antworte(Antwort::OK);        // "Ersatz in die Liste eintragen?"
+        m_u->dlg.antworte(Antwort::OK);    // the note about the missing window
+    m_u->dlg.antworte(Antwort::Abbrechen); // "Gefunden: ... Weiter suchen?"
+    m_u->dlg.antworte(Antwort::OK);        // "Ersatz in die Liste eintragen?"
     s.dateiSuchen(0);
-    const QList<Frage> fr = m_dlg->fragen();
+    const QList<Frage> fr = m_u->dlg.fragen();
     QCOMPARE(fr.at(fr.size() - 2).zeilen.at(1), neuPfad);
     QCOMPARE(fr.last().titel, QStringLiteral("Kritzmappe3 - Suchergebnis eintragen"));
     QCOMPARE(s.modell().zeile(0).pfad, neuPfad);
@@ -422,7 +387,7 @@ void TestListenfenster::dateiReiterFolgenDerListe()
     const QString a = datei(QStringLiteral("alpha.rtf"));
     const QString b = datei(QStringLiteral("beta.rtf"));
     {
-        SettingsStore st(m_dir->filePath(QStringLiteral("einstellungen.sqlite")));
+        SettingsStore st(m_u->store.file());
         st.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"), a);
         st.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent02"), b);
     }
@@ -447,7 +412,7 @@ void TestListenfenster::adresslisteLaedtErstNachDemHochrollen()
     const QString a = datei(QStringLiteral("zuletzt.rtf"));
     const QString g = datei(QStringLiteral("gemerkt.txt"), "Text");
     {
-        SettingsStore st(m_dir->filePath(QStringLiteral("einstellungen.sqlite")));
+        SettingsStore st(m_u->store.file());
         st.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"), a);
         st.write(QStringLiteral("Recent_Dateien"), QStringLiteral("Recent01"), g);
     }
