@@ -2,19 +2,16 @@
 // and a failed save as the window shows them (lamp, labels, lists).
 
 #include "testmain.h"
+#include "form1umgebung.h"
 
 #include "app/befehlstabelle.h"
-#include "app/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"
 #include "documents/ui/dokumentcontroller.h"
-#include "platform/dialogeskript.h"
-#include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
-#include "platform/shell.h"
 #include "settings/settingsstore.h"
 
 #include <QAction>
@@ -25,19 +22,11 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 using namespace km;
 
 namespace {
-
-class StilleShell : public Shell
-{
-public:
-    bool oeffnen(const QString &, QString *) override { return true; }
-    bool oeffnenAls(const QString &, const QString &, QString *) override { return true; }
-};
 
 // The real file system whose writes fail as on a full disk.
 class VollePlatte : public Dateisystem
@@ -54,13 +43,6 @@ QByteArray lesen(const QString &pfad)
 {
     QFile d(pfad);
     return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
-}
-
-void schreiben(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile d(pfad);
-    QVERIFY(d.open(QIODevice::WriteOnly));
-    d.write(inhalt);
 }
 
 } // namespace
@@ -94,54 +76,31 @@ private:
     QString datei(const QString &name, const QByteArray &inhalt);
     DokumentController &dok(Form1 &f) { return *f.dokumente(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestUhr> m_uhr;
-    std::unique_ptr<ScriptedDialoge> m_dlg;
-    std::unique_ptr<StilleShell> m_shell;
-    std::unique_ptr<Klang> m_klang;
-    QStringList m_unerwartet;
+    std::unique_ptr<test::Form1Umgebung> m_u;
 };
 
 void TestDokui::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_uhr = std::make_unique<TestUhr>(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)));
-    m_dlg = std::make_unique<ScriptedDialoge>();
-    m_unerwartet.clear();
-    m_dlg->setUnerwartetHandler([this](const QString &t) { m_unerwartet << t; });
-    m_shell = std::make_unique<StilleShell>();
-    m_klang = std::make_unique<Klang>(nullptr);
-    m_klang->setAusgabe(false);
+    m_u = std::make_unique<test::Form1Umgebung>(test::Form1Umgebung::Verborgen | test::Form1Umgebung::UnerwartetSammeln);
 }
 
 void TestDokui::cleanup()
 {
-    QCOMPARE(m_dlg->offeneAntworten(), 0);
-    m_klang.reset();
-    m_dir.reset();
+    QCOMPARE(m_u->dlg.offeneAntworten(), 0);
+    m_u.reset();
 }
 
 std::unique_ptr<Form1> TestDokui::neu()
 {
-    Form1Abhaengigkeiten abh;
-    abh.einstellungsdatei = m_dir->filePath(QStringLiteral("einstellungen.sqlite"));
-    abh.uhr = m_uhr.get();
-    abh.dialoge = m_dlg.get();
-    abh.shell = m_shell.get();
-    abh.klang = m_klang.get();
-    abh.fensterZeigen = false;
-    auto f = std::make_unique<Form1>(abh);
+    auto f = m_u->form(QString(), true);
     f->starten();
-    m_dlg->leeren();
-    m_unerwartet.clear();
+    m_u->fragenVergessen();
     return f;
 }
 
 QString TestDokui::datei(const QString &name, const QByteArray &inhalt)
 {
-    const QString pfad = m_dir->filePath(name);
-    schreiben(pfad, inhalt);
-    return pfad;
+    return m_u->datei(name, inhalt);
 }
 
 void TestDokui::ladenIstUnveraendert_data()
@@ -173,7 +132,7 @@ void TestDokui::ladenIstUnveraendert()
     QVERIFY(!f->Text1()->toPlainText().isEmpty());
     if (!erwartet.isEmpty())
         QVERIFY(f->Text1()->toPlainText().contains(erwartet));
-    QCOMPARE(m_unerwartet, QStringList());
+    QCOMPARE(m_u->unerwartet, QStringList());
 }
 
 void TestDokui::tippenMachtRot()
@@ -195,10 +154,10 @@ void TestDokui::speichernSchreibtUndVermerkt()
     f->Dateiladen(pfad);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->Text1(), QStringLiteral("Zusatz"));
-    m_uhr->weiter(120);
-    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    m_u->uhr.weiter(120);
+    m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     QVERIFY(dok(*f).ausfuehren(QStringLiteral("mnuSpeichern")));
-    QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    QVERIFY2(m_u->unerwartet.isEmpty(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
     QVERIFY(lesen(pfad).contains("Zusatz"));
     QVERIFY(!f->Text1veraendert);
     QVERIFY(dok(*f).lampe() != QLatin1String("ICONLEDROT"));
@@ -228,13 +187,13 @@ void TestDokui::speicherfehlerBleibtVeraendert()
     f->Dateiladen(pfad);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClick(f->Text1(), Qt::Key_X);
-    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     dok(*f).ausfuehren(QStringLiteral("mnuSpeichern"));
     QVERIFY(f->Text1veraendert);
     QVERIFY(dok(*f).aenderung().veraendert());
     QCOMPARE(dok(*f).lampe(), QStringLiteral("ICONLEDROT"));
     QCOMPARE(lesen(pfad), alt);
-    QVERIFY2(f->fehlerLampeAn(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    QVERIFY2(f->fehlerLampeAn(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
     dok(*f).setDateisystem(nullptr);
 }
 
@@ -246,16 +205,16 @@ void TestDokui::beendenMitFehlschlagBleibtOffen()
     dok(*f).setDateisystem(&platte);
     f->Dateiladen(pfad);
     QTest::keyClick(f->Text1(), Qt::Key_X);
-    m_dlg->antworte(Antwort::Ja); // "Vor dem Verlassen speichern?"
-    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    m_u->dlg.antworte(Antwort::Ja); // "Vor dem Verlassen speichern?"
+    m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     // The save fails: closing would lose the typing, so the window stays.
     QVERIFY(!f->beenden());
     QVERIFY(f->Text1veraendert);
     dok(*f).setDateisystem(nullptr);
-    m_unerwartet.clear();
-    m_dlg->antworte(Antwort::Ja);
-    m_dlg->antworte(Antwort::OK);
-    QVERIFY2(f->beenden(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    m_u->unerwartet.clear();
+    m_u->dlg.antworte(Antwort::Ja);
+    m_u->dlg.antworte(Antwort::OK);
+    QVERIFY2(f->beenden(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
     QVERIFY2(lesen(pfad).contains("Hallox"), lesen(pfad).constData());
     QVERIFY(!f->Text1veraendert);
 }
@@ -264,7 +223,7 @@ void TestDokui::zeichenzahlImTakt()
 {
     auto f = neu();
     QTest::keyClicks(f->Text1(), QStringLiteral("abc"));
-    m_uhr->weiter(1);
+    m_u->uhr.weiter(1);
     dok(*f).timer1Tick();
     QCOMPARE(dok(*f).zeichenLabelWidget()->text(), QStringLiteral("3 Zeichen"));
     QVERIFY(!f->statusPanel(QStringLiteral("UHR"))->text().isEmpty());
@@ -274,9 +233,9 @@ void TestDokui::listenBeimStartUndMerken()
 {
     const QString pfad = datei(QStringLiteral("A&B.rtf"), "{\\rtf1\\ansi Hallo\\par}");
     {
-        SettingsStore s(m_dir->filePath(QStringLiteral("einstellungen.sqlite")));
+        SettingsStore s(m_u->store.file());
         s.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"), pfad);
-        s.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent02"), m_dir->filePath(QStringLiteral("weg.rtf")));
+        s.write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent02"), m_u->dir.filePath(QStringLiteral("weg.rtf")));
     }
     auto f = neu();
     const QList<QAction *> zuletzt = dok(*f).listenEintraege(3);
@@ -304,10 +263,10 @@ void TestDokui::symbolleistenwortSpeichert()
     f->Dateiladen(pfad);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->Text1(), QStringLiteral("Knopf"));
-    m_uhr->weiter(120);
-    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    m_u->uhr.weiter(120);
+    m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     QCOMPARE(f->befehle().buttonClick(QStringLiteral("Speichern")), QStringLiteral("Speichern"));
-    QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    QVERIFY2(m_u->unerwartet.isEmpty(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
     QVERIFY(lesen(pfad).contains("Knopf"));
     QVERIFY(!f->Text1veraendert);
 }
@@ -341,8 +300,8 @@ void TestDokui::dateimenueAusDerTabelle()
     f->Dateiladen(pfad);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->Text1(), QStringLiteral("Menue"));
-    m_uhr->weiter(120);
-    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    m_u->uhr.weiter(120);
+    m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     f->menueleiste()->aktion(QStringLiteral("mnuSpeichern"))->trigger();
     QVERIFY(lesen(pfad).contains("Menue"));
     QVERIFY(!f->Text1veraendert);
@@ -364,15 +323,15 @@ void TestDokui::sicherungskopieMenue()
     // Saving twice within minutes puts the previous version into the minutes slot.
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->Text1(), QStringLiteral(" zwei"));
-    m_uhr->weiter(60);
-    m_dlg->antworte(Antwort::OK); // "Speichern?"
+    m_u->uhr.weiter(60);
+    m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuSpeichern")));
     leiste.menueAktualisieren(QStringLiteral("mnuDatei"));
     QVERIFY(minuten->isEnabled());
     QVERIFY2(minuten->text() != QStringLiteral("Sicherungskopie Minuten"), qPrintable(minuten->text()));
     const QString slot = QFileInfo(pfad).absolutePath() + QStringLiteral("/Sicherungskopie3_von brief.rtf");
     QVERIFY(lesen(slot).contains("Version eins"));
-    QVERIFY2(m_unerwartet.isEmpty(), qPrintable(m_unerwartet.join(QLatin1Char('|'))));
+    QVERIFY2(m_u->unerwartet.isEmpty(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
 }
 
 void TestDokui::zwischenraumNachEinerMinute()
@@ -383,12 +342,12 @@ void TestDokui::zwischenraumNachEinerMinute()
     RichTextBox *notiz = f->seiten()->text1c();
     QTest::keyClicks(notiz, QStringLiteral("Notiz am Rand"));
     for (int s = 0; s < 59; ++s) {
-        m_uhr->weiter(1);
+        m_u->uhr.weiter(1);
         dok(*f).timer1Tick();
     }
     QVERIFY(!QFile::exists(f->Kritzmappe_Zwischenraum));
     for (int s = 0; s < 2; ++s) {
-        m_uhr->weiter(1);
+        m_u->uhr.weiter(1);
         dok(*f).timer1Tick();
     }
     QVERIFY(QFile::exists(f->Kritzmappe_Zwischenraum));
@@ -419,8 +378,8 @@ void TestDokui::escBrichtLadenAb()
     if (veraendert) {
         f->Text1()->moveCursor(QTextCursor::End);
         QTest::keyClick(f->Text1(), Qt::Key_X);
-        m_dlg->antworte(Antwort::Nein);  // save first? no
-        m_dlg->antworte(Antwort::OK);    // changes are lost: go on
+        m_u->dlg.antworte(Antwort::Nein);  // save first? no
+        m_u->dlg.antworte(Antwort::OK);    // changes are lost: go on
     }
     const QString textVorher = f->Text1()->toPlainText();
     bool escGedrueckt = false;
@@ -459,7 +418,7 @@ void TestDokui::enterInDerAdresszeileLaedt()
 
     // Abbrechen at the save question: nothing is loaded, the line shows Buch again.
     f->Eingabefeld()->setText(QStringLiteral("\"file://") + b + QLatin1Char('"'));
-    m_dlg->antworte(Antwort::Abbrechen);
+    m_u->dlg.antworte(Antwort::Abbrechen);
     QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
     QCOMPARE(f->Buch, a);
     QVERIFY(f->Text1veraendert);
@@ -468,13 +427,13 @@ void TestDokui::enterInDerAdresszeileLaedt()
     // Nein and OK to the loss warning: the named file is loaded, quotes
     // and "file://" removed; the question came once.
     f->Eingabefeld()->setText(QStringLiteral("\"file://") + b + QLatin1Char('"'));
-    m_dlg->antworte(Antwort::Nein);
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::Nein);
+    m_u->dlg.antworte(Antwort::OK);
     QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
     QCOMPARE(f->Buch, b);
     QVERIFY(f->Text1()->toPlainText().contains(QStringLiteral("Zweite Datei")));
     QVERIFY(!f->Text1veraendert);
-    QCOMPARE(m_unerwartet, QStringList());
+    QCOMPARE(m_u->unerwartet, QStringList());
 }
 
 KM_GUI_TEST_MAIN(TestDokui)

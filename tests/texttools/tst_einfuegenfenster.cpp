@@ -4,16 +4,13 @@
 // filter run, and the dialog's rows, colours and storing.
 
 #include "testmain.h"
+#include "form1umgebung.h"
 
 #include "app/befehlstabelle.h"
-#include "app/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
-#include "platform/dialogeskript.h"
-#include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
-#include "platform/shell.h"
 #include "settings/settingsstore.h"
 #include "texttools/filterregel.h"
 #include "texttools/ui/dialogfilter.h"
@@ -28,7 +25,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,13 +33,6 @@
 using namespace km;
 
 namespace {
-
-class StilleShell : public Shell
-{
-public:
-    bool oeffnen(const QString &, QString *) override { return true; }
-    bool oeffnenAls(const QString &, const QString &, QString *) override { return true; }
-};
 
 // RTF as LibreOffice Writer puts it on the clipboard (shortened): a font
 // and colour table, a bold word, a bracketed remark and a picture group.
@@ -115,48 +104,25 @@ private:
     QString text1(Form1 &f) const { return f.Text1()->toPlainText(); }
     void regel(int liste, int nr, const FilterRegel &r);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestUhr> m_uhr;
-    std::unique_ptr<ScriptedDialoge> m_dlg;
-    std::unique_ptr<StilleShell> m_shell;
-    std::unique_ptr<Klang> m_klang;
-    std::unique_ptr<SettingsStore> m_store;
-    QStringList m_unerwartet;
+    std::unique_ptr<test::Form1Umgebung> m_u;
 };
 
 void TestEinfuegenFenster::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_uhr = std::make_unique<TestUhr>(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)));
-    m_dlg = std::make_unique<ScriptedDialoge>();
-    m_unerwartet.clear();
-    m_dlg->setUnerwartetHandler([this](const QString &t) { m_unerwartet << t; });
-    m_shell = std::make_unique<StilleShell>();
-    m_klang = std::make_unique<Klang>(nullptr);
-    m_klang->setAusgabe(false);
-    m_store = std::make_unique<SettingsStore>(m_dir->filePath(QStringLiteral("einstellungen.sqlite")));
+    m_u = std::make_unique<test::Form1Umgebung>(test::Form1Umgebung::Verborgen | test::Form1Umgebung::UnerwartetSammeln);
     QGuiApplication::clipboard()->clear();
 }
 
 void TestEinfuegenFenster::cleanup()
 {
-    QCOMPARE(m_unerwartet, QStringList());
-    QCOMPARE(m_dlg->offeneAntworten(), 0);
-    m_store.reset();
-    m_klang.reset();
-    m_dir.reset();
+    QCOMPARE(m_u->unerwartet, QStringList());
+    QCOMPARE(m_u->dlg.offeneAntworten(), 0);
+    m_u.reset();
 }
 
 std::unique_ptr<Form1> TestEinfuegenFenster::neu(bool zeigen)
 {
-    Form1Abhaengigkeiten abh;
-    abh.einstellungsdatei = m_dir->filePath(QStringLiteral("einstellungen.sqlite"));
-    abh.uhr = m_uhr.get();
-    abh.dialoge = m_dlg.get();
-    abh.shell = m_shell.get();
-    abh.klang = m_klang.get();
-    abh.fensterZeigen = false;
-    auto f = std::make_unique<Form1>(abh);
+    auto f = m_u->form(QString(), true);
     f->starten();
     if (zeigen) {
         f->show();
@@ -166,15 +132,14 @@ std::unique_ptr<Form1> TestEinfuegenFenster::neu(bool zeigen)
         f->Text1()->setFocus();
         QCoreApplication::processEvents();
     }
-    m_dlg->leeren();
-    m_unerwartet.clear();
+    m_u->fragenVergessen();
     return f;
 }
 
 void TestEinfuegenFenster::regel(int liste, int nr, const FilterRegel &r)
 {
-    QVERIFY(m_store->write(filterSektion(liste), QStringLiteral("Recent%1").arg(nr, 2, 10, QLatin1Char('0')),
-                           r.gespeichert()));
+    QVERIFY(m_u->store.write(filterSektion(liste), QStringLiteral("Recent%1").arg(nr, 2, 10, QLatin1Char('0')),
+                             r.gespeichert()));
 }
 
 // --- the menu -------------------------------------------------------------
@@ -318,9 +283,9 @@ void TestEinfuegenFenster::ohneFeldDieFrage()
 {
     auto f = neu(false);
     ablage(mime({"text/plain"}, {}, QStringLiteral("neu")));
-    m_dlg->antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::OK);
     QVERIFY(!f->einfuegen()->einfuegenNurText());
-    const Frage q = m_dlg->letzteFrage();
+    const Frage q = m_u->dlg.letzteFrage();
     QCOMPARE(q.titel, QStringLiteral("Kritzmappe3 - Einfügen als Nur-Text"));
     QCOMPARE(q.zeilen, (QStringList{"Ohne Auswahl?", "", "Tipp: In ein Textfeld klicken."}));
     QCOMPARE(q.symbol, Symbol::Information);
@@ -372,9 +337,9 @@ void TestEinfuegenFenster::webseiteFragtZuerst()
     auto f = neu();
     ablage(mime({"text/plain"}, {}, QStringLiteral("dazu")));
     f->Seiteaktuell = 12; // the web page is shown
-    m_dlg->antworte(Antwort(antwort));
+    m_u->dlg.antworte(Antwort(antwort));
     f->befehle().ausfuehren(QStringLiteral("Einfuegen"));
-    const Frage q = m_dlg->letzteFrage();
+    const Frage q = m_u->dlg.letzteFrage();
     QCOMPARE(q.zeilen, QStringList{"Umschalten zur Textseite?"});
     QCOMPARE(q.knoepfe, Knoepfe::OKAbbrechen);
     QCOMPARE(q.symbol, Symbol::Frage);
@@ -402,11 +367,11 @@ void TestEinfuegenFenster::eingabeUnterbricht()
     regel(1, 1, {QStringLiteral("a"), QString(), QStringLiteral("b"), QString(), false, true});
     regel(1, 2, {QStringLiteral("x"), QString(), QStringLiteral("y"), QString(), false, true});
     ablage(mime({"text/plain"}, {}, QStringLiteral("a c a c")));
-    m_dlg->antworte(Antwort(antwort));
+    m_u->dlg.antworte(Antwort(antwort));
     // A key waiting in the queue when the paste starts.
     QCoreApplication::postEvent(f->Text1(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier));
     QVERIFY(f->einfuegen()->EinfuegenGefiltert(1, 0));
-    const Frage q = m_dlg->letzteFrage();
+    const Frage q = m_u->dlg.letzteFrage();
     QCOMPARE(q.zeilen, (QStringList{"Der Vorgang wurde durch eine Eingabe unterbrochen.", "", "Weiter?"}));
     QCOMPARE(q.knoepfe, Knoepfe::OKAbbrechen);
     QCOMPARE(text1(*f), erwartet);
@@ -451,7 +416,7 @@ void TestEinfuegenFenster::codeseiteFaerbtWebquelle()
 // and removes the older settings.
 void TestEinfuegenFenster::dialogErsterAufruf()
 {
-    m_store->write(QStringLiteral("Optionen"), QStringLiteral("EinfügenFilter"), QStringLiteral("alt,ende"));
+    m_u->store.write(QStringLiteral("Optionen"), QStringLiteral("EinfügenFilter"), QStringLiteral("alt,ende"));
     auto f = neu();
     QAction *a = f->menueleiste()->aktion(QStringLiteral("mnuEinfuegenX(4)"));
     QVERIFY(a);
@@ -474,13 +439,13 @@ void TestEinfuegenFenster::dialogErsterAufruf()
 
     d->speichernKnopf()->click();
     QStringList schluessel;
-    for (const auto &p : m_store->list(filterSektion(2)))
+    for (const auto &p : m_u->store.list(filterSektion(2)))
         schluessel << p.first;
     QCOMPARE(schluessel, (QStringList{"Recent01", "Recent02", "Recent03", "Recent04", "Recent05", "Recent06",
                                       "Recent07"}));
-    QCOMPARE(m_store->read(filterSektion(2), QStringLiteral("Recent04")),
+    QCOMPARE(m_u->store.read(filterSektion(2), QStringLiteral("Recent04")),
              QStringLiteral("{\\pict_vbNullChar_}_vbNullChar__vbNullChar__vbNullChar_1_vbNullChar_0_vbNullChar_"));
-    QVERIFY(!m_store->contains(QStringLiteral("Optionen"), QStringLiteral("EinfügenFilter")));
+    QVERIFY(!m_u->store.contains(QStringLiteral("Optionen"), QStringLiteral("EinfügenFilter")));
     d->close();
 }
 
@@ -525,7 +490,7 @@ void TestEinfuegenFenster::dialogLeereZeileUndAlle()
     QTest::mouseClick(d->einAus(9), Qt::LeftButton);
     QTest::mouseClick(d->textCode(9), Qt::LeftButton);
     QVERIFY(d->speichern());
-    QVERIFY(!m_store->contains(filterSektion(1), QStringLiteral("Recent09")));
+    QVERIFY(!m_u->store.contains(filterSektion(1), QStringLiteral("Recent09")));
     QCOMPARE(d->feld(9, 1)->text(), QString());
 
     d->alleUmschalten(); // one is on: all off
@@ -552,7 +517,7 @@ void TestEinfuegenFenster::dialogEditorUndAbsatzzeichen()
     QTest::mouseClick(d->findChild<QLabel *>(QStringLiteral("FilterOK")), Qt::LeftButton);
     QCOMPARE(d->feld(10, 2)->text(), QStringLiteral("\\par\r\n}"));
     QVERIFY(d->speichern());
-    QCOMPARE(FilterRegel::aus(m_store->read(filterSektion(1), QStringLiteral("Recent10"))).ende,
+    QCOMPARE(FilterRegel::aus(m_u->store.read(filterSektion(1), QStringLiteral("Recent10"))).ende,
              QStringLiteral("\\par\r\n}"));
     // Saving closes the box; "?" opens and closes it.
     QVERIFY(!d->editorBox()->isVisible());
@@ -568,20 +533,20 @@ void TestEinfuegenFenster::dialogNeuEinlesen()
     regel(1, 1, {QStringLiteral("eigen"), QString(), QString(), QString(), false, true});
     auto f = neu();
     DialogFilter *d = f->einfuegen()->filterDialogOeffnen(1);
-    m_dlg->antworte(Antwort::Nein);
+    m_u->dlg.antworte(Antwort::Nein);
     d->neuEinlesen();
-    QCOMPARE(m_dlg->letzteFrage().zeilen,
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen,
              (QStringList{"Ja = gespeicherte Werte neu einlesen", "", "Nein = Standard-Werte einlesen"}));
-    QCOMPARE(m_dlg->letzteFrage().knoepfe, Knoepfe::JaNeinAbbrechen);
+    QCOMPARE(m_u->dlg.letzteFrage().knoepfe, Knoepfe::JaNeinAbbrechen);
     QCOMPARE(d->feld(1, 1)->text(), QStringLiteral("<"));
     QVERIFY(!d->einAus(1)->isChecked());
     QVERIFY(d->aenderungenOffen());
     // Not stored until "&Speichern".
-    QCOMPARE(filterListeLesen(*m_store, filterSektion(1)).value(0).anfang, QStringLiteral("eigen"));
-    m_dlg->antworte(Antwort::Abbrechen);
+    QCOMPARE(filterListeLesen(m_u->store, filterSektion(1)).value(0).anfang, QStringLiteral("eigen"));
+    m_u->dlg.antworte(Antwort::Abbrechen);
     d->neuEinlesen();
     QCOMPARE(d->feld(1, 1)->text(), QStringLiteral("<"));
-    m_dlg->antworte(Antwort::Ja);
+    m_u->dlg.antworte(Antwort::Ja);
     d->neuEinlesen();
     QCOMPARE(d->feld(1, 1)->text(), QStringLiteral("eigen"));
     QVERIFY(!d->aenderungenOffen());
