@@ -44,7 +44,7 @@ void klick(QWidget *w, Qt::MouseButton b = Qt::LeftButton)
 
 } // namespace
 
-class TestEinfuegenFenster : public QObject
+class TestTexteFenster : public QObject
 {
     Q_OBJECT
 
@@ -74,19 +74,19 @@ private:
     std::unique_ptr<test::Form1Umgebung> m_u;
 };
 
-void TestEinfuegenFenster::init()
+void TestTexteFenster::init()
 {
     m_u = std::make_unique<test::Form1Umgebung>();
     m_u->uhr.setzen(QDateTime(QDate(2006, 1, 10), QTime(9, 30, 0)));
 }
 
-void TestEinfuegenFenster::cleanup()
+void TestTexteFenster::cleanup()
 {
     QCOMPARE(m_u->dlg.offeneAntworten(), 0);
     m_u.reset();
 }
 
-std::unique_ptr<Form1> TestEinfuegenFenster::neu()
+std::unique_ptr<Form1> TestTexteFenster::neu()
 {
     auto f = m_u->gestartet();
     f->show();
@@ -99,7 +99,7 @@ std::unique_ptr<Form1> TestEinfuegenFenster::neu()
     return f;
 }
 
-void TestEinfuegenFenster::tasteLoslassen(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m)
+void TestTexteFenster::tasteLoslassen(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m)
 {
     QTest::keyPress(w, k, m);
     QTest::keyRelease(w, k, m);
@@ -107,7 +107,7 @@ void TestEinfuegenFenster::tasteLoslassen(QWidget *w, Qt::Key k, Qt::KeyboardMod
 
 // ---------------------------------------------------------------- insert texts
 
-void TestEinfuegenFenster::strgZifferFuegtTextEin_data()
+void TestTexteFenster::strgZifferFuegtTextEin_data()
 {
     QTest::addColumn<bool>("zeitstempel");
     QTest::addColumn<QString>("erwartet");
@@ -116,7 +116,7 @@ void TestEinfuegenFenster::strgZifferFuegtTextEin_data()
     QTest::newRow("mit Zeitstempel") << true << QStringLiteral("Fünf   Di 10.01.2006");
 }
 
-void TestEinfuegenFenster::strgZifferFuegtTextEin()
+void TestTexteFenster::strgZifferFuegtTextEin()
 {
     QFETCH(bool, zeitstempel);
     QFETCH(QString, erwartet);
@@ -146,7 +146,7 @@ void TestEinfuegenFenster::strgZifferFuegtTextEin()
     QCOMPARE(t->Text(), zeitstempel ? QStringLiteral("   Di 10.01.2006") : QString());
 }
 
-void TestEinfuegenFenster::menueFolgtDerAnzahl()
+void TestTexteFenster::menueFolgtDerAnzahl()
 {
     {
         SettingsStore &s = store();
@@ -189,7 +189,7 @@ void TestEinfuegenFenster::menueFolgtDerAnzahl()
     QCOMPARE(eintraege().at(3), QStringLiteral("4. >Vier<\tStrg+4"));
 }
 
-void TestEinfuegenFenster::zeitstempelSchalterFragt()
+void TestTexteFenster::zeitstempelSchalterFragt()
 {
     auto f = neu();
     m_u->dlg.antworte(Antwort::Ja);
@@ -212,7 +212,7 @@ void TestEinfuegenFenster::zeitstempelSchalterFragt()
     QCOMPARE(store().read(kOpt, QStringLiteral("EinfügenplusZeitstempel"), QString()), QStringLiteral("1"));
 }
 
-void TestEinfuegenFenster::datumUndQuelle()
+void TestTexteFenster::datumUndQuelle()
 {
     store().write(kOpt, QStringLiteral("ErgänzungDatum"), QStringLiteral("yyyy-mm-dd"));
     auto f = neu();
@@ -235,7 +235,7 @@ void TestEinfuegenFenster::datumUndQuelle()
 
 // ---------------------------------------------------------------- page 6
 
-void TestEinfuegenFenster::seiteBearbeitenUndSpeichern()
+void TestTexteFenster::seiteBearbeitenUndSpeichern()
 {
     auto f = neu();
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuEinfuegenBearbeiten")));
@@ -273,7 +273,7 @@ void TestEinfuegenFenster::seiteBearbeitenUndSpeichern()
     QVERIFY(gefunden);
 }
 
-void TestEinfuegenFenster::seiteVerlassenAbbrechenBleibt()
+void TestTexteFenster::seiteVerlassenAbbrechenBleibt()
 {
     auto f = neu();
     f->befehle().ausfuehren(QStringLiteral("mnuEinfuegenBearbeiten"));
@@ -300,7 +300,7 @@ void TestEinfuegenFenster::seiteVerlassenAbbrechenBleibt()
 
 // ---------------------------------------------------------------- search line
 
-void TestEinfuegenFenster::suchleisteErsetztAdresszeile()
+void TestTexteFenster::suchleisteErsetztAdresszeile()
 {
     auto f = neu();
     Suchleiste *l = f->suche()->leiste();
@@ -330,7 +330,7 @@ void TestEinfuegenFenster::suchleisteErsetztAdresszeile()
     QVERIFY(f->Eingabefeld()->isVisible());
 }
 
-void TestEinfuegenFenster::sucheVonTrefferZuTreffer()
+void TestTexteFenster::sucheVonTrefferZuTreffer()
 {
     auto f = neu();
     Suchleiste *l = f->suche()->leiste();
@@ -374,7 +374,7 @@ void TestEinfuegenFenster::sucheVonTrefferZuTreffer()
     QCOMPARE(Recent_einlesen(store(), QStringLiteral("Recent_Suche")).value(0), QStringLiteral("abc"));
 }
 
-void TestEinfuegenFenster::groszKleinZaehlt()
+void TestTexteFenster::groszKleinZaehlt()
 {
     auto f = neu();
     Suchleiste *l = f->suche()->leiste();
@@ -389,7 +389,7 @@ void TestEinfuegenFenster::groszKleinZaehlt()
     QCOMPARE(t->SelStart(), 7);
 }
 
-void TestEinfuegenFenster::ersetzeZyklus()
+void TestTexteFenster::ersetzeZyklus()
 {
     store().write(kOpt, QStringLiteral("SucheErsetzeLeiste"), QStringLiteral("1"));
     auto f = neu();
@@ -416,7 +416,7 @@ void TestEinfuegenFenster::ersetzeZyklus()
     QCOMPARE(Recent_einlesen(store(), QStringLiteral("Recent_Ersetze")).value(0), QStringLiteral("blau"));
 }
 
-void TestEinfuegenFenster::gemerkteWorteImDropdown()
+void TestTexteFenster::gemerkteWorteImDropdown()
 {
     {
         SettingsStore &s = store();
@@ -453,7 +453,7 @@ void TestEinfuegenFenster::gemerkteWorteImDropdown()
 
 // ---------------------------------------------------------------- side panel
 
-void TestEinfuegenFenster::textPlusAnsEnde()
+void TestTexteFenster::textPlusAnsEnde()
 {
     auto f = neu();
     RichTextBox *t = f->Text1();
@@ -482,5 +482,5 @@ void TestEinfuegenFenster::textPlusAnsEnde()
     QVERIFY(!t->Text().contains(QStringLiteral("Kopiertes")));
 }
 
-KM_GUI_TEST_MAIN(TestEinfuegenFenster)
+KM_GUI_TEST_MAIN(TestTexteFenster)
 #include "tst_textefenster.moc"
