@@ -58,6 +58,7 @@ private Q_SLOTS:
 
     void hilfeVonFehlerseiteLandetAufText();
     void fragezeichenReiterOeffnetEinfuegeseite();
+    void tasteUeberDasFensterSystem();
     void fehlerseiteFolgtDerListe();
     void codeseiteIstNurKopie();
     void backupOhneBak();
@@ -130,6 +131,20 @@ void TestRahmen::fragezeichenReiterOeffnetEinfuegeseite()
     QCOMPARE(t->tabText(letzter), QStringLiteral("&?"));
     QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(letzter).center());
     QCOMPARE(f->Seiteaktuell, seite::Einfuegen);
+}
+
+void TestRahmen::tasteUeberDasFensterSystem()
+{
+    // As the desktop delivers it: to the window first, then to the focused
+    // control and its parents.
+    auto f = neu();
+    QVERIFY(f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->Text1()->setFocus();
+    const bool vorher = f->seiten()->panel()->isVisible();
+    QTest::keyClick(f->windowHandle(), Qt::Key_Z, Qt::AltModifier);
+    QCOMPARE(f->seiten()->panel()->isVisible(), !vorher);
 }
 
 void TestRahmen::fehlerseiteFolgtDerListe()

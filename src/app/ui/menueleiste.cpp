@@ -303,7 +303,7 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
     auto *ke = static_cast<QKeyEvent *>(e);
     if (ke->isAutoRepeat())
         return QObject::eventFilter(o, e);
-    if (!m_gedrueckt.remove(ke->key()) || !w || w->window() != &m_form)
+    if (!w || w->window() != &m_form || !m_gedrueckt.remove(ke->key()))
         return QObject::eventFilter(o, e);
     const Qt::KeyboardModifiers m = ke->modifiers();
     Tastenlage lage;
