@@ -47,6 +47,7 @@ class TestRichTextBox : public QObject
 
 private slots:
     void textUndTextRtf();
+    void altMitBuchstabeIstKeinText();
     void ladenUndSpeichernRtf();
     void ladenUndSpeichernText_data();
     void ladenUndSpeichernText();
@@ -685,6 +686,15 @@ void TestRichTextBox::strgEndeWartetAufDasLayout()
     // Without a layout running, keys act at once.
     QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(box.SelStart(), 0);
+}
+
+void TestRichTextBox::altMitBuchstabeIstKeinText()
+{
+    RichTextBox box;
+    QTest::keyClick(&box, Qt::Key_Z, Qt::AltModifier);
+    QCOMPARE(box.Text(), QString());
+    QTest::keyClick(&box, Qt::Key_Z);
+    QCOMPARE(box.Text(), QStringLiteral("z"));
 }
 
 KM_GUI_TEST_MAIN(TestRichTextBox)

@@ -1046,6 +1046,13 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    // Alt with a character key is a command of the window (Alt+Z), never
+    // text; AltGr characters do not carry the Alt modifier here.
+    const Qt::KeyboardModifiers mod = e->modifiers();
+    if ((mod & Qt::AltModifier) && !(mod & Qt::ControlModifier) && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
     if (m_layoutTakt->isActive()
         && (!m_wartendeTasten.isEmpty() || (e->key() == Qt::Key_End && (e->modifiers() & Qt::ControlModifier)))) {
         // A jump to the end waits for the background layout (the keys after
