@@ -27,12 +27,7 @@ QRgb hellrot() { return qRgb(255, 192, 192); }
 
 Frage frage(const QString &titel, Knoepfe k, Symbol s, const QStringList &zeilen)
 {
-    Frage f;
-    f.titel = titel;
-    f.knoepfe = k;
-    f.symbol = s;
-    f.zeilen = zeilen;
-    return f;
+    return Frage{titel, zeilen, k, s, -1};
 }
 
 bool gleicherPfad(const QString &a, const QString &b)

@@ -44,13 +44,7 @@ QString nameVon(const QString &pfad)
 
 Frage frage(const QString &titel, const QStringList &zeilen, Knoepfe k, Symbol s, int vorgabe = -1)
 {
-    Frage f;
-    f.titel = titel;
-    f.zeilen = zeilen;
-    f.knoepfe = k;
-    f.symbol = s;
-    f.vorgabe = vorgabe;
-    return f;
+    return Frage{titel, zeilen, k, s, vorgabe};
 }
 
 } // namespace

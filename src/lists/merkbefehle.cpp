@@ -11,12 +11,7 @@ namespace {
 
 Frage info(const QString &titel, const QStringList &zeilen)
 {
-    Frage f;
-    f.titel = titel;
-    f.zeilen = zeilen;
-    f.knoepfe = Knoepfe::OK;
-    f.symbol = Symbol::Information;
-    return f;
+    return Frage{titel, zeilen, Knoepfe::OK, Symbol::Information, -1};
 }
 
 bool inListe(const SettingsStore &store, int liste, const QString &wert)

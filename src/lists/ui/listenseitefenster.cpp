@@ -46,20 +46,12 @@ QString produkt() { return QString::fromLatin1(kProdukt); }
 
 Frage info(const QString &titel, const QStringList &zeilen, Symbol s = Symbol::Information)
 {
-    Frage f;
-    f.titel = titel;
-    f.zeilen = zeilen;
-    f.knoepfe = Knoepfe::OK;
-    f.symbol = s;
-    return f;
+    return Frage{titel, zeilen, Knoepfe::OK, s, -1};
 }
 
 Frage frage(const QString &titel, const QStringList &zeilen, Knoepfe k, int vorgabe = -1)
 {
-    Frage f = info(titel, zeilen, Symbol::Frage);
-    f.knoepfe = k;
-    f.vorgabe = vorgabe;
-    return f;
+    return Frage{titel, zeilen, k, Symbol::Frage, vorgabe};
 }
 
 // Icons, colours and bold face of the rows come from the model's roles.
