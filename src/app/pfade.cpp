@@ -248,4 +248,13 @@ QString PfadAusDateiUrl(const QString &url)
     return pfad;
 }
 
+QString Kommandozeilenpfad(const QString &argument)
+{
+    if (argument.isEmpty())
+        return QString();
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return PfadAusDateiUrl(argument);
+    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+}
+
 } // namespace km

@@ -562,7 +562,8 @@ QList<Reiter> dateiReiter(const QStringList &pfade)
     for (const QString &p : pfade) {
         if (p.isEmpty())
             continue;
-        l.append({dateiReiterText(++n, p), p, p});
+        // A tab takes "&" as the mark of its key: "Tom & Jerry" needs "&&".
+        l.append({dateiReiterText(++n, p).replace(QLatin1Char('&'), QStringLiteral("&&")), p, p});
     }
     l.append({QStringLiteral("&?"), QStringLiteral("Hilfe"), QStringLiteral("Hilfe")});
     return l;

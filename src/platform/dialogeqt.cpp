@@ -107,6 +107,7 @@ QString QtDialoge::datei(const DateiFrage &f)
         d.selectNameFilter(f.filter.at(f.filterIndex));
     d.setAcceptMode(f.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(f.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !f.ueberschreibenFragen);
     d.setLabelText(QFileDialog::Accept, f.speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
     d.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     d.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));

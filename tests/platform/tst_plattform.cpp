@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void skriptFalscheArtIstUnerwartet();
     void qtDialogeKnoepfe_data();
     void qtDialogeKnoepfe();
+    void qtDialogeUeberschreiben_data();
+    void qtDialogeUeberschreiben();
 
     void fensterplatz_data();
     void fensterplatz();
@@ -178,6 +181,48 @@ void TestPlattform::qtDialogeKnoepfe()
     QCOMPARE(text, QStringLiteral("Erste Zeile\n\nDritte Zeile"));
     QCOMPARE(titel, QStringLiteral("Kritzmappe3 - Probe"));
     QCOMPARE(int(a), esc);
+}
+
+// A save dialog whose caller still changes the name (a filter adds its
+// extension) must not ask about the name typed: the caller asks about the
+// file it will write.
+void TestPlattform::qtDialogeUeberschreiben_data()
+{
+    QTest::addColumn<bool>("ueberschreibenFragen");
+    QTest::newRow("der Dialog fragt") << true;
+    QTest::newRow("der Aufrufer fragt") << false;
+}
+
+void TestPlattform::qtDialogeUeberschreiben()
+{
+    QFETCH(bool, ueberschreibenFragen);
+    QtDialoge d;
+    DateiFrage f;
+    f.titel = QStringLiteral("Speichern unter...");
+    f.ordner = QDir::tempPath();
+    f.filter = QStringList{QStringLiteral("RTF Text+Bilder RichTextFormat (*.rtf)")};
+    f.speichern = true;
+    f.ueberschreibenFragen = ueberschreibenFragen;
+    bool gefunden = false;
+    bool fragtSelbst = false;
+    QTimer suche;
+    suche.setInterval(20);
+    connect(&suche, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            gefunden = true;
+            fragtSelbst = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            suche.stop();
+            dialog->reject();
+            return;
+        }
+    });
+    suche.start();
+    QCOMPARE(d.datei(f), QString());
+    QVERIFY(gefunden);
+    QCOMPARE(fragtSelbst, ueberschreibenFragen);
 }
 
 // ------------------------------------------------------- window place
