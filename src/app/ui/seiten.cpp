@@ -1,4 +1,5 @@
 #include "app/ui/seiten.h"
+#include "app/uhr.h"
 
 #include "app/befehlstabelle.h"
 #include "app/pfade.h"
