@@ -361,8 +361,7 @@ struct Reiter
 };
 // "12. name" with names over 20 characters shortened to 10 + "..." + 10.
 QString dateiReiterText(int nummer, const QString &pfad);
-// One tab per recent file, then "&?" (tag and tooltip "Hilfe"). The texts
-// are as a tab bar takes them: an "&" of a file name is doubled.
+// One tab per recent file, then "&?" (tag and tooltip "Hilfe").
 QList<Reiter> dateiReiter(const QStringList &pfade);
 
 } // namespace km

@@ -29,7 +29,6 @@ struct DateiFrage
     QStringList filter;            // "RTF Text (*.rtf)" ...
     int filterIndex = 0;
     bool speichern = false;        // save dialog instead of open
-    bool ueberschreibenFragen = true; // save dialog: the dialog asks before an existing file is replaced
     mutable int gewaehlterFilter = -1; // out: the filter the user chose (-1 = not reported)
 };
 

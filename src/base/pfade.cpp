@@ -248,13 +248,4 @@ QString PfadAusDateiUrl(const QString &url)
     return pfad;
 }
 
-QString Kommandozeilenpfad(const QString &argument)
-{
-    if (argument.isEmpty())
-        return QString();
-    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return PfadAusDateiUrl(argument);
-    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
-}
-
 } // namespace km

@@ -37,10 +37,6 @@ QString SonderordnerPfad(int id, bool anlegen = false, bool pruefen = false);
 // "Templates", "MyPictures" -> path with trailing "/" or "".
 QString Sonderordner(const QString &name);
 
-// A file named on the command line, absolute against the working folder
-// (a "file:" address becomes its local path; "" stays "").
-QString Kommandozeilenpfad(const QString &argument);
-
 // Is this a local path (not a web address)?
 bool IstLokalerPfad(const QString &text);
 // "file:///..." for a local path.

@@ -221,7 +221,6 @@ DateiFrage SpeichernUnterFrage(const QString &startpfad, const QStringList &ersa
         }
     }
     f.speichern = true;
-    f.ueberschreibenFragen = false;
     f.filter << DialogFilter(QStringLiteral("Nur-Textdatei (*.doc)"), QStringLiteral("*.doc"))
              << DialogFilter(QStringLiteral("Nur-Textdatei (*.txt)"), QStringLiteral("*.txt"))
              << DialogFilter(QStringLiteral("RTF Text+Bilder RichTextFormat (*.rtf)"), QStringLiteral("*.rtf"))

@@ -1,3 +1,4 @@
+#include "app/kommandozeile.h"
 #include "base/pfade.h"
 #include "testmain.h"
 

@@ -860,7 +860,6 @@ private slots:
         QCOMPARE(u.doc->speichernUnter(), Dokumentspeicher::Ausgang::Abgebrochen);
         const DateiFrage d = u.dialoge.protokoll().last().datei;
         QCOMPARE(d.ordner, ersetzen(ordner));
-        QVERIFY(!d.ueberschreibenFragen);
     }
 
     // The RTF filter with an existing "x.txt" typed: the question is about

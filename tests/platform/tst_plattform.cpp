@@ -183,26 +183,25 @@ void TestPlattform::qtDialogeKnoepfe()
     QCOMPARE(int(a), esc);
 }
 
-// A save dialog whose caller still changes the name (a filter adds its
-// extension) must not ask about the name typed: the caller asks about the
-// file it will write.
+// A save dialog leaves the overwrite question to its caller, which still
+// changes the name (a filter adds its extension) and asks about the file it
+// will really write; an open dialog has nothing to overwrite.
 void TestPlattform::qtDialogeUeberschreiben_data()
 {
-    QTest::addColumn<bool>("ueberschreibenFragen");
-    QTest::newRow("der Dialog fragt") << true;
-    QTest::newRow("der Aufrufer fragt") << false;
+    QTest::addColumn<bool>("speichern");
+    QTest::newRow("Speichern") << true;
+    QTest::newRow("Öffnen") << false;
 }
 
 void TestPlattform::qtDialogeUeberschreiben()
 {
-    QFETCH(bool, ueberschreibenFragen);
+    QFETCH(bool, speichern);
     QtDialoge d;
     DateiFrage f;
     f.titel = QStringLiteral("Speichern unter...");
     f.ordner = QDir::tempPath();
     f.filter = QStringList{QStringLiteral("RTF Text+Bilder RichTextFormat (*.rtf)")};
-    f.speichern = true;
-    f.ueberschreibenFragen = ueberschreibenFragen;
+    f.speichern = speichern;
     bool gefunden = false;
     bool fragtSelbst = false;
     QTimer suche;
@@ -222,7 +221,7 @@ void TestPlattform::qtDialogeUeberschreiben()
     suche.start();
     QCOMPARE(d.datei(f), QString());
     QVERIFY(gefunden);
-    QCOMPARE(fragtSelbst, ueberschreibenFragen);
+    QCOMPARE(fragtSelbst, !speichern);
 }
 
 // ------------------------------------------------------- window place

@@ -2,6 +2,7 @@
 #include "documents/ui/lampenbild.h"
 
 #include "app/befehlstabelle.h"
+#include "app/kommandozeile.h"
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
