@@ -16,26 +16,26 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
-// QtGui's setter of the context every GL context shares with (exported, not
-// in the public headers). The engine needs one; the program does not create
-// it at start-up, because that would bring up the GL stack for nothing.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+// The engine's own set-up of the GL context every GL context shares with
+// (exported, not in the public headers). It runs by itself only when the
+// engine library is loaded before the application object exists; the
+// program does not do that, because it would bring up the GL stack at every
+// start for nothing. So the module calls it before its first engine.
+namespace QtWebEngineCore {
+Q_DECL_IMPORT void initialize();
+}
 
 namespace km {
 
 namespace {
 
 // The shared GL context the engine's textures live in, made once before the
-// first engine starts.
+// first engine starts (also without GL, as on the offscreen platform: the
+// engine then draws in software).
 void gemeinsamenGlKontextSichern()
 {
-    if (QOpenGLContext::globalShareContext())
-        return;
-    auto *kontext = new QOpenGLContext(QCoreApplication::instance());
-    if (kontext->create())
-        qt_gl_set_global_share_context(kontext);
-    else
-        delete kontext; // the engine falls back on drawing in software
+    if (!QOpenGLContext::globalShareContext())
+        QtWebEngineCore::initialize();
 }
 
 // One profile for every view: cookies and cache like a browser's, in the
