@@ -11,6 +11,7 @@
 #include "platform/fensterplatz.h"
 #include "platform/klang.h"
 #include "platform/shell.h"
+#include "platform/webview/webengineschutz.h"
 #include "platform/webview/webinhalt.h"
 #include "settings/settingsstore.h"
 
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void webZiel();
     void ordnerListeMaskiertNamen();
     void ordnerListeUnlesbar();
+    void webEngineSperre_data();
+    void webEngineSperre();
     void vorschauFrage_data();
     void vorschauFrage();
 
@@ -430,15 +433,57 @@ void TestPlattform::ordnerListeUnlesbar()
     QVERIFY(html.contains(QStringLiteral("Der Ordner kann nicht gelesen werden.")));
 }
 
+void TestPlattform::webEngineSperre_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("sandboxAus");
+    QTest::addColumn<QByteArray>("chromium");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<bool>("gesperrt");
+    QTest::addColumn<bool>("perArgument");
+    const QStringList keine;
+    QTest::newRow("Benutzer") << false << QByteArray() << QByteArray() << keine << false << false;
+    QTest::newRow("root ohne Wahl") << true << QByteArray() << QByteArray() << keine << true << false;
+    QTest::newRow("root, Variable 1") << true << QByteArray("1") << QByteArray() << keine << false << false;
+    QTest::newRow("root, Variable 0") << true << QByteArray("0") << QByteArray() << keine << true << false;
+    QTest::newRow("root, --no-sandbox") << true << QByteArray() << QByteArray() << QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("a.rtf")}
+                                        << false << true;
+    QTest::newRow("root, Datei namens no-sandbox") << true << QByteArray() << QByteArray() << QStringList{QStringLiteral("no-sandbox")} << true << false;
+    QTest::newRow("root, Chromium-Schalter") << true << QByteArray() << QByteArray("--disable-gpu  --no-sandbox") << keine << false << false;
+    QTest::newRow("root, anderer Chromium-Schalter") << true << QByteArray() << QByteArray("--no-sandboxing") << keine << true << false;
+}
+
+void TestPlattform::webEngineSperre()
+{
+    QFETCH(bool, root);
+    QFETCH(QByteArray, sandboxAus);
+    QFETCH(QByteArray, chromium);
+    QFETCH(QStringList, argumente);
+    QFETCH(bool, gesperrt);
+    QFETCH(bool, perArgument);
+    const WebEngineUmgebung u{root, sandboxAus, chromium, argumente};
+    const QString text = km::webEngineSperre(u);
+    QCOMPARE(!text.isEmpty(), gesperrt);
+    if (gesperrt)
+        QVERIFY(text.startsWith(QStringLiteral("Die Webseite kann nicht angezeigt werden: Das Programm läuft als Administrator (root).")));
+    QCOMPARE(sandboxAusPerArgument(u), perArgument);
+}
+
 void TestPlattform::vorschauFrage_data()
 {
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<bool>("frage");
     QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
     QTest::newRow("HTTP gross") << QStringLiteral("HTTP://EXAMPLE.ORG") << true;
-    QTest::newRow("nur http:// und ein Zeichen") << QStringLiteral("http://a") << false;
-    QTest::newRow("https") << QStringLiteral("https://example.org/") << false;
+    QTest::newRow("Rechner mit einem Buchstaben") << QStringLiteral("http://a") << true;
+    QTest::newRow("nur http://") << QStringLiteral("http://") << false;
+    QTest::newRow("https") << QStringLiteral("https://example.org/") << true;
+    QTest::newRow("ftp") << QStringLiteral("ftp://ftp.example.org/pub/") << true;
+    QTest::newRow("websocket") << QStringLiteral("wss://example.org/kanal") << true;
+    QTest::newRow("ohne Schema") << QStringLiteral("www.example.org") << true;
     QTest::newRow("Datei") << QStringLiteral("file:///tmp/a.html") << false;
+    QTest::newRow("lokaler Pfad") << QStringLiteral("/tmp/a.html") << false;
+    QTest::newRow("data") << QStringLiteral("data:text/html,<p>x</p>") << false;
     QTest::newRow("about:blank") << QStringLiteral("about:blank") << false;
 }
 
