@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void skriptFalscheArtIstUnerwartet();
     void qtDialogeKnoepfe_data();
     void qtDialogeKnoepfe();
+    void qtDialogeUeberschreiben_data();
+    void qtDialogeUeberschreiben();
 
     void fensterplatz_data();
     void fensterplatz();
@@ -181,6 +184,47 @@ void TestPlattform::qtDialogeKnoepfe()
     QCOMPARE(text, QStringLiteral("Erste Zeile\n\nDritte Zeile"));
     QCOMPARE(titel, QStringLiteral("Kritzmappe3 - Probe"));
     QCOMPARE(int(a), esc);
+}
+
+// A save dialog leaves the overwrite question to its caller, which still
+// changes the name (a filter adds its extension) and asks about the file it
+// will really write; an open dialog has nothing to overwrite.
+void TestPlattform::qtDialogeUeberschreiben_data()
+{
+    QTest::addColumn<bool>("speichern");
+    QTest::newRow("Speichern") << true;
+    QTest::newRow("Öffnen") << false;
+}
+
+void TestPlattform::qtDialogeUeberschreiben()
+{
+    QFETCH(bool, speichern);
+    QtDialoge d;
+    DateiFrage f;
+    f.titel = QStringLiteral("Speichern unter...");
+    f.ordner = QDir::tempPath();
+    f.filter = QStringList{QStringLiteral("RTF Text+Bilder RichTextFormat (*.rtf)")};
+    f.speichern = speichern;
+    bool gefunden = false;
+    bool fragtSelbst = false;
+    QTimer suche;
+    suche.setInterval(20);
+    connect(&suche, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            gefunden = true;
+            fragtSelbst = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            suche.stop();
+            dialog->reject();
+            return;
+        }
+    });
+    suche.start();
+    QCOMPARE(d.datei(f), QString());
+    QVERIFY(gefunden);
+    QCOMPARE(fragtSelbst, !speichern);
 }
 
 // ------------------------------------------------------- window place

@@ -390,8 +390,16 @@ void WebView::speichernUnter()
     f.filter = QStringList{QStringLiteral("Webseite komplett (*.html *.htm)"), QStringLiteral("Alle Dateien (*)")};
     f.speichern = true;
     const QString ziel = dialoge()->datei(f);
-    if (!ziel.isEmpty())
-        m_engine->speichern(ziel);
+    if (ziel.isEmpty())
+        return;
+    // The save dialog leaves this question to its caller.
+    if (QFileInfo::exists(ziel)
+        && dialoge()->frage(Frage{QString(), {ziel, QString(), QStringLiteral("Eine Datei mit diesem Namen ist schon vorhanden."), QString(),
+                                              QStringLiteral("Überschreiben?")},
+                                  Knoepfe::OKAbbrechen, Symbol::Frage, -1})
+               != Antwort::OK)
+        return;
+    m_engine->speichern(ziel);
 }
 
 void WebView::druckvorschau()
