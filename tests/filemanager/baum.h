@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace km::test {

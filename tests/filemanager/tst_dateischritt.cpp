@@ -144,8 +144,10 @@ private slots:
         else if (aenderung == QLatin1String("zeit"))
             datei(m_d + "b.txt", "original", 1100000001);
         else if (aenderung == QLatin1String("ersetzt")) {
-            QFile::remove(m_d + "b.txt");
+            // Another file (made while the copy still exists, so that its
+            // inode differs) with the same size and time takes the name.
             datei(m_d + "c.txt", "original", 1100000000);
+            QFile::remove(m_d + "b.txt");
             QFile::rename(m_d + "c.txt", m_d + "b.txt");
         }
         const SchrittErgebnis r = s.ausfuehren(Schritt::Loeschen, {m_d + "b.txt"}, {}, k.marken);

@@ -2,7 +2,8 @@
 // random tree, with a user who edits files and a user who drops a file into
 // a folder while a question is open. After every step: every content the
 // user made exists somewhere (tree or trash), and every file that existed
-// before is either unchanged or was an untouched copy taken back.
+// before is either unchanged or was an untouched copy taken back (of a
+// content that exists elsewhere, or that the user has since edited).
 
 #include "testmain.h"
 
@@ -122,7 +123,8 @@ private slots:
                 neueDatei(o + kNamen.at(zufall.bounded(int(kNamen.size()))), QByteArray());
         }
 
-        SettingsStore store(wurzel + "einstellungen.sqlite");
+        QTemporaryDir speicherOrdner; // outside the tree that is checked
+        SettingsStore store(speicherOrdner.path() + "/einstellungen.sqlite");
         TestUhr uhr(QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
         ZufallsDialoge dialoge;
         dialoge.zufall = &zufall;
@@ -183,20 +185,25 @@ private slots:
                 break;
             }
             }
+            for (const auto *liste : {&kopierer.undoListe(), &kopierer.redoListe()})
+                for (const Undoeintrag &u : *liste)
+                    protokoll += QStringLiteral("   %1 f%2 e%3: %4 -> %5\n").arg(liste == &kopierer.undoListe() ? "U" : "R")
+                                     .arg(u.funktion).arg(u.ersetzen, u.quellen.join(','), u.ziele.join(','))
+                                     .remove(wurzel);
             const QHash<quint64, Datei> nachher = bestand({dir.path(), papierkorb});
             QSet<QByteArray> da;
             for (const Datei &d : nachher)
                 da.insert(d.inhalt);
             for (const QByteArray &c : std::as_const(noetig))
-                QVERIFY2(da.contains(c), qPrintable(protokoll + "lost: " + c.left(20)));
+                QVERIFY2(da.contains(c), qPrintable(protokoll.right(300) + "lost: " + c.left(20)));
             if (art == 6)
                 continue;
             for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
                 const auto jetzt = nachher.constFind(it.key());
                 if (jetzt != nachher.cend())
-                    QVERIFY2(jetzt->inhalt == it->inhalt, qPrintable(protokoll + "overwritten: " + it->pfad));
-                else
-                    QVERIFY2(da.contains(it->inhalt), qPrintable(protokoll + "gone: " + it->pfad));
+                    QVERIFY2(jetzt->inhalt == it->inhalt, qPrintable(protokoll.right(300) + "overwritten: " + it->pfad));
+                else // only a copy goes, or a version the user has since edited
+                    QVERIFY2(da.contains(it->inhalt) || !noetig.contains(it->inhalt), qPrintable(protokoll.right(1500) + "gone: " + it->pfad));
             }
         }
         QVERIFY(dialoge.fragen > schritte / 2);

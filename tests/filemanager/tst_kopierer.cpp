@@ -42,7 +42,7 @@ public:
     Antwort frage(const Frage &f) override
     {
         if (!neuerPfad.isEmpty())
-            datei(std::exchange(neuerPfad, QString()), "von einem anderen Programm");
+            km::test::datei(std::exchange(neuerPfad, QString()), "von einem anderen Programm");
         return ScriptedDialoge::frage(f);
     }
 };

@@ -82,7 +82,8 @@ private slots:
         l = OrdnerEinlesen(d, QStringLiteral("gibtsnicht"));
         QCOMPARE(AnzahlText(int(l.zeilen.size()), l.alle, l.bytes), QStringLiteral("0 von 3 Datei(en) = Filter ändern 0,0 MB"));
         l = OrdnerEinlesen(d + "fehlt/", QStringLiteral("*.*"));
-        QCOMPARE(l.ordner, d);
+        QVERIFY(!l.lesbar); // the window keeps the list it has
+        QVERIFY(l.zeilen.isEmpty());
         QCOMPARE(AuswahlText(0, 0, 0, 0), QStringLiteral("Markiert: 0 von 0 Datei(en) = Ordner ändern 0,0 MB"));
         QCOMPARE(AuswahlText(0, 0, 2, 3), QStringLiteral("Markiert: 0 von 3 Datei(en) = Datei(en) auswählen 0,0 MB"));
     }

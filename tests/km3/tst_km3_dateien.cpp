@@ -109,6 +109,10 @@ private slots:
         QVERIFY(l.fehler.contains(QStringLiteral("/usr/: Systembereich. Abbruch aus Sicherheitsgründen.")));
         QVERIFY(!QFile::exists("/usr/x.txt"));
     }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_a, m_b;
 };
 
 KM_TEST_MAIN(TestKm3Dateien)
