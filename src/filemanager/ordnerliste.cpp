@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace km {
 
@@ -66,11 +67,6 @@ QString typVon(const QString &name)
     const QString typ = ext.isEmpty() ? QStringLiteral("Datei") : db.mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
     zwischenspeicher.insert(ext, typ);
     return typ;
-}
-
-int vergleicheText(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive);
 }
 
 QString mbText(qint64 bytes)
@@ -185,26 +181,35 @@ Ordnerlisting OrdnerEinlesen(const QString &pfad, const QString &filter, const s
 
 void DateienSortieren(QList<Dateizeile> &zeilen, int modus)
 {
-    auto sortiere = [&](auto kleiner) { std::stable_sort(zeilen.begin(), zeilen.end(), kleiner); };
-    switch (modus) {
-    case 0:
-        sortiere([](const Dateizeile &a, const Dateizeile &b) { return vergleicheText(a.name, b.name) < 0; });
-        break;
-    case 1:
-        sortiere([](const Dateizeile &a, const Dateizeile &b) { return a.geaendert > b.geaendert; });
-        break;
-    case 2:
-        sortiere([](const Dateizeile &a, const Dateizeile &b) { return a.groesse < b.groesse; });
-        break;
-    case 3:
-        sortiere([](const Dateizeile &a, const Dateizeile &b) { return vergleicheText(EndungSpalte(a), EndungSpalte(b)) > 0; });
-        break;
-    case 4:
-        sortiere([](const Dateizeile &a, const Dateizeile &b) { return vergleicheText(TypSpalte(a), TypSpalte(b)) > 0; });
-        break;
-    default:
-        break;
+    if (modus == 1 || modus == 2) {
+        std::stable_sort(zeilen.begin(), zeilen.end(), [modus](const Dateizeile &a, const Dateizeile &b) {
+            return modus == 1 ? a.geaendert > b.geaendert : a.groesse < b.groesse;
+        });
+        return;
     }
+    if (modus != 0 && modus != 3 && modus != 4)
+        return;
+    // Text keys are folded once, not at every comparison.
+    struct Schluessel
+    {
+        QString text;
+        qsizetype zeile;
+    };
+    std::vector<Schluessel> s;
+    s.reserve(size_t(zeilen.size()));
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString &t = modus == 0 ? zeilen[i].name : modus == 3 ? EndungSpalte(zeilen[i]) : TypSpalte(zeilen[i]);
+        s.push_back({t.toCaseFolded(), i});
+    }
+    const bool absteigend = modus != 0;
+    std::stable_sort(s.begin(), s.end(), [absteigend](const Schluessel &a, const Schluessel &b) {
+        return absteigend ? b.text < a.text : a.text < b.text;
+    });
+    QList<Dateizeile> sortiert;
+    sortiert.reserve(zeilen.size());
+    for (const Schluessel &k : s)
+        sortiert.append(std::move(zeilen[k.zeile]));
+    zeilen = std::move(sortiert);
 }
 
 QString AnzahlText(int n, int a, qint64 b)

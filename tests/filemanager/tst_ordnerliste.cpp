@@ -5,6 +5,7 @@
 
 #include "baum.h"
 #include "filemanager/ordnerliste.h"
+#include "filemanager/unterbrechung.h"
 #include "filemanager/vergleich.h"
 #include "filemanager/vorschauseite.h"
 #include "settings/settingsstore.h"
@@ -136,6 +137,14 @@ private slots:
         for (const auto &p : store.list(a))
             werte << p.first + "=" + p.second;
         QCOMPARE(werte, QStringList({"Recent01=/srv/", "Recent02=/tmp/", "Recent03=/HOME/ANNA/"}));
+    }
+
+    void weiterFrage()
+    {
+        QCOMPARE(WeiterFrage(QStringLiteral("Einlesen")).zeilen,
+                 QStringList({"Einlesen", "", "Der Vorgang wurde durch eine Eingabe unterbrochen.", "", "Weiter?"}));
+        QCOMPARE(WeiterFrage().zeilen.size(), 3);
+        QCOMPARE(WeiterFrage().knoepfe, Knoepfe::OKAbbrechen);
     }
 
     void vorschauseiteMaskiert()
