@@ -1,6 +1,6 @@
 #include "filemanager/dateinamen.h"
 
-#include "app/datumformat.h"
+#include "base/datumformat.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "filemanager/dateischritt.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "documents/dateisystem.h"
 #include "filemanager/schutzordner.h"
 

@@ -1,8 +1,8 @@
 #include "filemanager/kopierer.h"
 
-#include "app/datumformat.h"
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "filemanager/dateinamen.h"
 #include "filemanager/ordnerliste.h"
 #include "filemanager/schutzordner.h"

@@ -8,7 +8,7 @@
 // and the window gets back how to mark the rows of both panes.
 
 #include "filemanager/dateischritt.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QList>
 #include <QString>

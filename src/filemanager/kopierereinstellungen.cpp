@@ -1,9 +1,9 @@
 #include "filemanager/kopierereinstellungen.h"
 
-#include "app/cp1252.h"
-#include "app/datumformat.h"
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/cp1252.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "documents/dateihilfen.h"
 #include "filemanager/dateischritt.h"
 #include "settings/settingsstore.h"

@@ -7,7 +7,7 @@
 // U+240A, U+240D, U+2400) so that no value can start a line of its own,
 // and read back as the character.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QByteArray>
 #include <QDateTime>

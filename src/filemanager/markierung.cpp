@@ -1,8 +1,8 @@
 #include "filemanager/markierung.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "filemanager/ordnerliste.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "settings/settingsstore.h"
 
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "filemanager/ordnerliste.h"
 
-#include "app/datumformat.h"
-#include "app/pfade.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
 #include "filemanager/dateinamen.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "settings/settingsstore.h"
 
 #include <QDateTime>

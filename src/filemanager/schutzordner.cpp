@@ -1,6 +1,6 @@
 #include "filemanager/schutzordner.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 // A resolved folder containing "/tmp/" or "/temp/" (any letter case) is
 // always allowed.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

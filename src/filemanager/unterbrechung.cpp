@@ -1,6 +1,6 @@
 #include "filemanager/unterbrechung.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 
 namespace km {
 

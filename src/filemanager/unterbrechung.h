@@ -3,7 +3,7 @@
 // The interruption question of the file manager's long loops (listing,
 // marking, the file operations): asked after Esc or pending input.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

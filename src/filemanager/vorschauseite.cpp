@@ -1,6 +1,6 @@
 #include "filemanager/vorschauseite.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 
 #include <QStringList>
 #include <QUrl>

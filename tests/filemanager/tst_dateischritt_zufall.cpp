@@ -7,7 +7,7 @@
 
 #include "testmain.h"
 
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "baum.h"
 #include "filemanager/kopierer.h"
 #include "filemanager/ordnerliste.h"

@@ -4,7 +4,7 @@
 
 #include "testmain.h"
 
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "baum.h"
 #include "filemanager/dateinamen.h"
 #include "filemanager/kopierer.h"

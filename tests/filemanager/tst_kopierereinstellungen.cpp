@@ -3,7 +3,7 @@
 
 #include "testmain.h"
 
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "filemanager/kopierereinstellungen.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"

@@ -8,7 +8,7 @@
 
 #include "km3.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "filemanager/dateinamen.h"
 #include "filemanager/dateischritt.h"
 #include "filemanager/ordnerliste.h"
