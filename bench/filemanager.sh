@@ -55,31 +55,36 @@ for i in range(200):
 PY
 sync
 
-# Median wall time of N runs of a command, in seconds.
+# Median wall time and median CPU time (user + sys, which other work on
+# the machine disturbs less) of N runs of a command: "WALL s (CPU s CPU)".
 median() {
   local n=$1; shift
-  local t=()
+  local w=() c=()
   for _ in $(seq "$n"); do
-    /usr/bin/time -f "%e" -o "$dir/zeit" "$@" >"$dir/aus" 2>/dev/null || true
-    t+=("$(cat "$dir/zeit")")
+    /usr/bin/time -f "%e %U %S" -o "$dir/zeit" "$@" >"$dir/aus" 2>/dev/null || true
+    read -r wall user sys <"$dir/zeit"
+    w+=("$wall"); c+=("$(awk -v u="$user" -v s="$sys" 'BEGIN {print u + s}')")
   done
-  printf '%s\n' "${t[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
+  local mw mc
+  mw=$(printf '%s\n' "${w[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  mc=$(printf '%s\n' "${c[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  echo "$mw s ($mc s CPU)"
 }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== Listing 100.000 Dateien"
-printf '%-28s %8s s\n' "km3 list" "$(median 5 "$km3" list "$dir/liste")"
+printf '%-28s %s\n' "km3 list" "$(median 5 "$km3" list "$dir/liste")"
 tail -1 "$dir/aus"
-printf '%-28s %8s s\n' "ls" "$(median 5 ls "$dir/liste")"
-printf '%-28s %8s s\n' "ls -l" "$(median 5 ls -l "$dir/liste")"
+printf '%-28s %s\n' "ls" "$(median 5 ls "$dir/liste")"
+printf '%-28s %s\n' "ls -l" "$(median 5 ls -l "$dir/liste")"
 
 echo
 echo "== Vergleich 10.000 gegen 10.000"
-printf '%-28s %8s s\n' "km3 compare" "$(median 5 "$km3" compare "$dir/a" "$dir/b")"
+printf '%-28s %s\n' "km3 compare" "$(median 5 "$km3" compare "$dir/a" "$dir/b")"
 echo "   $(wc -l <"$dir/aus") Zeilen, $(grep -c '^NEU' "$dir/aus" || true) NEU links"
-printf '%-28s %8s s\n' "rsync -ain --dry-run" "$(median 5 rsync -ain --dry-run "$dir/a/" "$dir/b/")"
-printf '%-28s %8s s\n' "diff -rq" "$(median 5 diff -rq "$dir/a" "$dir/b")"
+printf '%-28s %s\n' "rsync -ain --dry-run" "$(median 5 rsync -ain --dry-run "$dir/a/" "$dir/b/")"
+printf '%-28s %s\n' "diff -rq" "$(median 5 diff -rq "$dir/a" "$dir/b")"
 
 echo
 echo "== Kopieren $mb MB (200 Dateien)"
