@@ -634,6 +634,11 @@ void TestForm1::keineEinstellungsdateiNachLoeschen()
     QFETCH(int, antwort);
     QFETCH(int, geschrieben);
     store().write(kOpt, QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"), loeschen);
+    // The start-menu entry is there: the shutdown does not ask for it.
+    QDir().mkpath(Sonderordner(QStringLiteral("Programs")));
+    QFile eintrag(Sonderordner(QStringLiteral("Programs")) + QStringLiteral("Kritzmappe3.desktop"));
+    QVERIFY(eintrag.open(QIODevice::WriteOnly));
+    eintrag.close();
     auto f = neu();
     int schreibvorgaenge = 0;
     f->setEinstellungsdateiSchreiber([&] {
@@ -644,9 +649,9 @@ void TestForm1::keineEinstellungsdateiNachLoeschen()
     m_u->dlg.antworte(Antwort::Abbrechen); // Speichern?
     if (antwort >= 0)
         m_u->dlg.antworte(Antwort(antwort)); // Werte zurücksetzen
-    m_u->dlg.antworte(Antwort::Abbrechen); // start-menu entry
     QVERIFY(f->beenden());
     QCOMPARE(schreibvorgaenge, geschrieben);
+    QFile::remove(eintrag.fileName());
 }
 
 KM_GUI_TEST_MAIN(TestForm1)

@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "form1umgebung.h"
 
+#include "app/befehlstabelle.h"
 #include "app/datumformat.h"
 #include "app/pfade.h"
 #include "app/ui/mainwindow.h"
