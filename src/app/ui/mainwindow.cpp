@@ -910,10 +910,8 @@ bool Form1::beenden()
 
 void Form1::sichernOhneFragen()
 {
-    if (Text1veraendert && m_dokumente) {
-        m_dokumente->sicherungBeimBeenden();
-        m_dokumente->wiederherstellungSchreiben();
-    }
+    if (Text1veraendert && m_dokumente)
+        m_dokumente->ungesichertesBewahren();
     zwischenraumSpeichern();
     Laufzeit_Tick();
     laufzeitSpeichern();

@@ -423,10 +423,25 @@ void DokumentController::sicherungBeimBeenden()
 
 void DokumentController::wiederherstellungSchreiben()
 {
+    if (m_aenderung.veraendert())
+        wiederherstellungSchreiben(rtf());
+}
+
+void DokumentController::ungesichertesBewahren()
+{
     if (!m_aenderung.veraendert())
         return;
+    const QByteArray text = rtf();
     DateiFehler f;
-    if (m_wiederherstellung->schreiben(rtf(), m_speicher->buch(), f)) {
+    if (!m_speicher->buch().isEmpty() && !TextSchnappschussSchreiben(*m_fs, m_speicher->buch(), text, f))
+        fehlerMelden(Fehlerliste::meldung(f.nummer, f.beschreibung, QStringLiteral("Backup ") + BakPfad(m_speicher->buch())));
+    wiederherstellungSchreiben(text);
+}
+
+void DokumentController::wiederherstellungSchreiben(const QByteArray &text)
+{
+    DateiFehler f;
+    if (m_wiederherstellung->schreiben(text, m_speicher->buch(), f)) {
         m_wiederherstellungFehler = false;
     } else if (!m_wiederherstellungFehler) {
         m_wiederherstellungFehler = true;

@@ -55,6 +55,9 @@ public:
     // The recovery file of the work folder. Written now while the text has
     // unsaved changes (the desktop ends the program); removed at a clean exit.
     void wiederherstellungSchreiben();
+    // Ending without questions: "~.bak" beside a document and the recovery
+    // file from one serialisation of the text (a large one takes seconds).
+    void ungesichertesBewahren();
     void wiederherstellungEntfernen();
     Wiederherstellung &wiederherstellung() { return *m_wiederherstellung; }
     // What an earlier run left behind; after the start-up: put it aside and
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<Dokumentspeicher> m_speicher;
     std::unique_ptr<Wiederherstellung> m_wiederherstellung;
     bool m_wiederherstellungFehler = false; // the last write failed (reported once)
+    void wiederherstellungSchreiben(const QByteArray &text);
     QTimer *m_timer1 = nullptr;
     QLabel *m_gespeichert1 = nullptr;
     QLabel *m_label4 = nullptr;
