@@ -59,6 +59,7 @@ DokumentController::DokumentController(Form1 &form)
 {
     setObjectName(QStringLiteral("DokumentController"));
     m_eigeneFehler = std::make_unique<Fehlerliste>(form.uhr());
+    m_wiederherstellung = std::make_unique<Wiederherstellung>(*m_fs, form.uhr(), TempOrdner());
     speicherNeuAnlegen();
 
     // Labels of the lower button bar, until the bar itself exists they sit
@@ -132,6 +133,7 @@ void DokumentController::speicherNeuAnlegen()
 void DokumentController::setDateisystem(Dateisystem *fs)
 {
     m_fs = fs ? fs : &EchtesDateisystem();
+    m_wiederherstellung->setDateisystem(*m_fs);
     speicherNeuAnlegen();
 }
 
@@ -417,6 +419,55 @@ void DokumentController::sicherungBeimBeenden()
     nachVorgang();
 }
 
+void DokumentController::wiederherstellungSchreiben()
+{
+    if (m_aenderung.veraendert())
+        wiederherstellungSchreiben(rtf());
+}
+
+void DokumentController::ungesichertesBewahren()
+{
+    if (!m_aenderung.veraendert())
+        return;
+    const QByteArray text = rtf();
+    DateiFehler f;
+    if (!m_speicher->buch().isEmpty() && !TextSchnappschussSchreiben(*m_fs, m_speicher->buch(), text, f))
+        fehlerMelden(Fehlerliste::meldung(f.nummer, f.beschreibung, QStringLiteral("Backup ") + BakPfad(m_speicher->buch())));
+    wiederherstellungSchreiben(text);
+}
+
+void DokumentController::wiederherstellungSchreiben(const QByteArray &text)
+{
+    DateiFehler f;
+    if (m_wiederherstellung->schreiben(text, m_speicher->buch(), f)) {
+        m_wiederherstellungFehler = false;
+    } else if (!m_wiederherstellungFehler) {
+        m_wiederherstellungFehler = true;
+        fehlerMelden(Fehlerliste::meldung(f.nummer, f.beschreibung, QStringLiteral("Wiederherstellung ") + m_wiederherstellung->rtfPfad()));
+    }
+}
+
+void DokumentController::wiederherstellungEntfernen()
+{
+    m_wiederherstellung->entfernen();
+}
+
+WiederherstellungsFund DokumentController::wiederherstellungFinden() const
+{
+    return Wiederherstellung::finden(*m_fs, TempOrdner());
+}
+
+void DokumentController::wiederherstellungAnbieten(const WiederherstellungsFund &fund)
+{
+    if (!fund.vorhanden())
+        return;
+    const WiederherstellungsFund beiseite = Wiederherstellung::beiseitelegen(*m_fs, fund);
+    if (m_form.dialoge().frage(WiederherstellungsFrage(beiseite)) != Antwort::Ja)
+        return;
+    m_speicher->dateiladenInLeseraum(beiseite.rtfPfad);
+    nachVorgang();
+}
+
 void DokumentController::speichernUnter()
 {
     m_speicher->speichernUnter();
@@ -457,6 +508,9 @@ void DokumentController::nachVorgang()
     if (m_aenderung.veraendert() != (m_lampe == QLatin1String("ICONLEDROT")) || m_lampe.isEmpty())
         ledEinAus(m_aenderung.veraendert() ? LedRot : LedGrau);
     m_zeichenFaellig = true;
+    // Saved, loaded anew or let go: no recovery file for it any more.
+    if (!m_aenderung.veraendert())
+        m_wiederherstellung->entfernen();
 }
 
 void DokumentController::fehlerMelden(const QString &text)
@@ -474,6 +528,7 @@ void DokumentController::textGeaendert()
         return;
     if (!m_aenderung.textGeaendert())
         return;
+    m_wiederherstellung->aenderung();
     m_form.Text1veraendert = true;
     if (m_aenderung.ledRotNoetig())
         ledEinAus(LedRot);
@@ -491,6 +546,9 @@ void DokumentController::timer1Tick()
     const Aenderungsverfolgung::Sekunde s = m_aenderung.takt(m_form.store());
     if (!s.neu)
         return;
+    m_wiederherstellung->sekunde();
+    if (m_aenderung.veraendert() && m_wiederherstellung->faellig(textLaenge()))
+        wiederherstellungSchreiben();
     if (QLabel *uhr = m_form.statusPanel(QStringLiteral("UHR")))
         uhr->setText(s.uhrText);
     if (!s.panel2.isEmpty() && s.panel2 != m_panel2) {
