@@ -7,7 +7,7 @@
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
@@ -16,7 +16,7 @@
 #include "app/ui/untereleiste.h"
 #include "app/symbolleiste.h"
 #include "app/kleinbefehle.h"
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "documents/ui/dokumentcontroller.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"

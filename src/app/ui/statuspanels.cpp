@@ -1,8 +1,8 @@
 #include "app/ui/statuspanels.h"
 
 #include "app/befehlstabelle.h"
-#include "app/fehlerliste.h"
-#include "app/pfade.h"
+#include "base/fehlerliste.h"
+#include "base/pfade.h"
 #include "app/seitenwechsel.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
