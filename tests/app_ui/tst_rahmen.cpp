@@ -696,6 +696,7 @@ void TestRahmen::updatePanelZeigtStand()
     auto f = neu();
     QVERIFY(f);
     QLabel *p = f->statusPanel(QStringLiteral("UPDATE"));
+    f->Umschalten(seite::Code);
     QCOMPARE(p->accessibleName(), QStringLiteral("Version"));
     QVERIFY(p->toolTip().startsWith(QStringLiteral("Update Diff.=0, geprüft ")));
     f->store().write(kOpt, QStringLiteral("NeuesUpdate"), QStringLiteral("3"));
