@@ -12,6 +12,8 @@
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"
 #include "documents/ui/dokumentcontroller.h"
+#include "app/seitenwechsel.h"
+#include "lists/ui/dialogoeffnenliste.h"
 #include "platform/richtext/richtextbox.h"
 #include "settings/settingsstore.h"
 
@@ -25,6 +27,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTextEdit>
 
 using namespace km;
@@ -66,6 +69,9 @@ private Q_SLOTS:
     void beendenMitFehlschlagBleibtOffen();
     void zeichenzahlImTakt();
     void listenBeimStartUndMerken();
+    void listenFolgenAenderungen_data();
+    void listenFolgenAenderungen();
+    void ordnerMerkenAufDerWebseite();
     void symbolleistenwortSpeichert();
     void dateimenueAusDerTabelle();
     void sicherungskopieMenue();
@@ -263,6 +269,82 @@ void TestDokui::listenBeimStartUndMerken()
     const QList<QAction *> gemerkt = dok(*f).listenEintraege(2);
     QCOMPARE(gemerkt.size(), 2);
     QCOMPARE(gemerkt.at(0)->data().toString(), pfad);
+}
+
+// The file menu's lists follow every change at once: "Ordner merken", the
+// open-list dialog's "Übernehmen" (list 3 with the file tabs), and changes
+// made elsewhere when the file menu opens.
+void TestDokui::listenFolgenAenderungen_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("liste");
+    QTest::newRow("Ordner merken: Ordner-Liste") << "merken" << 1;
+    QTest::newRow("Übernehmen: Ordner-Liste") << "uebernehmen" << 1;
+    QTest::newRow("Übernehmen: Dateien-Liste") << "uebernehmen" << 2;
+    QTest::newRow("Übernehmen: zuletzt geöffnet und Reiter") << "uebernehmen" << 3;
+    QTest::newRow("Datei-Menü öffnet: Ordner-Liste") << "oeffnen" << 1;
+    QTest::newRow("Datei-Menü öffnet: Dateien-Liste") << "oeffnen" << 2;
+}
+
+void TestDokui::listenFolgenAenderungen()
+{
+    QFETCH(QString, weg);
+    QFETCH(int, liste);
+    const QString abschnitt = QStringList{"Recent_Ordner", "Recent_Dateien", "Recent_Liste"}.at(liste - 1);
+    const QString eins = datei(QStringLiteral("a/eins.rtf"), "{\\rtf1\\ansi 1\\par}");
+    const QString zwei = datei(QStringLiteral("b/zwei.rtf"), "{\\rtf1\\ansi 2\\par}");
+    auto eintrag = [liste](const QString &pfad) { return liste == 1 ? QFileInfo(pfad).absolutePath() + u'/' : pfad; };
+    m_u->store.write(abschnitt, QStringLiteral("Recent01"), eintrag(eins));
+    auto f = neu();
+    auto eintraege = [&] {
+        QStringList l;
+        for (QAction *a : dok(*f).listenEintraege(liste))
+            if (!a->data().toString().isEmpty())
+                l << a->data().toString();
+        return l;
+    };
+    QCOMPARE(eintraege(), QStringList{eintrag(eins)});
+    if (liste == 3)
+        QCOMPARE(f->seiten()->dateiReiter()->tabToolTip(0), eins);
+
+    if (weg == QLatin1String("merken")) {
+        f->Eingabefeld_setzen(zwei);
+        m_u->dlg.antworte(Antwort::OK);
+        QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuOrdnerMerken")));
+        QCOMPARE(m_u->dlg.letzteFrage().zeilen, QStringList{QStringLiteral("Ordner gemerkt.")});
+        QCOMPARE(eintraege(), (QStringList{eintrag(zwei), eintrag(eins)}));
+    } else if (weg == QLatin1String("uebernehmen")) {
+        DialogOeffnenListe *d = DialogOeffnenListe::holen(f->store(), f.get());
+        d->starten(abschnitt, QString(), QString());
+        d->alleEntfernen();
+        d->uebernehmen();
+        QCOMPARE(eintraege(), QStringList());
+        if (liste == 3) {
+            QCoreApplication::processEvents(); // the tabs follow the menu in one pass
+            for (int i = 0; i < f->seiten()->dateiReiter()->count(); ++i)
+                QVERIFY(f->seiten()->dateiReiter()->tabToolTip(i) != eins);
+        }
+    } else {
+        // Another window (or a second copy of the program) wrote the list.
+        m_u->store.write(abschnitt, QStringLiteral("Recent01"), eintrag(zwei));
+        m_u->store.write(abschnitt, QStringLiteral("Recent02"), eintrag(eins));
+        emit f->dateiMenue()->aboutToShow();
+        QCOMPARE(eintraege(), (QStringList{eintrag(zwei), eintrag(eins)}));
+    }
+}
+
+// On the web page "Ordner merken" remembers no folder of a web address.
+void TestDokui::ordnerMerkenAufDerWebseite()
+{
+    auto f = neu();
+    f->Seiteaktuell = seite::Web;
+    f->Eingabefeld_setzen(QStringLiteral("https://www.example.org/seite/index.html"));
+    m_u->dlg.antworte(Antwort::OK);
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuOrdnerMerken")));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen,
+             (QStringList{QStringLiteral("Kein Ordner, Internetseite"),
+                          QStringLiteral("Nicht gefunden. Erst speichern oder eine Datei öffnen.")}));
+    QVERIFY(m_u->store.list(QStringLiteral("Recent_Ordner")).isEmpty());
 }
 
 void TestDokui::symbolleistenwortSpeichert()

@@ -9,6 +9,7 @@
 #include "app/ui/menueleiste.h"
 #include "app/ui/rahmenbefehle.h"
 #include "app/ui/seiten.h"
+#include "app/ui/statuspanels.h"
 #include "app/ui/untereleiste.h"
 #include "documents/ui/dokumentcontroller.h"
 #include "lists/ui/listencontroller.h"
@@ -136,6 +137,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
 
     menuesAufbauen();
     statusleisteAufbauen();
+    new StatusPanels(*this);
     m_dokumente = new DokumentController(*this);
     m_listen = new ListenController(*this);
     m_einfuegen = new EinfuegenController(*this);

@@ -361,6 +361,7 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         m_text1->setFocus();
     else if (b.text1b)
         m_text1b->setFocus();
+    emit seiteGewechselt(b.seite);
 }
 
 void Seiten::reiterAbgleichen()

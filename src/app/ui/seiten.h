@@ -113,6 +113,8 @@ signals:
     // Ja in the unsaved-page question: the owner of page 4 or 6 saves.
     void seiteSpeichern(int seite);
     void dateiReiterGewaehlt(const QString &pfad);
+    // After every page switch (the update indicator follows).
+    void seiteGewechselt(int seite);
     // The side panel shows mode `modus` now (2: the list is to be built
     // when `listeAufbauen`).
     void zweitfensterGewechselt(int modus, bool listeAufbauen);

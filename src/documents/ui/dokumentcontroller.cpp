@@ -3,6 +3,7 @@
 
 #include "base/fehlerliste.h"
 #include "base/pfade.h"
+#include "app/seitenwechsel.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
@@ -15,6 +16,7 @@
 #include "lists/merkliste.h"
 #include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
+#include "lists/ui/listenbote.h"
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/richtext/rtf.h"
@@ -243,6 +245,19 @@ void DokumentController::menueAufbauen()
     // List 3 lives in the file menu itself.
     m_recent[2] = m_form.dateiMenue();
     recentListenEinlesen();
+    // The lists may have changed elsewhere (another window, a second copy of
+    // the program): the file menu reads them when it opens, and at once
+    // when the open-list dialog wrote one of them (the file tabs follow list 3).
+    if (QMenu *datei = m_form.dateiMenue())
+        connect(datei, &QMenu::aboutToShow, this, [this] {
+            for (int liste = 1; liste <= 3; ++liste)
+                listenMenueFuellen(liste);
+        });
+    connect(&ListenBote::instanz(), &ListenBote::geaendert, this, [this](const QString &abschnitt) {
+        for (int liste = 1; liste <= 3; ++liste)
+            if (abschnitt.compare(QLatin1String(kListen[liste - 1]), Qt::CaseInsensitive) == 0)
+                listenMenueFuellen(liste);
+    });
 }
 
 QMenu *DokumentController::menue(const QString &id) const
@@ -356,13 +371,13 @@ void DokumentController::dateiMerken()
 
 void DokumentController::ordnerMerken()
 {
-    const MerkErgebnis r = OrdnerMerken(m_form.store(), adresszeile(), m_form.Seiteaktuell == 2);
+    const MerkErgebnis r = OrdnerMerken(m_form.store(), adresszeile(), m_form.Seiteaktuell == seite::Web);
     if (!r.fehler.isEmpty())
         fehlerMelden(r.fehler);
     m_form.Schalterton(QStringLiteral("standard"));
     if (!r.meldung.titel.isEmpty() || !r.meldung.zeilen.isEmpty())
         m_form.dialoge().frage(r.meldung);
-    listenMenueFuellen(3);
+    listenMenueFuellen(1);
 }
 
 void DokumentController::oeffnenListe(const QString &abschnitt)
