@@ -98,6 +98,7 @@ private slots:
         m_eingabe = false;
         QFile::remove(Einstellungsdatei());
         QFile::remove(EinstellungsdateiAutoBackup(Einstellungsdatei()));
+        QFile::remove(EinstellungsdateiDatiert(Einstellungsdatei(), kJetzt));
     }
     void cleanup()
     {
