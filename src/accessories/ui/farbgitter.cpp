@@ -87,7 +87,7 @@ void Farbgitter::paintEvent(QPaintEvent *)
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         } else {
-            p.setPen(z.wert <= 11999999 ? Qt::white : Qt::black);
+            p.setPen(qGray(farbe(z.wert).rgb()) < 128 ? Qt::white : Qt::black);
         }
         p.drawText(r, Qt::AlignCenter, QString::number(z.nummer));
     }
