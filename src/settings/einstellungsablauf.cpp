@@ -206,32 +206,36 @@ int EinstellungenLesen(const Einstellungsumgebung &u, const QString &pfad)
         if (datei.isEmpty() || !QFileInfo(datei).isFile())
             return -1;
     }
-    if (!QFileInfo(datei).isFile())
-        return -1;
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        melden(u, QStringLiteral("Die Datei kann nicht gelesen werden: ") + datei + QStringLiteral(" (") + f.errorString()
-                      + QLatin1Char(')'));
-        return -1;
-    }
-    const QByteArray bytes = f.readAll();
-    f.close();
-    const qint64 alle = qMax<qint64>(1, bytes.count('\n'));
-    const Einstellungslesen gelesen = EinstellungsdateiLesen(bytes, [&](qint64 zeilen) {
-        fortschritt(u, int(qMin<qint64>(99, zeilen * 100 / alle)));
-        if (u.eingabeAnstehend && u.eingabeAnstehend()) {
-            ton(u, QStringLiteral("abgebrochen"));
-            return u.dialoge.frage(EinstellungenLadenUnterbrochenFrage()) != Antwort::Nein;
+    // A missing standard file reads nothing; the settings are applied and
+    // the note says so.
+    int n = 0;
+    if (QFileInfo(datei).isFile()) {
+        QFile f(datei);
+        if (!f.open(QIODevice::ReadOnly)) {
+            melden(u, QStringLiteral("Die Datei kann nicht gelesen werden: ") + datei + QStringLiteral(" (") + f.errorString()
+                          + QLatin1Char(')'));
+            return -1;
         }
-        return true;
-    });
-    fortschritt(u, -1);
-    if (!gelesen.vollstaendig)
-        return -1;
-    const int n = EinstellungenUebernehmen(u.store, gelesen.eintraege);
-    if (n < gelesen.eintraege.size())
-        melden(u, QStringLiteral("%1 von %2 Einstellungen konnten nicht gespeichert werden").arg(gelesen.eintraege.size() - n)
-                      .arg(gelesen.eintraege.size()));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        const qint64 alle = qMax<qint64>(1, bytes.count('\n'));
+        const Einstellungslesen gelesen = EinstellungsdateiLesen(bytes, [&](qint64 zeilen) {
+            fortschritt(u, int(qMin<qint64>(99, zeilen * 100 / alle)));
+            if (u.eingabeAnstehend && u.eingabeAnstehend()) {
+                ton(u, QStringLiteral("abgebrochen"));
+                return u.dialoge.frage(EinstellungenLadenUnterbrochenFrage()) != Antwort::Nein;
+            }
+            return true;
+        });
+        fortschritt(u, -1);
+        if (!gelesen.vollstaendig)
+            return -1;
+        n = EinstellungenUebernehmen(u.store, gelesen.eintraege);
+        if (n < gelesen.eintraege.size())
+            melden(u, QStringLiteral("%1 von %2 Einstellungen konnten nicht gespeichert werden")
+                          .arg(gelesen.eintraege.size() - n)
+                          .arg(gelesen.eintraege.size()));
+    }
     if (u.anwenden)
         u.anwenden();
     u.dialoge.frage(EinstellungenEingelesenHinweis(n));

@@ -41,7 +41,8 @@ bool EinstellungenSchreiben(const Einstellungsumgebung &u, const QString &pfad =
 bool EinstellungenSchreibenMitFragen(const Einstellungsumgebung &u, const QString &pfad = QString());
 
 // Reading (always with questions): the standard file or a chosen one.
-// Returns the number of stored entries, -1 when nothing was read.
+// Returns the number of stored entries (0 for a missing standard file),
+// -1 when the user cancelled or stopped the reading.
 int EinstellungenLesen(const Einstellungsumgebung &u, const QString &pfad = QString());
 
 // The questions, for the window and the tests.

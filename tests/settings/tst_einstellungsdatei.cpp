@@ -277,7 +277,7 @@ private slots:
         QTest::newRow("standard file") << true << QList<int>{int(Antwort::Ja), int(Antwort::OK)} << false << 2;
         QTest::newRow("cancel") << true << QList<int>{int(Antwort::Abbrechen)} << false << -1;
         QTest::newRow("chosen file") << false << QList<int>{int(Antwort::Nein), int(Antwort::OK)} << true << 2;
-        QTest::newRow("missing standard file") << false << QList<int>{int(Antwort::Ja)} << false << -1;
+        QTest::newRow("missing standard file") << false << QList<int>{int(Antwort::Ja), int(Antwort::OK)} << false << 0;
     }
     void lesenMitFragen()
     {
@@ -308,7 +308,7 @@ private slots:
                                     "beim nächsten Programmstart."));
         } else {
             QVERIFY(store().list(QStringLiteral("Optionen")).isEmpty());
-            QCOMPARE(m_angewendet, 0);
+            QCOMPARE(m_angewendet, ergebnis == 0 ? 1 : 0);
         }
         if (dateiWaehlen) {
             const DateiFrage d = m_dialoge.protokoll().at(1).datei;
