@@ -1,6 +1,6 @@
 #include "texttools/suchenersetzen.h"
 
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
