@@ -1,7 +1,7 @@
 #include "accessories/farbwahl.h"
 
 #include "accessories/farbennamen.h"
-#include "app/pfade.h"
+#include "base/pfade.h"
 
 namespace km {
 

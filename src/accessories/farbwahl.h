@@ -5,7 +5,7 @@
 // dialog and gives the new colour, or nothing when the user kept the old
 // one or cancelled.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

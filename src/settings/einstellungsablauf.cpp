@@ -1,8 +1,8 @@
 #include "settings/einstellungsablauf.h"
 
-#include "app/fehlerliste.h"
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/fehlerliste.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "settings/einstellungsdatei.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"

@@ -6,7 +6,7 @@
 // questions go through Dialoge; what the window does around them (progress
 // display, sounds, re-reading lists, the design) comes in as callbacks.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "settings/einstellungsdatei.h"
 
-#include "app/cp1252.h"
-#include "app/datumformat.h"
-#include "app/pfade.h"
+#include "base/cp1252.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 

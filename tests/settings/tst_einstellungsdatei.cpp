@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "platform/dialogeskript.h"
 #include "settings/einstellungsablauf.h"
 #include "settings/einstellungsdatei.h"

@@ -2,7 +2,7 @@
 
 #include "accessories/farbtabelle.h"
 #include "accessories/ui/farbgitter.h"
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "settings/settingsstore.h"
 
 #include <QFormLayout>
