@@ -539,7 +539,7 @@ QByteArray DokumentController::zwischenraumRtf()
 
 QString DokumentController::klartext()
 {
-    return m_text1 ? m_text1->document()->toPlainText() : QString();
+    return m_text1 ? m_text1->Text() : QString();
 }
 
 bool DokumentController::rtfLaden(const QByteArray &rtf, QString &verlust)
