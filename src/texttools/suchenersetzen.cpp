@@ -1,7 +1,7 @@
 #include "texttools/suchenersetzen.h"
 
-#include "lists/storedlist.h"
 #include "platform/richtext/rtf.h"
+#include "settings/storedlist.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 

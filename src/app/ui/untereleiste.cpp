@@ -1,8 +1,8 @@
 #include "app/ui/untereleiste.h"
 
-#include "app/datumformat.h"
+#include "base/datumformat.h"
 #include "app/kleinbefehle.h"
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
 #include "documents/ui/lampenbild.h"
