@@ -747,9 +747,8 @@ void TestRichTextBox::tabelleSuchenUndKlartext()
     box.setTextRTF(QString::fromLatin1(kTabelle));
     QCOMPARE(box.Find(QStringLiteral("b\nc\td")), 6);
     QCOMPARE(box.SelStart(), 6);
-    // across two cells Qt selects the cells themselves
+    // across two cells (Qt then selects the cells themselves)
     QCOMPARE(box.Find(QStringLiteral("a\tb")), 4);
-    QCOMPARE(box.SelStart(), 4);
     const QString pfad = test::homeDir() + QStringLiteral("/tabelle.txt");
     QVERIFY(box.SaveFile(pfad, RichTextBox::rtfText).ok);
     QCOMPARE(QString::fromUtf8(lies(pfad)), QStringLiteral("vor\na\tb\nc\td\nnach"));

@@ -89,10 +89,20 @@ QString DokumentTextPositionsgleich(const QTextDocument &doc, int von, int bis)
     if (bis < 0 || bis > max)
         bis = max;
     von = std::clamp(von, 0, bis);
-    QString t = doc.toRawText().mid(von, bis - von);
-    for (QChar &c : t)
-        if (c == QChar(0x2029) || c == QChar(0x2028) || c == QChar(0xFDD0) || c == QChar(0xFDD1))
-            c = QLatin1Char('\n');
+    // block by block: each ends with one mark (paragraph, cell or table
+    // mark), taken as a line end first
+    QString t;
+    t.reserve(bis - von);
+    for (QTextBlock b = doc.findBlock(von); b.isValid() && b.position() < bis; b = b.next()) {
+        const QString s = b.text() + QLatin1Char('\n');
+        const int start = b.position();
+        const int a = std::max(von, start) - start;
+        const int e = std::min<int>(bis - start, int(s.size()));
+        if (e > a)
+            t += QStringView(s).mid(a, e - a);
+    }
+    t.resize(bis - von, QLatin1Char('\n'));
+    t.replace(QChar(0x2028), QLatin1Char('\n'));
     tabellenMarken(t, doc.rootFrame(), von, bis);
     return t;
 }
