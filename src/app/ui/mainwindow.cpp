@@ -2,6 +2,7 @@
 #include "documents/ui/lampenbild.h"
 
 #include "app/befehlstabelle.h"
+#include "app/kommandozeile.h"
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
@@ -100,7 +101,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramm);
     setWindowIcon(QIcon(QStringLiteral(":/icons/kritzmappe3.svg")));
-    Startargument = abh.startargument;
+    Startargument = Kommandozeilenpfad(abh.startargument);
     if (!m_dialoge) {
         m_eigeneDialoge = std::make_unique<QtDialoge>(this);
         m_dialoge = m_eigeneDialoge.get();

@@ -178,8 +178,9 @@ void DokumentController::befehleVerdrahten()
         if (b.slot == QLatin1String("sicherungskopieLaden")) {
             t.setzeHandler(id, speicher([this, nr] {
                 const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
+                // A copy is loaded like any file, by its extension.
                 if (nr < e.size() && e.at(nr).aktiv && !e.at(nr).tag.isEmpty())
-                    m_speicher->dateiladenInLeseraum(e.at(nr).tag);
+                    m_speicher->dateiladen(e.at(nr).tag);
             }));
         } else if (b.slot == QLatin1String("sicherungsordner")) {
             t.setzeHandler(id, [this] {
@@ -189,11 +190,8 @@ void DokumentController::befehleVerdrahten()
             t.setzeAktiv(id, [this] { return !m_speicher->buch().isEmpty(); });
             continue;
         } else if (b.slot == QLatin1String("backupSeite")) {
-            t.setzeHandler(id, speicher([this] {
-                const QString bak = BakPfad(m_speicher->buch());
-                if (!bak.isEmpty())
-                    m_speicher->dateiladenInLeseraum(bak);
-            }));
+            // The Backup page shows the snapshot as RTF.
+            t.setzeHandler(id, [this] { m_form.Umschalten(seite::Backup); });
         } else if (b.slot == QLatin1String("merkliste")) {
             t.setzeHandler(id, [this] { merklisteOeffnen(); });
             continue;
@@ -537,6 +535,11 @@ QByteArray DokumentController::zwischenraumRtf()
     return notiz ? RtfSchreiben(*notiz->document()) : QByteArray();
 }
 
+QString DokumentController::zwischenraumZiel(const QString &datei)
+{
+    return m_form.seiten() ? m_form.seiten()->notizZiel(datei) : datei;
+}
+
 QString DokumentController::klartext()
 {
     return m_text1 ? m_text1->Text() : QString();
@@ -592,6 +595,32 @@ void DokumentController::caretAnsEnde()
 int DokumentController::seite() const
 {
     return m_form.Seiteaktuell;
+}
+
+bool DokumentController::seitenpanelSichtbar() const
+{
+    const Seiten *s = m_form.seiten();
+    return s && s->panel() && s->panel()->isVisibleTo(m_form.seiten());
+}
+
+void DokumentController::umschaltenTextseite()
+{
+    m_form.Umschalten(seite::Text);
+}
+
+// The code, undo and backup views show copies; a loaded document is shown
+// on the text page.
+void DokumentController::codeAnsichtVerbergen()
+{
+    const int s = m_form.Seiteaktuell;
+    if (s == seite::Code || s == seite::Undo || s == seite::Backup)
+        m_form.Umschalten(seite::Text);
+}
+
+void DokumentController::adresszeileBearbeiten()
+{
+    if (QLineEdit *zeile = m_form.Eingabefeld())
+        zeile->setFocus();
 }
 
 QString DokumentController::adresszeile() const

@@ -71,12 +71,17 @@ public:
     QByteArray rtf() override;
     QString klartext() override;
     QByteArray zwischenraumRtf() override;   // the scratch pad Text1c
+    QString zwischenraumZiel(const QString &datei) override;
     bool rtfLaden(const QByteArray &rtf, QString &verlust) override;
     bool klartextLaden(const QString &text) override;
     void textLeeren() override;
     qint64 textLaenge() override;
     void caretAnsEnde() override;
     int seite() const override;
+    bool seitenpanelSichtbar() const override;
+    void umschaltenTextseite() override;
+    void codeAnsichtVerbergen() override;
+    void adresszeileBearbeiten() override;
     QString adresszeile() const override;
     void setAdresszeile(const QString &text) override;
     void fortschritt(int prozent) override;
