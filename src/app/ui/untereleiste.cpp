@@ -81,7 +81,7 @@ void UntereLeiste::zeichenKlick()
     RichTextBox *r = m_form.Text1();
     if (m_form.seiten() && m_form.seiten()->text1b()->isVisibleTo(&m_form))
         r = m_form.seiten()->text1b();
-    const QString text = r->toPlainText();
+    const QString text = r->Text();
     m_form.dialoge().frage(zeichenInfo(text));
 }
 

@@ -615,7 +615,7 @@ QString DokumentController::zwischenraumZiel(const QString &datei)
 
 QString DokumentController::klartext()
 {
-    return m_text1 ? m_text1->document()->toPlainText() : QString();
+    return m_text1 ? m_text1->Text() : QString();
 }
 
 bool DokumentController::rtfLaden(const QByteArray &rtf, QString &verlust)

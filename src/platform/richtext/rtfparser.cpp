@@ -28,7 +28,10 @@ enum class Kw : std::uint8_t {
     // character
     Plain, Fs, B, I, Ul, UlNone, Strike, Cf, Cb, Highlight, ChCbPat, Up, Dn, Super, Sub, NoSuperSub, V,
     // paragraph
-    Pard, Par, Sect, Page, Line, Tab, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Tx, Cell, Row, Ls, Ilvl,
+    Pard, Par, Sect, Page, Line, Tab, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Tx, Ls, Ilvl,
+    // tables
+    Cell, NestCell, Row, NestRow, InTbl, Itap, TRowD, TrLeft, TrAlign, TrGaph, CellX, ClMgf, ClMrg, ClVmgf,
+    ClVmrg, ClCbPat, ClVertAl, RandZiel, BrdrAn, BrdrAus, BrdrW, BrdrCf, NestTableProps,
     PnLvlBlt, PnLvlBody, PnLvl, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm,
     // pictures
     PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, PngBlip, JpegBlip, KeptBlip,
@@ -71,7 +74,26 @@ const std::unordered_map<std::string_view, KwInfo> &woerter()
         {"line", {Kw::Line}}, {"tab", {Kw::Tab}}, {"ql", {Kw::Ql}}, {"qr", {Kw::Qr}}, {"qc", {Kw::Qc}},
         {"qj", {Kw::Qj}}, {"li", {Kw::Li}}, {"lin", {Kw::Li}}, {"ri", {Kw::Ri}}, {"rin", {Kw::Ri}},
         {"fi", {Kw::Fi}}, {"sb", {Kw::Sb}}, {"sa", {Kw::Sa}}, {"tx", {Kw::Tx}},
-        {"cell", {Kw::Cell}}, {"nestcell", {Kw::Cell}}, {"row", {Kw::Row}}, {"nestrow", {Kw::Row}},
+        {"cell", {Kw::Cell}}, {"nestcell", {Kw::NestCell}}, {"row", {Kw::Row}}, {"nestrow", {Kw::NestRow}},
+        {"intbl", {Kw::InTbl}}, {"itap", {Kw::Itap}}, {"trowd", {Kw::TRowD}}, {"trleft", {Kw::TrLeft}},
+        {"trql", {Kw::TrAlign, 0}}, {"trqr", {Kw::TrAlign, 1}}, {"trqc", {Kw::TrAlign, 2}},
+        {"trgaph", {Kw::TrGaph}}, {"cellx", {Kw::CellX}}, {"clmgf", {Kw::ClMgf}}, {"clmrg", {Kw::ClMrg}},
+        {"clvmgf", {Kw::ClVmgf}}, {"clvmrg", {Kw::ClVmrg}}, {"clcbpat", {Kw::ClCbPat}},
+        {"clvertalt", {Kw::ClVertAl, 0}}, {"clvertalc", {Kw::ClVertAl, 1}}, {"clvertalb", {Kw::ClVertAl, 2}},
+        // border sides: 0-3 of the cell being defined, 4-9 of the row, -1 paragraph borders (not kept)
+        {"clbrdrt", {Kw::RandZiel, 0}}, {"clbrdrl", {Kw::RandZiel, 1}}, {"clbrdrb", {Kw::RandZiel, 2}},
+        {"clbrdrr", {Kw::RandZiel, 3}}, {"trbrdrt", {Kw::RandZiel, 4}}, {"trbrdrl", {Kw::RandZiel, 5}},
+        {"trbrdrb", {Kw::RandZiel, 6}}, {"trbrdrr", {Kw::RandZiel, 7}}, {"trbrdrh", {Kw::RandZiel, 8}},
+        {"trbrdrv", {Kw::RandZiel, 9}}, {"brdrt", {Kw::RandZiel, 0xFFFF}}, {"brdrb", {Kw::RandZiel, 0xFFFF}},
+        {"brdrl", {Kw::RandZiel, 0xFFFF}}, {"brdrr", {Kw::RandZiel, 0xFFFF}}, {"box", {Kw::RandZiel, 0xFFFF}},
+        {"brdrbtw", {Kw::RandZiel, 0xFFFF}}, {"brdrbar", {Kw::RandZiel, 0xFFFF}},
+        {"brdrs", {Kw::BrdrAn}}, {"brdrth", {Kw::BrdrAn}}, {"brdrsh", {Kw::BrdrAn}}, {"brdrdb", {Kw::BrdrAn}},
+        {"brdrdot", {Kw::BrdrAn}}, {"brdrdash", {Kw::BrdrAn}}, {"brdrhair", {Kw::BrdrAn}},
+        {"brdrdashsm", {Kw::BrdrAn}}, {"brdrdashd", {Kw::BrdrAn}}, {"brdrdashdd", {Kw::BrdrAn}},
+        {"brdrtriple", {Kw::BrdrAn}}, {"brdrwavy", {Kw::BrdrAn}}, {"brdrinset", {Kw::BrdrAn}},
+        {"brdroutset", {Kw::BrdrAn}}, {"brdrengrave", {Kw::BrdrAn}}, {"brdremboss", {Kw::BrdrAn}},
+        {"brdrnone", {Kw::BrdrAus}}, {"brdrnil", {Kw::BrdrAus}}, {"brdrw", {Kw::BrdrW}}, {"brdrcf", {Kw::BrdrCf}},
+        {"nesttableprops", {Kw::NestTableProps}}, {"nonesttables", {Kw::SkipZiel}},
         {"ls", {Kw::Ls}}, {"ilvl", {Kw::Ilvl}}, {"pnlvlblt", {Kw::PnLvlBlt}}, {"pnlvlbody", {Kw::PnLvlBody}},
         {"pnlvl", {Kw::PnLvl}}, {"pndec", {Kw::PnDec}}, {"pnlcltr", {Kw::PnLcLtr}}, {"pnucltr", {Kw::PnUcLtr}},
         {"pnlcrm", {Kw::PnLcRm}}, {"pnucrm", {Kw::PnUcRm}},
@@ -205,7 +227,12 @@ struct Parser::Impl
         Zeichen z;
         int uc = 1;
         int feld = -1;
+        bool nestProps = false; // inside {\*\nesttableprops}: row words define a nested row
+        int tiefe = 0;          // table level of the paragraph when the group inside it opened
     };
+
+    static constexpr int kMaxTabTiefe = 64;
+    static constexpr int kMaxZellen = 512;
 
     static constexpr std::ptrdiff_t kMeldeSchritt = 64 * 1024;
 
@@ -232,7 +259,13 @@ struct Parser::Impl
     Absatz abs;
     bool absLeer = true;
     bool nachPar = false;
-    bool zelleOffen = false;
+    bool imVerborgenen = false; // the last text was hidden
+
+    // row definitions per nesting level (index 0 = level 1), the cell being
+    // defined and the border side the next \brdrXXX words apply to
+    std::vector<Zeilendef> zeilendefs;
+    Zellendef neueZelle;
+    int randZiel = -1;
 
     int ansiCpg = 1252;
     int deffNr = 0;
@@ -306,11 +339,12 @@ struct Parser::Impl
     {
         switch (st.ziel) {
         case Ziel::Normal:
-            if (st.z.hidden)
+            if (st.z.hidden) {
+                if (!imVerborgenen) {
+                    imVerborgenen = true;
+                    ++p.m_verborgen;
+                }
                 return;
-            if (zelleOffen) {
-                zelleOffen = false;
-                normalText(u"\t");
             }
             normalText(s);
             break;
@@ -332,6 +366,7 @@ struct Parser::Impl
 
     void normalText(QStringView s)
     {
+        imVerborgenen = false;
         if (!(st.z == pufferFmt)) {
             pufferLeeren();
             pufferFmt = st.z;
@@ -367,12 +402,61 @@ struct Parser::Impl
     {
         bytesLeeren();
         pufferLeeren();
-        zelleOffen = false;
         if (abs.ls > 0 && abs.liste == ListArt::Keine)
             abs.liste = ListArt::Punkt;
         sink.absatz(abs, st.z, absLeer);
         absLeer = true;
         nachPar = true;
+    }
+
+    // --- tables -------------------------------------------------------------------
+
+    // Level whose row the row words (\trowd, \cellx, ...) define: inside
+    // {\*\nesttableprops} the nested level of the paragraph, else the top level.
+    int defTiefe() const
+    {
+        return st.nestProps ? std::max(2, abs.tiefe) : 1;
+    }
+
+    Zeilendef &zeilendef(int tiefe)
+    {
+        tiefe = std::clamp(tiefe, 1, kMaxTabTiefe);
+        if (int(zeilendefs.size()) < tiefe)
+            zeilendefs.resize(std::size_t(tiefe));
+        return zeilendefs[std::size_t(tiefe - 1)];
+    }
+
+    Rand *rand()
+    {
+        if (randZiel < 0)
+            return nullptr;
+        if (randZiel < 4) {
+            Rand *r[] = {&neueZelle.randOben, &neueZelle.randLinks, &neueZelle.randUnten, &neueZelle.randRechts};
+            return r[randZiel];
+        }
+        Zeilendef &d = zeilendef(defTiefe());
+        Rand *r[] = {&d.randOben, &d.randLinks, &d.randUnten, &d.randRechts, &d.randH, &d.randV};
+        return randZiel < 10 ? r[randZiel - 4] : nullptr;
+    }
+
+    void zellenEnde(int tiefe)
+    {
+        bytesLeeren();
+        pufferLeeren();
+        if (abs.ls > 0 && abs.liste == ListArt::Keine)
+            abs.liste = ListArt::Punkt;
+        sink.zelle(abs, st.z, absLeer, tiefe);
+        absLeer = true;
+        nachPar = false;
+    }
+
+    void zeilenEnde(int tiefe)
+    {
+        bytesLeeren();
+        pufferLeeren();
+        sink.zeile(zeilendef(tiefe), std::clamp(tiefe, 1, kMaxTabTiefe));
+        absLeer = true;
+        nachPar = false;
     }
 
     // --- groups ----------------------------------------------------------------
@@ -392,6 +476,7 @@ struct Parser::Impl
             gruppeUeberspringen();
             return;
         }
+        st.tiefe = abs.tiefe;
         stapel.push_back(st);
         stern = false;
     }
@@ -408,6 +493,12 @@ struct Parser::Impl
         const Gruppe alt = st;
         st = stapel.back();
         stapel.pop_back();
+        // like every paragraph property, the table level ends with its group
+        // (AbiWord writes each table as one group)
+        if (abs.tiefe != st.tiefe) {
+            pufferLeeren(); // text read so far stays at the level it was read at
+            abs.tiefe = st.tiefe;
+        }
         if (stapel.empty())
             wurzelZu = true;
         if (alt.ziel == Ziel::Pict && int(stapel.size()) == pictTiefe) {
@@ -544,10 +635,6 @@ struct Parser::Impl
         }
         bytesLeeren();
         if (st.ziel == Ziel::Normal && !st.z.hidden) {
-            if (zelleOffen) {
-                zelleOffen = false;
-                normalText(u"\t");
-            }
             pufferLeeren();
             absLeer = false;
             nachPar = false;
@@ -632,7 +719,8 @@ struct Parser::Impl
             return;
         }
         if (warStern && !(info.kw == Kw::FldInst || info.kw == Kw::Pn || info.kw == Kw::ShpPict
-                          || info.kw == Kw::Ud || info.kw == Kw::ListText || info.kw == Kw::PnText)) {
+                          || info.kw == Kw::Ud || info.kw == Kw::ListText || info.kw == Kw::PnText
+                          || info.kw == Kw::NestTableProps)) {
             gruppeUeberspringen(true);
             return;
         }
@@ -676,6 +764,9 @@ struct Parser::Impl
             if (!sink.willBilder()) {
                 ++p.m_bilder;
                 gruppeUeberspringen(true);
+                absLeer = false;
+                nachPar = false;
+                sink.bild(Bild{}, st.z); // where it stands, without its data
                 break;
             }
             bytesLeeren();
@@ -906,8 +997,10 @@ struct Parser::Impl
 
         // paragraph
         case Kw::Pard:
-            if (absatzZiel)
+            if (absatzZiel) {
                 abs = Absatz{};
+                randZiel = -1;
+            }
             break;
         case Kw::Par:
         case Kw::Sect:
@@ -965,21 +1058,103 @@ struct Parser::Impl
                 abs.tabs.append(begrenzt(param, 0, 1000000));
             break;
         case Kw::Cell:
-            if (normal) {
-                bytesLeeren();
-                if (zelleOffen)
-                    normalText(u"\t");
-                zelleOffen = true;
-            }
+            if (normal)
+                zellenEnde(1);
+            break;
+        case Kw::NestCell:
+            if (normal)
+                zellenEnde(std::max(2, abs.tiefe));
             break;
         case Kw::Row:
+            if (normal)
+                zeilenEnde(1);
+            break;
+        case Kw::NestRow:
+            if (normal)
+                zeilenEnde(std::max(2, abs.tiefe));
+            break;
+        case Kw::InTbl:
+            if (absatzZiel)
+                abs.tiefe = std::max(abs.tiefe, 1);
+            break;
+        case Kw::Itap:
+            if (absatzZiel)
+                abs.tiefe = begrenzt(param, 0, kMaxTabTiefe);
+            break;
+        case Kw::NestTableProps:
+            if (normal)
+                st.nestProps = true;
+            else
+                gruppeUeberspringen(true);
+            break;
+        case Kw::TRowD:
             if (normal) {
-                // a table row becomes one line of tab-separated cells: the
-                // alignment of its last cell would misplace the whole row
-                zelleOffen = false;
-                abs.align = 0;
-                absatzEnde();
+                zeilendef(defTiefe()) = Zeilendef{};
+                neueZelle = Zellendef{};
+                randZiel = -1;
             }
+            break;
+        case Kw::TrLeft:
+            if (normal)
+                zeilendef(defTiefe()).links = begrenzt(param, -100000, 100000);
+            break;
+        case Kw::TrAlign:
+            if (normal)
+                zeilendef(defTiefe()).align = info.zeichen;
+            break;
+        case Kw::TrGaph:
+            if (normal)
+                zeilendef(defTiefe()).abstand = begrenzt(param, 0, 10000);
+            break;
+        case Kw::CellX:
+            if (normal) {
+                Zeilendef &d = zeilendef(defTiefe());
+                neueZelle.rechts = begrenzt(param, -100000, 200000);
+                if (int(d.zellen.size()) < kMaxZellen)
+                    d.zellen.push_back(neueZelle);
+                neueZelle = Zellendef{};
+                randZiel = -1;
+            }
+            break;
+        case Kw::ClMgf:
+            neueZelle.hStart = true;
+            break;
+        case Kw::ClMrg:
+            neueZelle.hWeiter = true;
+            break;
+        case Kw::ClVmgf:
+            neueZelle.vStart = true;
+            break;
+        case Kw::ClVmrg:
+            neueZelle.vWeiter = true;
+            break;
+        case Kw::ClCbPat:
+            neueZelle.schattierung = std::max(0, param);
+            break;
+        case Kw::ClVertAl:
+            neueZelle.vAlign = info.zeichen;
+            break;
+        case Kw::RandZiel:
+            randZiel = info.zeichen == 0xFFFF ? -1 : int(info.zeichen);
+            break;
+        case Kw::BrdrAn:
+            if (Rand *r = rand()) {
+                r->an = true;
+                if (r->breite == 0)
+                    r->breite = 10;
+            }
+            break;
+        case Kw::BrdrAus:
+            if (Rand *r = rand())
+                *r = Rand{};
+            break;
+        case Kw::BrdrW:
+            if (Rand *r = rand())
+                r->breite = begrenzt(param, 0, 1000);
+            break;
+        case Kw::BrdrCf:
+            if (Rand *r = rand())
+                r->farbe = std::max(0, param);
             break;
         case Kw::Ls:
             if (absatzZiel)
@@ -1216,15 +1391,12 @@ struct Parser::Impl
                     ++c;
                 }
                 bytesLeeren();
-                if (zelleOffen) {
-                    zelleOffen = false;
-                    normalText(u"\t");
-                }
                 if (!(st.z == pufferFmt)) {
                     pufferLeeren();
                     pufferFmt = st.z;
                 }
                 puffer.append(QLatin1StringView(s, c - s));
+                imVerborgenen = false;
                 absLeer = false;
                 nachPar = false;
                 continue;
@@ -1264,6 +1436,11 @@ void Parser::setFortschritt(std::function<bool(int)> f)
 void Parser::lesen()
 {
     d->lesen();
+}
+
+int Parser::tiefe() const
+{
+    return d->abs.tiefe;
 }
 
 const Font *Parser::font(int nummer) const
