@@ -188,7 +188,18 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     eingabeBeobachten();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The controllers are children of the window and reach back into it when
+    // they go (the document controller unsets its loader). Qt would delete
+    // them only after the window's own members are gone: delete them first,
+    // in the reverse order of their creation.
+    delete m_suche;
+    delete m_einfuegeTexte;
+    delete m_einfuegen;
+    delete m_listen;
+    delete m_dokumente;
+}
 
 void Form1::setDialoge(Dialoge *d)
 {
