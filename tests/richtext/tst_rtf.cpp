@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -83,11 +84,22 @@ QPair<int, int> listenAbsaetze(const QTextDocument &doc)
     return {nummer, punkt};
 }
 
-// List item markers in RTF bytes ({\listtext or {\pntext groups), without
-// reading the document: how many list paragraphs its writer meant.
+// List item markers in RTF bytes ({\listtext or {\pntext groups with a
+// number or bullet in them), without reading the document: how many list
+// paragraphs its writer meant.
 int markerGruppen(const QByteArray &rtf)
 {
-    return int(rtf.count("{\\listtext") + rtf.count("{\\pntext") + rtf.count("{\\*\\pntext"));
+    static const QRegularExpression anfang(QStringLiteral("\\{(?:\\\\\\*)?\\\\(?:listtext|pntext)(?![a-z])"));
+    static const QRegularExpression steuerwort(QStringLiteral("\\\\(?!u-?[0-9])[a-z]+-?[0-9]* ?|[{}\\s]"));
+    const QString text = QString::fromLatin1(rtf);
+    int n = 0;
+    for (const auto &m : anfang.globalMatch(text)) {
+        qsizetype i = m.capturedEnd();
+        for (int tiefe = 1; i < text.size() && tiefe > 0; ++i)
+            tiefe += text.at(i) == QLatin1Char('{') ? 1 : text.at(i) == QLatin1Char('}') ? -1 : 0;
+        n += text.mid(m.capturedEnd(), i - m.capturedEnd()).remove(steuerwort).isEmpty() ? 0 : 1;
+    }
+    return n;
 }
 
 const QByteArray kListenKopf =
@@ -569,8 +581,10 @@ void TestRtf::korpus()
     RtfLesen(aus, zwei);
     QCOMPARE(listenAbsaetze(zwei), qMakePair(nummer, punkt));
     QCOMPARE(markerGruppen(aus), nummer + punkt);
-    qInfo("Listenabsaetze: Quelle %d Marker, gelesen %d nummeriert + %d Punkte",
-          markerGruppen(ein), nummer, punkt);
+    // AbiWord writes whole paragraphs as markers, without lists
+    if (!QFileInfo(pfad).fileName().startsWith(QLatin1String("abiword")))
+        QCOMPARE(nummer + punkt, markerGruppen(ein));
+    qInfo("Listenabsaetze: %d nummeriert, %d mit Punkt", nummer, punkt);
 }
 
 

@@ -269,7 +269,7 @@ private:
         const int ebene = std::clamp(a.ebene, 0, 8);
         const QTextListFormat soll = listFormat(a, ebene);
         QTextList *liste = nullptr;
-        if (a.ls > 0) {
+        if (a.ls >= 0) {
             // an item of a higher level starts the deeper levels anew,
             // unless they go on counting
             for (int k = ebene + 1; k < 9; ++k) {
@@ -289,12 +289,12 @@ private:
             liste->add(m_cur.block());
         } else {
             liste = m_cur.createList(soll);
-            if (a.ls > 0) {
+            if (a.ls >= 0) {
                 m_lsListen.insert(qint64(a.ls) * 16 + ebene, liste);
                 m_lsWeiter.insert(qint64(a.ls) * 16 + ebene, a.keinNeustart);
             }
         }
-        if (a.ls == 0) {
+        if (a.ls < 0) {
             if (!m_vorigeListe)
                 std::fill(std::begin(m_ebenenListen), std::end(m_ebenenListen), nullptr);
             m_ebenenListen[ebene] = liste;

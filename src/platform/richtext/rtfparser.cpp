@@ -303,7 +303,7 @@ struct Parser::Impl
     int ltListId = 0;
     int ltEbene = -1;
     Lfo ltLfo;
-    int ltLs = 0;
+    int ltLs = -1;
     int ltLfoEbene = -1;
     bool absLeer = true;
     bool nachPar = false;
@@ -470,12 +470,12 @@ struct Parser::Impl
     // marker text or the \pn properties decide.
     void listeAufloesen()
     {
-        if (abs.ls <= 0)
+        if (abs.ls < 0)
             return;
         const auto lfo = lfos.find(abs.ls);
         const auto def = lfo == lfos.end() ? listen.end() : listen.find(lfo->second.listId);
         if (def == listen.end()) {
-            if (abs.liste == ListArt::Keine)
+            if (abs.liste == ListArt::Keine && abs.ls > 0)
                 abs.liste = ListArt::Punkt;
             return;
         }
@@ -518,8 +518,9 @@ struct Parser::Impl
             if (r >= 0) {
                 const char b = char(r);
                 z = dekodieren(cp, &b, 1);
-            } else if (isSymbolCp(cp) && c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF) {
-                const char32_t u = symbolZeichen(cp, static_cast<unsigned char>(c.unicode() & 0xFF));
+            } else if (c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF) {
+                // a bullet from a symbol font: Symbol's unless the font says otherwise
+                const char32_t u = symbolZeichen(isSymbolCp(cp) ? cp : kCpSymbol, static_cast<unsigned char>(c.unicode() & 0xFF));
                 z = QString::fromUcs4(&u, 1);
             } else {
                 z = c;
@@ -624,7 +625,7 @@ struct Parser::Impl
             ltListId = 0;
             ltEbene = -1;
         }
-        if ((zu & kArtLfo) && ltLs > 0)
+        if ((zu & kArtLfo) && ltLs >= 0)
             lfos[ltLs] = ltLfo;
         if (zu & kArtShpPict)
             shpPictZu();
@@ -1388,7 +1389,7 @@ struct Parser::Impl
             if (st.ziel == Ziel::ListTbl) {
                 st.art |= kArtLfo;
                 ltLfo = Lfo{};
-                ltLs = 0;
+                ltLs = -1;
                 ltLfoEbene = -1;
             }
             break;

@@ -40,7 +40,7 @@ struct Absatz
     int li = 0, ri = 0, fi = 0, sb = 0, sa = 0; // twips
     QList<int> tabs;      // twips
     ListArt liste = ListArt::Keine;
-    int ls = 0;           // list override number (0 = none)
+    int ls = -1;          // list override number (-1 = none)
     int ebene = 0;        // list level
     int start = 1;        // number of the first item
     char16_t zeichen = 0; // bullet character, 0 = the usual one
