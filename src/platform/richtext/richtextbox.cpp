@@ -629,6 +629,14 @@ void RichTextBox::setSelRTF(const QString &rtf)
     QTextBlockFormat bf = erster;
     if (teil.begin().textList() == nullptr && k.block().textList() == nullptr)
         k.setBlockFormat(bf);
+    // A fragment that begins with a list item, inserted at the start of a
+    // paragraph, gets an empty paragraph before it from Qt: not ours.
+    if (const QTextBlock leer = document()->findBlock(start); start > 0 && leer.position() == start
+        && leer.length() == 1 && teil.begin().length() > 1 && teil.begin().textList()) {
+        k.setPosition(start - 1);
+        k.setPosition(start, QTextCursor::KeepAnchor);
+        k.removeSelectedText();
+    }
     listenAnschliessen(*document(), start, c.position());
     c.endEditBlock();
     verstecktesAusblenden();
