@@ -3,10 +3,13 @@
 # it is open and once the background layout is done. A small Qt program
 # (offscreen, no km3) around RichTextBox; times in ms of CPU time of the
 # window's thread (the machine may be shared).
-# Usage: bench/rtf_scroll.sh [MB]   (needs build-rtf/src/libkm_core.a)
+# Then typing, Enter and Tab in a cell of a table of 1,000 rows (first,
+# middle and last row; goal: under 16 ms a key).
+# Usage: bench/rtf_scroll.sh [MB] [ROWS]   (needs build-rtf/src/libkm_core.a)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MB=${1:-10}
+ROWS=${2:-1000}
 BUILD=${BUILD:-build-rtf}
 ARB=$(mktemp -d /tmp/rtf_scroll.XXXXXX)
 trap 'rm -rf "$ARB"' EXIT
@@ -19,7 +22,10 @@ cat > "$ARB/harness.cpp" <<'CPP'
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextTable>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <ctime>
 
 using namespace km;
@@ -94,23 +100,90 @@ static void messen(RichTextBox &box, const char *phase)
     t.start(); taste(&box, Qt::Key_Z, Qt::ControlModifier); zeig("Rückgängig");
 }
 
+// A table of n rows and four cells, as Word writes it.
+static QByteArray tabelle(int n)
+{
+    QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 Vor der Tabelle\\par\n";
+    const QByteArray def = "\\trowd\\trgaph108\\trleft-108\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\cellx1800"
+                           "\\clbrdrt\\brdrs\\brdrw10\\cellx4000\\clcbpat0\\cellx6500\\cellx9000\n";
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray z = QByteArray::number(i);
+        r += def + "\\pard\\intbl " + z + "\\cell Posten " + z + " mit etwas \\b Text\\b0\\cell "
+             "Eine l\\'e4ngere Beschreibung, die in der Zelle umbricht und zwei Zeilen braucht\\cell "
+             + QByteArray::number(i * 3.5, 'f', 2) + " EUR\\cell\\row\n";
+    }
+    r += "\\pard Nach der Tabelle\\par}";
+    return r;
+}
+
+// Shows the box and loads daten into it: the time to the first picture.
+static void oeffnen(RichTextBox &box, const QByteArray &daten, const char *phase)
+{
+    box.resize(1000, 700);
+    box.show();
+    QApplication::processEvents();
+    Uhr t;
+    t.start();
+    box.RtfLaden(daten);
+    box.viewport()->repaint();
+    std::printf("%-26s %-22s %8.1f ms\n", phase, "Laden + erstes Bild", ms(t));
+}
+
+// Typing in a cell of a large table: CPU time per key (with repaint).
+static void tabelleMessen(int zeilen)
+{
+    RichTextBox box;
+    oeffnen(box, tabelle(zeilen), "Tabelle");
+    Uhr t;
+    QElapsedTimer ruhe;
+    ruhe.start();
+    while (box.LayoutLaeuft() && ruhe.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const auto zelle = [&](int zeile, int spalte) {
+        QTextCursor c(box.document());
+        c.setPosition(box.document()->findBlock(0).next().position());
+        QTextTable *tab = c.currentTable();
+        if (!tab)
+            return;
+        box.setTextCursor(tab->cellAt(zeile, spalte).lastCursorPosition());
+        box.ensureCursorVisible();
+        box.viewport()->repaint();
+    };
+    const struct { const char *name; int zeile; } orte[] = {{"erste Zeile", 0}, {"Mitte", zeilen / 2}, {"letzte Zeile", zeilen - 1}};
+    for (const auto &o : orte) {
+        zelle(o.zeile, 2);
+        std::vector<double> zeiten;
+        for (int k = 0; k < 30; ++k) {
+            t.start();
+            taste(&box, Qt::Key_A + (k % 26), Qt::NoModifier, QString(QChar('a' + k % 26)));
+            box.viewport()->repaint();
+            zeiten.push_back(ms(t));
+        }
+        t.start(); taste(&box, Qt::Key_Return); box.viewport()->repaint(); const double enter = ms(t);
+        t.start(); taste(&box, Qt::Key_Tab); box.viewport()->repaint(); const double tab = ms(t);
+        std::sort(zeiten.begin(), zeiten.end());
+        char was[64];
+        std::snprintf(was, sizeof was, "Tippen (%s)", o.name);
+        std::printf("%-26s %-22s %8.1f ms Median, %.1f ms max; Enter %.1f ms, Tab %.1f ms\n", "Tabelle", was,
+                    zeiten[zeiten.size() / 2], zeiten.back(), enter, tab);
+    }
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "tabelle") {
+        tabelleMessen(argc > 2 ? atoi(argv[2]) : 1000);
+        return 0;
+    }
     const int mb = argc > 1 ? atoi(argv[1]) : 10;
     const QByteArray daten = dokument(mb);
     std::printf("Dokument: %.1f MB RTF\n", daten.size() / 1048576.0);
     for (int runde = 0; runde < 2; ++runde) {
         RichTextBox box;
-        box.resize(1000, 700);
-        box.show();
-        QApplication::processEvents();
+        oeffnen(box, daten, "Öffnen");
         Uhr t;
-        t.start();
-        box.RtfLaden(daten);
-        box.viewport()->repaint();
-        std::printf("%-26s %-22s %8.1f ms\n", "Öffnen", "Laden + erstes Bild", ms(t));
         if (runde == 0) {
             messen(box, "sofort nach dem Öffnen");
             continue;
@@ -145,3 +218,4 @@ g++ -std=c++20 -O2 -fPIC -I src -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
     "$ARB/harness.cpp" src/platform/richtext/richtextbox.cpp "$ARB/moc_richtextbox.cpp" \
     "$BUILD/src/libkm_core.a" $(pkg-config --libs Qt6Widgets) -o "$ARB/harness"
 QT_QPA_PLATFORM=offscreen "$ARB/harness" "$MB"
+QT_QPA_PLATFORM=offscreen "$ARB/harness" tabelle "$ROWS"

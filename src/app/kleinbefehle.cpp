@@ -1,8 +1,8 @@
 #include "app/kleinbefehle.h"
 
 #include "app/befehlstabelle.h"
-#include "app/datumformat.h"
-#include "app/pfade.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
 #include "app/symbolleiste.h"
 #include "settings/settingsstore.h"
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 namespace km {
 

@@ -1,7 +1,7 @@
 #include "app/seitenwechsel.h"
 
-#include "app/datumformat.h"
-#include "app/pfade.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
 #include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
 

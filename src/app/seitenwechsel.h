@@ -15,7 +15,7 @@
 
 #include <functional>
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 class QTextDocument;
 

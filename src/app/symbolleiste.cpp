@@ -1,7 +1,7 @@
 #include "app/symbolleiste.h"
 
 #include "app/befehlstabelle.h"
-#include "app/pfade.h" // kProdukt
+#include "base/pfade.h" // kProdukt
 #include "settings/settingsstore.h"
 
 #include <QSet>

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 namespace km {
 

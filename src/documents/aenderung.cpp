@@ -1,7 +1,7 @@
 #include "documents/aenderung.h"
 
-#include "app/datumformat.h"
-#include "app/uhr.h"
+#include "base/datumformat.h"
+#include "base/uhr.h"
 #include "documents/sicherungskopie.h"
 #include "settings/settingsstore.h"
 

@@ -1,7 +1,7 @@
 #include "documents/anzeige.h"
 
-#include "app/datumformat.h"
-#include "app/pfade.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
 #include "documents/aenderung.h"
 #include "documents/sicherungskopie.h"
 #include "settings/settingsstore.h"

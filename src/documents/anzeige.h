@@ -4,7 +4,7 @@
 // texts, pictures and the information boxes behind them.
 
 #include "documents/dateisystem.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QList>
 #include <QRgb>

@@ -4,7 +4,7 @@
 // file stamp, generated names and the open/save dialog questions.
 
 #include "documents/dateisystem.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QRgb>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "documents/dokumentspeicher.h"
 
-#include "app/datumformat.h"
-#include "app/fehlerliste.h"
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/datumformat.h"
+#include "base/fehlerliste.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "documents/anzeige.h"
 #include "documents/dateihilfen.h"
 #include "documents/sicherungskopie.h"

@@ -19,7 +19,7 @@
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"
 #include "documents/klartext.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QRgb>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "documents/sicherungskopie.h"
 
-#include "app/datumformat.h"
-#include "app/pfade.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
 
 namespace km {
 

@@ -1,6 +1,6 @@
 #include "lists/listenbeschriftung.h"
 
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "lists/listenseite.h"
 
-#include "app/datumformat.h"
+#include "base/datumformat.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 // page's widgets show it through a QTreeView (no widget per row).
 
 #include "lists/merkliste.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QAbstractTableModel>
 #include <QDate>

@@ -4,7 +4,7 @@
 // on an entry of the folder list. The window plays the sound "standard",
 // shows the message and re-reads the menu of the list afterwards.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "lists/merkliste.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 
 // Kept apart from merkliste.cpp: only the program links the program folder.
 namespace km {

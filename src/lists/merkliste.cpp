@@ -1,7 +1,7 @@
 #include "lists/merkliste.h"
 
-#include "app/cp1252.h"
-#include "app/datumformat.h"
+#include "base/cp1252.h"
+#include "base/datumformat.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>

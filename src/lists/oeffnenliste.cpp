@@ -1,6 +1,6 @@
 #include "lists/oeffnenliste.h"
 
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "settings/settingsstore.h"
 
 #include <QFileInfo>

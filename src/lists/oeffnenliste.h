@@ -5,7 +5,7 @@
 // change the order, and writes the result back on "Übernehmen". The window
 // (lists/ui/dialogoeffnenliste) only shows these rows and forwards clicks.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QList>
 #include <QString>

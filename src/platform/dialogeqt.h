@@ -4,7 +4,7 @@
 // German buttons, the given default button, Esc = Abbrechen, and the box
 // brought to the front.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 // Abbrechen (or "" for file, folder and input boxes) and reported through
 // the handler, so that the test fails with the full question text.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QList>
 #include <QQueue>

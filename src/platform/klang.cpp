@@ -1,6 +1,6 @@
 #include "platform/klang.h"
 
-#include "app/schalterton.h"
+#include "platform/schalterton.h"
 #include "settings/settingsstore.h"
 
 #include <QAudioDevice>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The ten switch sounds, played from the clips synthesised in memory
-// (app/schalterton.h) through Qt Multimedia. Plays only while setting
+// (platform/schalterton.h) through Qt Multimedia. Plays only while setting
 // "Schaltertöne" is 1, never waits for the sound, and stays silent when the
 // computer has no audio output.
 

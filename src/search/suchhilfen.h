@@ -4,7 +4,7 @@
 // names, the age text, status texts, the questions it asks, and the list of
 // remembered search texts.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "search/suchmaschine.h"
 
-#include "app/datumformat.h"
-#include "app/uhr.h"
+#include "base/datumformat.h"
+#include "base/uhr.h"
 #include "search/suchhilfen.h"
 
 #include <QDir>

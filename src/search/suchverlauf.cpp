@@ -4,7 +4,7 @@
 
 #include "search/suchhilfen.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "settings/settingsstore.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "settings/optionen.h"
 
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "settings/settingsstore.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "texttools/einfuegetexte.h"
 
-#include "app/datumformat.h"
-#include "lists/storedlist.h"
+#include "base/datumformat.h"
+#include "settings/storedlist.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 

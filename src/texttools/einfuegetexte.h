@@ -8,7 +8,7 @@
 // returned text as plain text in the insert-and-quote font.
 
 #include "app/befehlstabelle.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 #include "texttools/einfuegen.h"
 
 #include <QDateTime>

@@ -1,6 +1,7 @@
 #include "texttools/suchenersetzen.h"
 
-#include "lists/storedlist.h"
+#include "platform/richtext/rtf.h"
+#include "settings/storedlist.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
@@ -55,15 +56,6 @@ QString Zeilenauszug(const QString &text, const QString &trenner, int kopf, int 
 
 // --- Textspiegel --------------------------------------------------------------
 
-namespace {
-QString rohtext(QString t)
-{
-    for (QChar &c : t)
-        if (c == QChar(0x2029) || c == QChar(0x2028))
-            c = QLatin1Char('\n');
-    return t;
-}
-} // namespace
 
 Textspiegel::Textspiegel(QTextDocument *doc) : QObject(doc), m_doc(doc)
 {
@@ -103,15 +95,12 @@ const QString &Textspiegel::text()
         const int lo = std::clamp(m_lo, 0, int(m_text.size()));
         const int hiAlt = std::clamp(m_hiAlt, lo, int(m_text.size()));
         const int hiNeu = std::clamp(m_hiNeu, lo, laenge);
-        QTextCursor c(m_doc);
-        c.setPosition(lo);
-        c.setPosition(hiNeu, QTextCursor::KeepAnchor);
-        m_text.replace(lo, hiAlt - lo, rohtext(c.selectedText()));
+        m_text.replace(lo, hiAlt - lo, DokumentTextPositionsgleich(*m_doc, lo, hiNeu));
         m_schmutzig = false;
     }
     // Whenever the copy and the document disagree in length, copy afresh.
     if (!m_gebaut || m_text.size() != laenge) {
-        m_text = rohtext(m_doc->toRawText());
+        m_text = DokumentTextPositionsgleich(*m_doc);
         if (m_text.size() > laenge)
             m_text.truncate(laenge);
         m_gebaut = true;

@@ -7,7 +7,7 @@
 // The list page's pattern search lives with the list page (lists/listenseite.h).
 
 #include "app/befehlstabelle.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "texttools/textdekodierung.h"
 
-#include "app/cp1252.h"
+#include "base/cp1252.h"
 
 #include <QStringDecoder>
 

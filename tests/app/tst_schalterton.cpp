@@ -1,4 +1,4 @@
-#include "app/schalterton.h"
+#include "platform/schalterton.h"
 #include "settings/settingsstore.h"
 #include "testmain.h"
 

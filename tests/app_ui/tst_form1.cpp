@@ -4,9 +4,9 @@
 #include "testmain.h"
 #include "form1umgebung.h"
 
-#include "app/datumformat.h"
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"

@@ -16,7 +16,7 @@
 //
 //   Form1Umgebung u(Form1Umgebung::Verborgen | Form1Umgebung::UnerwartetSammeln);
 
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"

@@ -1,4 +1,4 @@
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "documents/aenderung.h"
 #include "settings/settingsstore.h"
 #include "testmain.h"

@@ -1,5 +1,5 @@
-#include "app/fehlerliste.h"
-#include "app/uhr.h"
+#include "base/fehlerliste.h"
+#include "base/uhr.h"
 #include "documents/dateihilfen.h"
 #include "documents/dokumentspeicher.h"
 #include "documents/sicherungskopie.h"

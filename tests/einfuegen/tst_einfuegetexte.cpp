@@ -1,6 +1,6 @@
 #include "app/befehlstabelle.h"
-#include "app/uhr.h"
-#include "lists/storedlist.h"
+#include "base/uhr.h"
+#include "settings/storedlist.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
 #include "texttools/einfuegetexte.h"

@@ -1,4 +1,4 @@
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
 #include "texttools/suchenersetzen.h"

@@ -6,10 +6,10 @@
 #include "form1umgebung.h"
 
 #include "app/befehlstabelle.h"
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"

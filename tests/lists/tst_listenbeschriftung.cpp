@@ -1,5 +1,5 @@
 #include "lists/listenbeschriftung.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "settings/settingsstore.h"
 #include "testmain.h"
 

@@ -1,6 +1,6 @@
 #include "lists/listenbeschriftung.h"
 #include "lists/merkbefehle.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "settings/settingsstore.h"
 #include "testmain.h"
 

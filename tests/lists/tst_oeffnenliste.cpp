@@ -1,5 +1,5 @@
 #include "lists/oeffnenliste.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
 #include "testmain.h"

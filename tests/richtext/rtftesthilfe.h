@@ -6,9 +6,14 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
+#include <QTextTable>
+
+#include "platform/richtext/rtf.h"
+#include "platform/richtext/rtfparser.h"
 
 #include "platform/richtext/rtfparser.h"
 
@@ -131,22 +136,61 @@ inline QString listenStruktur(const QTextDocument &doc)
     return out.join(QLatin1Char('|'));
 }
 
-// Visible text: paragraphs and line breaks as "\n", pictures and hidden
-// text as nothing.
+// Visible text: paragraphs and line breaks as "\n", a table row as
+// "cell\tcell\n", pictures as nothing.
 inline QString sichtbarerText(const QTextDocument &doc)
 {
-    QString t;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (b != doc.begin())
-            t += QLatin1Char('\n');
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().isValid() && !it.fragment().charFormat().boolProperty(rtf::kVersteckt))
-                t += it.fragment().text();
-    }
-    t.replace(QChar(0x2029), QLatin1Char('\n'));
-    t.replace(QChar(0x2028), QLatin1Char('\n'));
+    QString t = DokumentText(doc);
     t.remove(QChar(0xFFFC));
     return t;
+}
+
+// The tables of a document in the order they start, nested ones included:
+// size, placement, column widths (twips) and every cell with its span and format.
+inline QStringList tabellen(const QTextDocument &doc)
+{
+    QStringList out;
+    QTextCursor c(const_cast<QTextDocument *>(&doc));
+    QList<QTextTable *> gesehen;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        c.setPosition(b.position());
+        QTextTable *t = c.currentTable();
+        if (!t || gesehen.contains(t))
+            continue;
+        gesehen.append(t);
+        const QTextTableFormat tf = t->format();
+        QStringList breiten;
+        for (const QTextLength &l : tf.columnWidthConstraints())
+            breiten << QString::number(qRound(l.rawValue() * 15));
+        int tiefe = 0;
+        for (QTextFrame *f = t->parentFrame(); f; f = f->parentFrame())
+            ++tiefe;
+        out << QStringLiteral("T%1 %2x%3 links=%4 abstand=%5 ausr=%6 breiten=%7")
+                   .arg(tiefe).arg(t->rows()).arg(t->columns())
+                   .arg(tf.property(rtf::kTabelleLinks).toInt()).arg(tf.property(rtf::kTabelleAbstand).toInt())
+                   .arg(int(tf.alignment() & Qt::AlignHorizontal_Mask)).arg(breiten.join(QLatin1Char(',')));
+        for (int r = 0; r < t->rows(); ++r)
+            for (int k = 0; k < t->columns(); ++k) {
+                const QTextTableCell z = t->cellAt(r, k);
+                if (z.row() != r || z.column() != k)
+                    continue;
+                const QTextTableCellFormat f = z.format().toTableCellFormat();
+                QString s = QStringLiteral("  %1,%2 %3x%4").arg(r).arg(k).arg(z.rowSpan()).arg(z.columnSpan());
+                if (f.boolProperty(rtf::kZelleHVerbund))
+                    s += QStringLiteral(" stuecke");
+                if (f.hasProperty(QTextFormat::BackgroundBrush))
+                    s += QStringLiteral(" bg") + f.background().color().name();
+                if (f.verticalAlignment() != QTextCharFormat::AlignNormal)
+                    s += QStringLiteral(" v%1").arg(int(f.verticalAlignment()));
+                const QTextFormat::Property seiten[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                                                         QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+                for (QTextFormat::Property p : seiten)
+                    if (f.hasProperty(p))
+                        s += QStringLiteral(" rand%1").arg(qRound(f.doubleProperty(p) * 15));
+                out << s;
+            }
+    }
+    return out;
 }
 
 inline QByteArray pngBytes(int w, int h, QRgb farbe)

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextTable>
 
 using namespace km;
 
@@ -81,6 +82,8 @@ private slots:
     void escBrichtGrossesLadenAb();
     void strgEndeWartetAufDasLayout();
     void eingefuegtesHtmlLaedtNichts();
+    void tabelleBearbeiten();
+    void tabelleSuchenUndKlartext();
 };
 
 void TestRichTextBox::textUndTextRtf()
@@ -744,6 +747,60 @@ void TestRichTextBox::altMitBuchstabeIstKeinText()
     QCOMPARE(box.Text(), QString());
     QTest::keyClick(&box, Qt::Key_Z);
     QCOMPARE(box.Text(), QStringLiteral("z"));
+}
+
+namespace {
+const char *kTabelle = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 vor\\par"
+                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
+                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl c\\cell d\\cell\\row\\pard nach\\par}";
+}
+
+// Typing, Enter and Tab in a cell keep the table; the RTF keeps what was typed.
+void TestRichTextBox::tabelleBearbeiten()
+{
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kTabelle));
+    box.setSelStart(5); // after "a"
+    QVERIFY(box.textCursor().currentTable());
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("y"));
+    QCOMPARE(box.Text(), QStringLiteral("vor\nax\ny\tb\nc\td\nnach"));
+    // Tab: to the next cell, its content selected
+    QTest::keyClick(&box, Qt::Key_Tab);
+    QCOMPARE(box.SelText(), QStringLiteral("b"));
+    QTest::keyClicks(&box, QStringLiteral("B"));
+    QTest::keyClick(&box, Qt::Key_Backtab);
+    QCOMPARE(box.SelText(), QStringLiteral("ax\ny"));
+    // Tab in the last cell adds a row
+    box.setSelStart(int(box.Text().indexOf(QLatin1Char('d'))) + 1);
+    QTest::keyClick(&box, Qt::Key_Tab);
+    QTest::keyClicks(&box, QStringLiteral("e"));
+    QCOMPARE(box.Text(), QStringLiteral("vor\nax\ny\tB\nc\td\ne\t\nnach"));
+    QTextTable *t = box.textCursor().currentTable();
+    QVERIFY(t);
+    QCOMPARE(t->rows(), 3);
+    // what was typed survives a save and a load
+    const QString rtf = box.TextRTF();
+    RichTextBox zwei;
+    zwei.setTextRTF(rtf);
+    QCOMPARE(zwei.Text(), box.Text());
+    QCOMPARE(test::tabellen(*zwei.document()), test::tabellen(*box.document()));
+    QCOMPARE(zwei.TextRTF(), rtf);
+}
+
+// Find sees a row as "cell\tcell"; the plain-text save writes the rows.
+void TestRichTextBox::tabelleSuchenUndKlartext()
+{
+    RichTextBox box;
+    box.setTextRTF(QString::fromLatin1(kTabelle));
+    QCOMPARE(box.Find(QStringLiteral("b\nc\td")), 6);
+    QCOMPARE(box.SelStart(), 6);
+    // across two cells (Qt then selects the cells themselves)
+    QCOMPARE(box.Find(QStringLiteral("a\tb")), 4);
+    const QString pfad = test::homeDir() + QStringLiteral("/tabelle.txt");
+    QVERIFY(box.SaveFile(pfad, RichTextBox::rtfText).ok);
+    QCOMPARE(QString::fromUtf8(lies(pfad)), QStringLiteral("vor\na\tb\nc\td\nnach"));
 }
 
 KM_GUI_TEST_MAIN(TestRichTextBox)

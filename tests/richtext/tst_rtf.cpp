@@ -5,6 +5,7 @@
 #include "rtftesthilfe.h"
 
 #include "platform/richtext/rtf.h"
+#include "platform/richtext/rtfzaehlung.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+
+#include <cctype>
 
 using namespace km;
 
@@ -58,6 +61,7 @@ void pruefeGesetz(const QTextDocument &doc, bool formateGleich = true)
     if (formateGleich)
         QCOMPARE(test::beschreibung(zwei), test::beschreibung(doc));
     QCOMPARE(test::listenStruktur(zwei), test::listenStruktur(doc));
+    QCOMPARE(test::tabellen(zwei), test::tabellen(doc));
     const QByteArray drei = RtfSchreiben(zwei);
     if (drei != eins) {
         // show the first difference readably
@@ -68,6 +72,41 @@ void pruefeGesetz(const QTextDocument &doc, bool formateGleich = true)
                  QString::fromLatin1(eins.mid(std::max<qsizetype>(0, i - 80), 200)));
     }
     QCOMPARE(drei.size(), eins.size());
+}
+
+// Rows and cells as RTF control words (\row, \nestrow, \cell, \nestcell).
+struct Marken
+{
+    int zeilen = 0, zellen = 0;
+    bool operator==(const Marken &) const = default;
+};
+
+Marken tabellenMarken(const QByteArray &rtf)
+{
+    Marken m;
+    for (qsizetype i = 0; i + 1 < rtf.size(); ++i) {
+        if (rtf[i] != '\\')
+            continue;
+        qsizetype j = i + 1;
+        if (rtf[j] == '\\') { // an escaped backslash
+            i = j;
+            continue;
+        }
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
+            ++j;
+        const QByteArray wort = rtf.mid(i + 1, j - i - 1);
+        if (wort == "row" || wort == "nestrow")
+            ++m.zeilen;
+        else if (wort == "cell" || wort == "nestcell")
+            ++m.zellen;
+        i = j - 1;
+    }
+    return m;
+}
+
+char *toString(const Marken &m)
+{
+    return QTest::toString(QStringLiteral("%1 Zeilen, %2 Zellen").arg(m.zeilen).arg(m.zellen));
 }
 
 } // namespace
@@ -150,6 +189,9 @@ private slots:
     void shppictWaehltDasBessereBild_data();
     void shppictWaehltDasBessereBild();
     void verstecktBleibtVersteckt();
+    void tabellen_data();
+    void tabellen();
+    void tabelleKlartext();
 };
 
 void TestRtf::goldenDateien_data()
@@ -573,10 +615,16 @@ void TestRtf::korpus()
     QVERIFY(!text.trimmed().isEmpty() || r.bilder > 0);
     QCOMPARE(RtfZuText(ein), text + QLatin1Char('\n'));
     pruefeGesetz(doc);
+    // the tables survive a save: as many rows and cells in our RTF as in the source
+    const QByteArray aus = RtfSchreiben(doc);
+    const Marken quelle = tabellenMarken(ein);
+    QCOMPARE(tabellenMarken(aus), quelle);
+    const RtfZaehlung z = RtfZaehlen(doc);
+    QCOMPARE(z.zeilen, quelle.zeilen);
+    QCOMPARE(z.zellen, quelle.zellen);
     // the numbered and bulleted paragraphs survive a save: as many as the
     // source has item markers, each written back with its marker
     const auto [nummer, punkt] = listenAbsaetze(doc);
-    const QByteArray aus = RtfSchreiben(doc);
     QTextDocument zwei;
     RtfLesen(aus, zwei);
     QCOMPARE(listenAbsaetze(zwei), qMakePair(nummer, punkt));
@@ -733,6 +781,90 @@ void TestRtf::verstecktBleibtVersteckt()
     const QByteArray aus = RtfSchreiben(doc);
     QVERIFY(aus.contains("\\v bar"));
     QCOMPARE(RtfZuText(aus), QStringLiteral("sichtweiter\n"));
+}
+
+void TestRtf::tabellen_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("tabellen");
+    const QByteArray kopf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\f0\\fs24 ";
+    QTest::newRow("einfach 2x2")
+        << kopf + "vor\\par\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx4000\\pard\\intbl a\\cell \\b b\\b0\\cell\\row"
+                  "\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx4000\\pard\\intbl\\qc c\\par c2\\cell d\\cell\\row\\pard nach\\par}"
+        << QStringLiteral("vor\na\tb\nc\nc2\td\nnach")
+        << QStringList{"T1 2x2 links=-108 abstand=108 ausr=0 breiten=2108,2000", "  0,0 1x1", "  0,1 1x1", "  1,0 1x1", "  1,1 1x1"};
+    QTest::newRow("horizontal verbunden")
+        << kopf + "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000\\pard\\intbl ab\\cell\\cell c\\cell\\row"
+                  "\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl d\\cell e\\cell f\\cell\\row}"
+        << QStringLiteral("ab\t\tc\nd\te\tf\n")
+        << QStringList{"T1 2x3 links=0 abstand=0 ausr=0 breiten=1000,1000,1000", "  0,0 1x2 stuecke", "  0,2 1x1",
+                       "  1,0 1x1", "  1,1 1x1", "  1,2 1x1"};
+    QTest::newRow("vertikal verbunden und breite zelle")
+        << kopf + "\\trowd\\clvmgf\\cellx1000\\cellx3000\\pard\\intbl a\\cell b\\cell\\row"
+                  "\\trowd\\clvmrg\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl\\cell c\\cell d\\cell\\row}"
+        << QStringLiteral("a\tb\n\tc\td\n")
+        << QStringList{"T1 2x3 links=0 abstand=0 ausr=0 breiten=1000,1000,1000", "  0,0 2x1", "  0,1 1x2", "  1,1 1x1", "  1,2 1x1"};
+    QTest::newRow("verschachtelt")
+        << kopf + "\\trowd\\cellx2000\\cellx6000\\pard\\intbl aussen\\cell"
+                  "\\pard\\intbl\\itap2 x\\nestcell y\\nestcell{\\*\\nesttableprops\\trowd\\cellx3000\\cellx5000\\nestrow}{\\nonesttables\\par}"
+                  "\\pard\\intbl\\itap1 danach\\cell\\row\\pard ende\\par}"
+        << QStringLiteral("aussen\tx\ty\ndanach\nende")
+        << QStringList{"T1 1x2 links=0 abstand=0 ausr=0 breiten=2000,4000", "  0,0 1x1", "  0,1 1x1",
+                       "T2 1x2 links=0 abstand=0 ausr=0 breiten=3000,2000", "  0,0 1x1", "  0,1 1x1"};
+    QTest::newRow("in einem listenpunkt")
+        << kopf + "\\pard\\ls1\\ilvl0{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}eins\\par"
+                  "\\trowd\\trleft720\\cellx2720\\cellx4720\\pard\\intbl a\\cell b\\cell\\row"
+                  "\\pard\\ls1\\ilvl0{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}zwei\\par}"
+        << QStringLiteral("eins\na\tb\nzwei")
+        << QStringList{"T1 1x2 links=720 abstand=0 ausr=0 breiten=2000,2000", "  0,0 1x1", "  0,1 1x1"};
+    QTest::newRow("direkt nach einem bild")
+        << kopf + "{\\pict\\pngblip\\picw2\\pich2 " + test::pngBytes(2, 2, qRgb(1, 2, 3)).toHex()
+                  + "}\\trowd\\trqc\\clcbpat1\\clbrdrt\\brdrs\\brdrw15\\brdrcf2\\clvertalc\\cellx1500\\pard\\intbl a\\cell\\row}"
+        << QStringLiteral("\uFFFC\na\n")
+        << QStringList{"T1 1x1 links=0 abstand=0 ausr=4 breiten=1500", "  0,0 1x1 bg#ff0000 v3 rand15"};
+    QTest::newRow("am anfang und ohne row")
+        << kopf + "\\intbl a\\cell b\\cell}"
+        << QStringLiteral("a\tb\n")
+        << QStringList{"T1 1x2 links=0 abstand=0 ausr=0 breiten=1440,1440", "  0,0 1x1", "  0,1 1x1"};
+}
+
+// Tables read into QTextTables, their plain text as tab-separated rows,
+// and the round trip keeps them.
+void TestRtf::tabellen()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(QStringList, tabellen);
+    QTextDocument doc;
+    const RtfLeseErgebnis r = RtfLesen(rtf, doc);
+    QVERIFY2(r.vollstaendig, qPrintable(r.warnung));
+    QCOMPARE(DokumentText(doc), text);
+    const QString ohneBilder = QString(text).remove(QChar(0xFFFC)) + QLatin1Char('\n');
+    QCOMPARE(RtfZuText(rtf), ohneBilder);
+    QCOMPARE(test::tabellen(doc), tabellen);
+    pruefeGesetz(doc);
+    // every cell written back; a row the source left open gets its \row
+    const QByteArray aus = RtfSchreiben(doc);
+    QCOMPARE(tabellenMarken(aus).zellen, tabellenMarken(rtf).zellen);
+    QCOMPARE(tabellenMarken(aus).zeilen, RtfZaehlen(doc).zeilen);
+    QCOMPARE(RtfZuText(aus), ohneBilder);
+}
+
+// The position-true text has one character per document position, and a
+// row's cells stand in it separated by tabs.
+void TestRtf::tabelleKlartext()
+{
+    QTextDocument doc;
+    RtfLesen("{\\rtf1 vor\\par\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row\\intbl c\\cell d\\cell\\row\\pard nach\\par}", doc);
+    const QString t = DokumentTextPositionsgleich(doc);
+    QCOMPARE(t.size(), doc.characterCount() - 1);
+    QCOMPARE(t, QStringLiteral("vor\na\tb\nc\td\nnach"));
+    QCOMPARE(DokumentTextPositionsgleich(doc, 4, 9), QStringLiteral("a\tb\nc"));
+    QTextCursor c(&doc);
+    c.setPosition(int(t.indexOf(QLatin1Char('d'))));
+    QVERIFY(c.currentTable());
+    QCOMPARE(c.currentTable()->cellAt(c).column(), 1);
 }
 
 KM_TEST_MAIN(TestRtf)

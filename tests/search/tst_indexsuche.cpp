@@ -1,4 +1,4 @@
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "search/indexsuche.h"
 #include "search/suchhilfen.h"
 #include "settings/settingsstore.h"

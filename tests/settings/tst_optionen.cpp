@@ -1,4 +1,4 @@
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "testmain.h"

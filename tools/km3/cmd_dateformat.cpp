@@ -3,7 +3,7 @@
 
 #include "km3.h"
 
-#include "app/datumformat.h"
+#include "base/datumformat.h"
 
 #include <QDateTime>
 

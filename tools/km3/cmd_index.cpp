@@ -2,7 +2,7 @@
 
 #include "km3.h"
 
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "search/indexsuche.h"
 #include "search/suchhilfen.h"
 #include "search/suchmaschine.h"

@@ -7,13 +7,13 @@
 
 #include "km3.h"
 
-#include "app/fehlerliste.h"
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/fehlerliste.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "documents/dateihilfen.h"
 #include "documents/dokumentspeicher.h"
 #include "documents/sicherungskopie.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 #include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
 

@@ -2,9 +2,9 @@
 #include "documents/ui/lampenbild.h"
 
 #include "app/befehlstabelle.h"
-#include "app/datumformat.h"
-#include "app/pfade.h"
-#include "app/uhr.h"
+#include "base/datumformat.h"
+#include "base/pfade.h"
+#include "base/uhr.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/rahmenbefehle.h"
 #include "app/ui/seiten.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fehlerliste.h"
+#include "base/fehlerliste.h"
 #include "platform/richtext/richtextbox.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "app/ui/seiten.h"
 
 #include "app/befehlstabelle.h"
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "platform/richtext/richtextbox.h"

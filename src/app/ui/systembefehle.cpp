@@ -2,7 +2,7 @@
 
 #include "app/befehlstabelle.h"
 #include "app/kleinbefehle.h"
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "app/seitenwechsel.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"

@@ -1,8 +1,8 @@
 #include "app/ui/untereleiste.h"
 
-#include "app/datumformat.h"
+#include "base/datumformat.h"
 #include "app/kleinbefehle.h"
-#include "app/pfade.h"
+#include "base/pfade.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
 #include "documents/ui/lampenbild.h"
@@ -81,7 +81,7 @@ void UntereLeiste::zeichenKlick()
     RichTextBox *r = m_form.Text1();
     if (m_form.seiten() && m_form.seiten()->text1b()->isVisibleTo(&m_form))
         r = m_form.seiten()->text1b();
-    const QString text = r->toPlainText();
+    const QString text = r->Text();
     m_form.dialoge().frage(zeichenInfo(text));
 }
 

@@ -1,19 +1,19 @@
 #include "documents/ui/dokumentcontroller.h"
 #include "documents/ui/lampenbild.h"
 
-#include "app/fehlerliste.h"
-#include "app/pfade.h"
+#include "base/fehlerliste.h"
+#include "base/pfade.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "documents/anzeige.h"
 #include "documents/befehle.h"
 #include "documents/sicherungskopie.h"
 #include "lists/listenbeschriftung.h"
 #include "lists/merkbefehle.h"
 #include "lists/merkliste.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
@@ -539,7 +539,7 @@ QByteArray DokumentController::zwischenraumRtf()
 
 QString DokumentController::klartext()
 {
-    return m_text1 ? m_text1->document()->toPlainText() : QString();
+    return m_text1 ? m_text1->Text() : QString();
 }
 
 bool DokumentController::rtfLaden(const QByteArray &rtf, QString &verlust)

@@ -1,14 +1,14 @@
 #include "lists/ui/adressliste.h"
 
-#include "app/fehlerliste.h"
-#include "app/pfade.h"
+#include "base/fehlerliste.h"
+#include "base/pfade.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
 #include "lists/listenbeschriftung.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "lists/ui/listensymbole.h"
 #include "lists/ui/suchdropdown.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 #include "platform/shell.h"
 #include "platform/webview/webview.h"
 

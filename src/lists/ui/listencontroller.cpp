@@ -4,7 +4,7 @@
 #include "app/seitenwechsel.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "lists/ui/adressliste.h"
 #include "lists/ui/listenseitefenster.h"
 #include "lists/ui/suchdropdown.h"

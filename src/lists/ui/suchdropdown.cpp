@@ -1,7 +1,7 @@
 #include "lists/ui/suchdropdown.h"
 
 #include "lists/listenbeschriftung.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
 
 #include <QCoreApplication>

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QTextBlock>
+#include <QTextTable>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextList>
@@ -285,10 +286,7 @@ QString RichTextBox::standardFamilie() const
 
 QString RichTextBox::Text() const
 {
-    QString t = document()->toRawText();
-    t.replace(QChar(0x2029), QLatin1Char('\n'));
-    t.replace(QChar(0x2028), QLatin1Char('\n'));
-    return t;
+    return DokumentText(*document());
 }
 
 void RichTextBox::setText(const QString &text)
@@ -1037,7 +1035,8 @@ int RichTextBox::Find(const QString &text, int start, int ende, int optionen)
     suche.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     int gefunden = -1;
     const auto istWortzeichen = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
-    if (!suche.contains(QLatin1Char('\n'))) {
+    // a tab may stand between two table cells: searched in the plain text
+    if (!suche.contains(QLatin1Char('\n')) && !suche.contains(QLatin1Char('\t'))) {
         QTextDocument::FindFlags flags;
         if (cs == Qt::CaseSensitive)
             flags |= QTextDocument::FindCaseSensitively;
@@ -1049,7 +1048,7 @@ int RichTextBox::Find(const QString &text, int start, int ende, int optionen)
         if (!treffer.isNull() && treffer.selectionEnd() <= ende)
             gefunden = treffer.selectionStart();
     } else {
-        const QString t = Text();
+        const QString t = DokumentTextPositionsgleich(*document());
         int p = start;
         while ((p = int(t.indexOf(suche, p, cs))) >= 0 && p + suche.size() <= ende) {
             const bool links = p == 0 || !istWortzeichen(t.at(p - 1));
@@ -1170,7 +1169,40 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(mod & (Qt::ControlModifier | Qt::AltModifier))
+        && zelleWechseln(e->key() == Qt::Key_Backtab || (mod & Qt::ShiftModifier))) {
+        e->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
+}
+
+bool RichTextBox::zelleWechseln(bool zurueck)
+{
+    QTextCursor c = textCursor();
+    QTextTable *t = c.currentTable();
+    if (!t || isReadOnly())
+        return false;
+    const QTextTableCell zelle = t->cellAt(c);
+    int r = zelle.row();
+    int k = zurueck ? zelle.column() - 1 : zelle.column() + zelle.columnSpan();
+    if (k < 0) {
+        --r;
+        k = t->columns() - 1;
+    } else if (k >= t->columns()) {
+        ++r;
+        k = 0;
+    }
+    if (r < 0)
+        return true; // the first cell: Umschalt+Tab stays
+    if (r >= t->rows())
+        t->appendRows(1); // Tab in the last cell adds a row, as in word processors
+    const QTextTableCell ziel = t->cellAt(r, k);
+    QTextCursor n = ziel.lastCursorPosition();
+    n.setPosition(ziel.firstCursorPosition().position());
+    n.setPosition(ziel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    setTextCursor(n);
+    return true;
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent *e)

@@ -47,7 +47,7 @@ public:
     ~RichTextBox() override;
 
     // whole content
-    QString Text() const;                     // plain text, "\n" between paragraphs
+    QString Text() const;                     // plain text, "\n" between paragraphs, a table row as "cell\tcell"
     void setText(const QString &text);        // replaces all, drops formatting
     QString TextRTF() const;                  // the document as RTF
     void setTextRTF(const QString &rtf);      // RTF, or plain text when it is none
@@ -173,6 +173,9 @@ private:
     template<typename F>
     void absatzAendern(F aendern);
     void zeichenAendern(const QTextCharFormat &f);
+    // Tab and Umschalt+Tab in a table: to the next or previous cell, its
+    // content selected; Tab in the last cell adds a row. false: not in a table.
+    bool zelleWechseln(bool zurueck);
     int maxPos() const;
     void neuesDokument(QTextDocument *doc);
     struct Abbruch

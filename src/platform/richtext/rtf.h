@@ -28,6 +28,7 @@ struct RtfLeseErgebnis
     QString warnung;           // German text for the error list when not complete
     int bilder = 0;            // pictures found (shown or kept)
     bool abgebrochen = false;  // the progress callback stopped the reading; the document is incomplete
+    int verborgen = 0;         // runs of hidden text (\v) found
 };
 
 struct RtfLeseOptionen
@@ -50,6 +51,18 @@ RtfLeseErgebnis RtfLesen(const QByteArray &bytes, QTextDocument &doc,
 // every paragraph and for \line, table cells separated by tabs, pictures as
 // nothing. Needs no QGuiApplication.
 QString RtfZuText(const QByteArray &bytes, RtfLeseErgebnis *ergebnis = nullptr);
+
+// Plain text of a document as a reader of our RTF sees it: "\n" between
+// paragraphs and for line breaks, a table row as one line of its cells
+// separated by tabs, pictures as U+FFFC. RtfZuText(RtfSchreiben(doc)) is
+// this text and "\n".
+QString DokumentText(const QTextDocument &doc);
+
+// The same with one character for every position of the document, for
+// searching by position: a row's cells are separated by tabs as well, but
+// the merged-away pieces of a cell have no character, and a table at the
+// start of the document or of a cell begins with an empty line.
+QString DokumentTextPositionsgleich(const QTextDocument &doc, int von = 0, int bis = -1);
 
 // The document (from = 0, to = -1) or the characters [from, to) as RTF.
 // A whole document ends with \par after its last paragraph; a range writes

@@ -48,7 +48,10 @@ enum class Kw : std::uint8_t {
     // character
     Plain, Fs, B, I, Ul, UlNone, Strike, Cf, Cb, Highlight, ChCbPat, Up, Dn, Super, Sub, NoSuperSub, V,
     // paragraph
-    Pard, Par, Sect, Page, Line, Tab, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Tx, Cell, Row, Ls, Ilvl,
+    Pard, Par, Sect, Page, Line, Tab, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Tx, Ls, Ilvl,
+    // tables
+    Cell, NestCell, Row, NestRow, InTbl, Itap, TRowD, TrLeft, TrAlign, TrGaph, CellX, ClMgf, ClMrg, ClVmgf,
+    ClVmrg, ClCbPat, ClVertAl, RandZiel, BrdrAn, BrdrAus, BrdrW, BrdrCf, NestTableProps,
     PnLvlBlt, PnLvlBody, PnLvl, PnDec, PnLcLtr, PnUcLtr, PnLcRm, PnUcRm,
     // pictures
     PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY, PngBlip, JpegBlip, KeptBlip,
@@ -99,7 +102,26 @@ const std::unordered_map<std::string_view, KwInfo> &woerter()
         {"line", {Kw::Line}}, {"tab", {Kw::Tab}}, {"ql", {Kw::Ql}}, {"qr", {Kw::Qr}}, {"qc", {Kw::Qc}},
         {"qj", {Kw::Qj}}, {"li", {Kw::Li}}, {"lin", {Kw::Li}}, {"ri", {Kw::Ri}}, {"rin", {Kw::Ri}},
         {"fi", {Kw::Fi}}, {"sb", {Kw::Sb}}, {"sa", {Kw::Sa}}, {"tx", {Kw::Tx}},
-        {"cell", {Kw::Cell}}, {"nestcell", {Kw::Cell}}, {"row", {Kw::Row}}, {"nestrow", {Kw::Row}},
+        {"cell", {Kw::Cell}}, {"nestcell", {Kw::NestCell}}, {"row", {Kw::Row}}, {"nestrow", {Kw::NestRow}},
+        {"intbl", {Kw::InTbl}}, {"itap", {Kw::Itap}}, {"trowd", {Kw::TRowD}}, {"trleft", {Kw::TrLeft}},
+        {"trql", {Kw::TrAlign, 0}}, {"trqr", {Kw::TrAlign, 1}}, {"trqc", {Kw::TrAlign, 2}},
+        {"trgaph", {Kw::TrGaph}}, {"cellx", {Kw::CellX}}, {"clmgf", {Kw::ClMgf}}, {"clmrg", {Kw::ClMrg}},
+        {"clvmgf", {Kw::ClVmgf}}, {"clvmrg", {Kw::ClVmrg}}, {"clcbpat", {Kw::ClCbPat}},
+        {"clvertalt", {Kw::ClVertAl, 0}}, {"clvertalc", {Kw::ClVertAl, 1}}, {"clvertalb", {Kw::ClVertAl, 2}},
+        // border sides: 0-3 of the cell being defined, 4-9 of the row, -1 paragraph borders (not kept)
+        {"clbrdrt", {Kw::RandZiel, 0}}, {"clbrdrl", {Kw::RandZiel, 1}}, {"clbrdrb", {Kw::RandZiel, 2}},
+        {"clbrdrr", {Kw::RandZiel, 3}}, {"trbrdrt", {Kw::RandZiel, 4}}, {"trbrdrl", {Kw::RandZiel, 5}},
+        {"trbrdrb", {Kw::RandZiel, 6}}, {"trbrdrr", {Kw::RandZiel, 7}}, {"trbrdrh", {Kw::RandZiel, 8}},
+        {"trbrdrv", {Kw::RandZiel, 9}}, {"brdrt", {Kw::RandZiel, 0xFFFF}}, {"brdrb", {Kw::RandZiel, 0xFFFF}},
+        {"brdrl", {Kw::RandZiel, 0xFFFF}}, {"brdrr", {Kw::RandZiel, 0xFFFF}}, {"box", {Kw::RandZiel, 0xFFFF}},
+        {"brdrbtw", {Kw::RandZiel, 0xFFFF}}, {"brdrbar", {Kw::RandZiel, 0xFFFF}},
+        {"brdrs", {Kw::BrdrAn}}, {"brdrth", {Kw::BrdrAn}}, {"brdrsh", {Kw::BrdrAn}}, {"brdrdb", {Kw::BrdrAn}},
+        {"brdrdot", {Kw::BrdrAn}}, {"brdrdash", {Kw::BrdrAn}}, {"brdrhair", {Kw::BrdrAn}},
+        {"brdrdashsm", {Kw::BrdrAn}}, {"brdrdashd", {Kw::BrdrAn}}, {"brdrdashdd", {Kw::BrdrAn}},
+        {"brdrtriple", {Kw::BrdrAn}}, {"brdrwavy", {Kw::BrdrAn}}, {"brdrinset", {Kw::BrdrAn}},
+        {"brdroutset", {Kw::BrdrAn}}, {"brdrengrave", {Kw::BrdrAn}}, {"brdremboss", {Kw::BrdrAn}},
+        {"brdrnone", {Kw::BrdrAus}}, {"brdrnil", {Kw::BrdrAus}}, {"brdrw", {Kw::BrdrW}}, {"brdrcf", {Kw::BrdrCf}},
+        {"nesttableprops", {Kw::NestTableProps}}, {"nonesttables", {Kw::SkipZiel}},
         {"ls", {Kw::Ls}}, {"ilvl", {Kw::Ilvl}}, {"pnlvlblt", {Kw::PnLvlBlt}}, {"pnlvlbody", {Kw::PnLvlBody}},
         {"pnlvl", {Kw::PnLvl}}, {"pndec", {Kw::PnDec}}, {"pnlcltr", {Kw::PnLcLtr}}, {"pnucltr", {Kw::PnUcLtr}},
         {"pnlcrm", {Kw::PnLcRm}}, {"pnucrm", {Kw::PnUcRm}},
@@ -238,6 +260,8 @@ struct Parser::Impl
         Zeichen z;
         int uc = 1;
         int feld = -1;
+        bool nestProps = false; // inside {\*\nesttableprops}: row words define a nested row
+        int tiefe = 0;          // table level of the paragraph when the group inside it opened
         std::uint8_t art = 0; // GruppenArt bits of this group (inherited by inner groups)
     };
 
@@ -261,6 +285,9 @@ struct Parser::Impl
         int listId = 0;
         std::array<int, 9> start{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     };
+
+    static constexpr int kMaxTabTiefe = 64;
+    static constexpr int kMaxZellen = 512;
 
     static constexpr std::ptrdiff_t kMeldeSchritt = 64 * 1024;
 
@@ -307,7 +334,13 @@ struct Parser::Impl
     int ltLfoEbene = -1;
     bool absLeer = true;
     bool nachPar = false;
-    bool zelleOffen = false;
+    bool imVerborgenen = false; // the last text was hidden
+
+    // row definitions per nesting level (index 0 = level 1), the cell being
+    // defined and the border side the next \brdrXXX words apply to
+    std::vector<Zeilendef> zeilendefs;
+    Zellendef neueZelle;
+    int randZiel = -1;
 
     int ansiCpg = 1252;
     int deffNr = 0;
@@ -381,9 +414,9 @@ struct Parser::Impl
     {
         switch (st.ziel) {
         case Ziel::Normal:
-            if (zelleOffen) {
-                zelleOffen = false;
-                normalText(u"\t");
+            if (st.z.hidden && !imVerborgenen) {
+                imVerborgenen = true;
+                ++p.m_verborgen;
             }
             normalText(s);
             break;
@@ -418,6 +451,8 @@ struct Parser::Impl
 
     void normalText(QStringView s, const Zeichen &z)
     {
+        if (!z.hidden)
+            imVerborgenen = false;
         if (!(z == pufferFmt)) {
             pufferLeeren();
             pufferFmt = z;
@@ -459,7 +494,6 @@ struct Parser::Impl
     {
         bytesLeeren();
         pufferLeeren();
-        zelleOffen = false;
         listeAufloesen();
         sink.absatz(abs, st.z, absLeer);
         absLeer = true;
@@ -578,10 +612,6 @@ struct Parser::Impl
 
     void bildZeigen(Bild &&b, const Zeichen &z)
     {
-        if (zelleOffen) {
-            zelleOffen = false;
-            normalText(u"\t");
-        }
         pufferLeeren();
         absLeer = false;
         nachPar = false;
@@ -633,6 +663,55 @@ struct Parser::Impl
             aufgeschobenesBildZeigen();
     }
 
+    // --- tables -------------------------------------------------------------------
+
+    // Level whose row the row words (\trowd, \cellx, ...) define: inside
+    // {\*\nesttableprops} the nested level of the paragraph, else the top level.
+    int defTiefe() const
+    {
+        return st.nestProps ? std::max(2, abs.tiefe) : 1;
+    }
+
+    Zeilendef &zeilendef(int tiefe)
+    {
+        tiefe = std::clamp(tiefe, 1, kMaxTabTiefe);
+        if (int(zeilendefs.size()) < tiefe)
+            zeilendefs.resize(std::size_t(tiefe));
+        return zeilendefs[std::size_t(tiefe - 1)];
+    }
+
+    Rand *rand()
+    {
+        if (randZiel < 0)
+            return nullptr;
+        if (randZiel < 4) {
+            Rand *r[] = {&neueZelle.randOben, &neueZelle.randLinks, &neueZelle.randUnten, &neueZelle.randRechts};
+            return r[randZiel];
+        }
+        Zeilendef &d = zeilendef(defTiefe());
+        Rand *r[] = {&d.randOben, &d.randLinks, &d.randUnten, &d.randRechts, &d.randH, &d.randV};
+        return randZiel < 10 ? r[randZiel - 4] : nullptr;
+    }
+
+    void zellenEnde(int tiefe)
+    {
+        bytesLeeren();
+        pufferLeeren();
+        listeAufloesen();
+        sink.zelle(abs, st.z, absLeer, tiefe);
+        absLeer = true;
+        nachPar = false;
+    }
+
+    void zeilenEnde(int tiefe)
+    {
+        bytesLeeren();
+        pufferLeeren();
+        sink.zeile(zeilendef(tiefe), std::clamp(tiefe, 1, kMaxTabTiefe));
+        absLeer = true;
+        nachPar = false;
+    }
+
     // --- groups ----------------------------------------------------------------
 
     void gruppeAuf()
@@ -650,6 +729,7 @@ struct Parser::Impl
             gruppeUeberspringen();
             return;
         }
+        st.tiefe = abs.tiefe;
         stapel.push_back(st);
         stern = false;
     }
@@ -666,6 +746,12 @@ struct Parser::Impl
         const Gruppe alt = st;
         st = stapel.back();
         stapel.pop_back();
+        // like every paragraph property, the table level ends with its group
+        // (AbiWord writes each table as one group)
+        if (abs.tiefe != st.tiefe) {
+            pufferLeeren(); // text read so far stays at the level it was read at
+            abs.tiefe = st.tiefe;
+        }
         if (stapel.empty())
             wurzelZu = true;
         while (!vorTextboxTiefe.empty() && vorTextboxTiefe.back() > stapel.size())
@@ -916,7 +1002,7 @@ struct Parser::Impl
         if (warStern && !(info.kw == Kw::FldInst || info.kw == Kw::Pn || info.kw == Kw::ShpPict
                           || info.kw == Kw::Ud || info.kw == Kw::ListText || info.kw == Kw::PnText
                           || info.kw == Kw::FldRslt || info.kw == Kw::ListTable || info.kw == Kw::ShpInst
-                          || info.kw == Kw::Do || info.kw == Kw::NonShpPict)) {
+                          || info.kw == Kw::Do || info.kw == Kw::NonShpPict || info.kw == Kw::NestTableProps)) {
             gruppeUeberspringen(true);
             return;
         }
@@ -924,7 +1010,8 @@ struct Parser::Impl
         const bool normal = st.ziel == Ziel::Normal;
         // paragraph properties: of the paragraph, or of one written inside
         // \listtext (kept only when that turns out to hold a whole paragraph)
-        Absatz *const za = (normal || st.ziel == Ziel::Upr) ? &abs : st.ziel == Ziel::Marker ? &markerAbs : nullptr;
+        const bool absatzZiel = normal || st.ziel == Ziel::Upr;
+        Absatz *const za = absatzZiel ? &abs : st.ziel == Ziel::Marker ? &markerAbs : nullptr;
         switch (info.kw) {
         // destinations
         case Kw::Rtf:
@@ -969,6 +1056,9 @@ struct Parser::Impl
             if (!sink.willBilder()) {
                 ++p.m_bilder;
                 gruppeUeberspringen(true);
+                absLeer = false;
+                nachPar = false;
+                sink.bild(Bild{}, st.z); // where it stands, without its data
                 break;
             }
             bytesLeeren();
@@ -1213,6 +1303,8 @@ struct Parser::Impl
         case Kw::Pard:
             if (za)
                 *za = Absatz{};
+            if (absatzZiel)
+                randZiel = -1;
             break;
         case Kw::Par:
         case Kw::Sect:
@@ -1272,21 +1364,103 @@ struct Parser::Impl
                 za->tabs.append(begrenzt(param, 0, 1000000));
             break;
         case Kw::Cell:
-            if (normal) {
-                bytesLeeren();
-                if (zelleOffen)
-                    normalText(u"\t");
-                zelleOffen = true;
-            }
+            if (normal)
+                zellenEnde(1);
+            break;
+        case Kw::NestCell:
+            if (normal)
+                zellenEnde(std::max(2, abs.tiefe));
             break;
         case Kw::Row:
+            if (normal)
+                zeilenEnde(1);
+            break;
+        case Kw::NestRow:
+            if (normal)
+                zeilenEnde(std::max(2, abs.tiefe));
+            break;
+        case Kw::InTbl:
+            if (absatzZiel)
+                abs.tiefe = std::max(abs.tiefe, 1);
+            break;
+        case Kw::Itap:
+            if (absatzZiel)
+                abs.tiefe = begrenzt(param, 0, kMaxTabTiefe);
+            break;
+        case Kw::NestTableProps:
+            if (normal)
+                st.nestProps = true;
+            else
+                gruppeUeberspringen(true);
+            break;
+        case Kw::TRowD:
             if (normal) {
-                // a table row becomes one line of tab-separated cells: the
-                // alignment of its last cell would misplace the whole row
-                zelleOffen = false;
-                abs.align = 0;
-                absatzEnde();
+                zeilendef(defTiefe()) = Zeilendef{};
+                neueZelle = Zellendef{};
+                randZiel = -1;
             }
+            break;
+        case Kw::TrLeft:
+            if (normal)
+                zeilendef(defTiefe()).links = begrenzt(param, -100000, 100000);
+            break;
+        case Kw::TrAlign:
+            if (normal)
+                zeilendef(defTiefe()).align = info.zeichen;
+            break;
+        case Kw::TrGaph:
+            if (normal)
+                zeilendef(defTiefe()).abstand = begrenzt(param, 0, 10000);
+            break;
+        case Kw::CellX:
+            if (normal) {
+                Zeilendef &d = zeilendef(defTiefe());
+                neueZelle.rechts = begrenzt(param, -100000, 200000);
+                if (int(d.zellen.size()) < kMaxZellen)
+                    d.zellen.push_back(neueZelle);
+                neueZelle = Zellendef{};
+                randZiel = -1;
+            }
+            break;
+        case Kw::ClMgf:
+            neueZelle.hStart = true;
+            break;
+        case Kw::ClMrg:
+            neueZelle.hWeiter = true;
+            break;
+        case Kw::ClVmgf:
+            neueZelle.vStart = true;
+            break;
+        case Kw::ClVmrg:
+            neueZelle.vWeiter = true;
+            break;
+        case Kw::ClCbPat:
+            neueZelle.schattierung = std::max(0, param);
+            break;
+        case Kw::ClVertAl:
+            neueZelle.vAlign = info.zeichen;
+            break;
+        case Kw::RandZiel:
+            randZiel = info.zeichen == 0xFFFF ? -1 : int(info.zeichen);
+            break;
+        case Kw::BrdrAn:
+            if (Rand *r = rand()) {
+                r->an = true;
+                if (r->breite == 0)
+                    r->breite = 10;
+            }
+            break;
+        case Kw::BrdrAus:
+            if (Rand *r = rand())
+                *r = Rand{};
+            break;
+        case Kw::BrdrW:
+            if (Rand *r = rand())
+                r->breite = begrenzt(param, 0, 1000);
+            break;
+        case Kw::BrdrCf:
+            if (Rand *r = rand())
+                r->farbe = std::max(0, param);
             break;
         case Kw::Ls:
             if (za)
@@ -1648,15 +1822,17 @@ struct Parser::Impl
                     ++c;
                 }
                 bytesLeeren();
-                if (zelleOffen) {
-                    zelleOffen = false;
-                    normalText(u"\t");
-                }
                 if (!(st.z == pufferFmt)) {
                     pufferLeeren();
                     pufferFmt = st.z;
                 }
                 puffer.append(QLatin1StringView(s, c - s));
+                if (!st.z.hidden) {
+                    imVerborgenen = false;
+                } else if (!imVerborgenen) {
+                    imVerborgenen = true;
+                    ++p.m_verborgen;
+                }
                 absLeer = false;
                 nachPar = false;
                 continue;
@@ -1698,6 +1874,11 @@ void Parser::setFortschritt(std::function<bool(int)> f)
 void Parser::lesen()
 {
     d->lesen();
+}
+
+int Parser::tiefe() const
+{
+    return d->abs.tiefe;
 }
 
 const Font *Parser::font(int nummer) const

@@ -46,6 +46,37 @@ struct Absatz
     char16_t zeichen = 0; // bullet character, 0 = the usual one
     QString vor, nach;    // text before and after the number
     bool keinNeustart = false; // the level goes on counting after a higher level's item
+    int tiefe = 0;        // table nesting level (\intbl = 1, \itapN = N; 0 = not in a table)
+};
+
+// One side of a cell border.
+struct Rand
+{
+    bool an = false;
+    int breite = 0;       // twips
+    int farbe = 0;        // colour index, 0 = automatic
+    bool operator==(const Rand &) const = default;
+};
+
+// A cell as the row definition gives it (\clXXX ... \cellxN).
+struct Zellendef
+{
+    int rechts = 0;       // right edge in twips (\cellx), relative to the page margin
+    bool hStart = false, hWeiter = false; // \clmgf, \clmrg
+    bool vStart = false, vWeiter = false; // \clvmgf, \clvmrg
+    int schattierung = 0; // \clcbpat colour index, 0 = none
+    int vAlign = 0;       // 0 top, 1 centre, 2 bottom
+    Rand randOben, randLinks, randUnten, randRechts;
+};
+
+// A table row definition (\trowd ... \cellx ...).
+struct Zeilendef
+{
+    int links = 0;        // \trleft, twips
+    int align = 0;        // 0 left, 1 right, 2 centre
+    int abstand = -1;     // \trgaph, twips; -1 = not given
+    Rand randOben, randLinks, randUnten, randRechts, randH, randV; // \trbrdrX: for cells without own borders
+    std::vector<Zellendef> zellen;
 };
 
 struct Bild
@@ -75,9 +106,15 @@ public:
     // End of a paragraph; leer: no text or picture since the last one.
     virtual void absatz(const Absatz &a, const Zeichen &z, bool leer) = 0;
     virtual void bild(Bild &&b, const Zeichen &z) = 0;
+    // End of a table cell (\cell, \nestcell) of nesting level tiefe; it ends
+    // the cell's last paragraph as well.
+    virtual void zelle(const Absatz &a, const Zeichen &z, bool leer, int tiefe) = 0;
+    // End of a table row (\row, \nestrow) of nesting level tiefe.
+    virtual void zeile(const Zeilendef &def, int tiefe) = 0;
     // Called once at the end with the format of the last, unterminated paragraph.
     virtual void ende(const Absatz &a, const Zeichen &z, bool letzterLeer, bool nachPar) = 0;
-    // false: the parser skips picture data without decoding it.
+    // false: the parser skips picture data without decoding it (bild()
+    // then gets an empty picture).
     virtual bool willBilder() const { return true; }
 };
 
@@ -91,6 +128,8 @@ public:
     void setFortschritt(std::function<bool(int)> f);
     void lesen();
     bool abgebrochen() const { return m_abgebrochen; }
+    // Table nesting level of the paragraph being read (0 = none).
+    int tiefe() const;
 
     const std::vector<Font> &fonts() const { return m_fonts; }
     // Font of a \fN number, nullptr when the table has none.
@@ -101,6 +140,7 @@ public:
     bool vollstaendig() const { return m_vollstaendig; }
     QString warnung() const { return m_warnung; }
     int bilder() const { return m_bilder; }
+    int verborgen() const { return m_verborgen; }
 
 private:
     struct Impl;
@@ -111,6 +151,7 @@ private:
     bool m_vollstaendig = true;
     QString m_warnung;
     int m_bilder = 0;
+    int m_verborgen = 0;
     bool m_abgebrochen = false;
     friend struct Impl;
 };
@@ -121,6 +162,9 @@ enum : int {
     kBildArt = 0x100000 + 0x4B10,   // QTextFormat::UserProperty + n: 1 PNG, 2 JPEG, 3 kept as read
     kBildPicW = kBildArt + 1,
     kBildPicH = kBildArt + 2,
+    kTabelleLinks = kBildArt + 3,   // table format: \trleft in twips
+    kTabelleAbstand = kBildArt + 4, // table format: \trgaph in twips
+    kZelleHVerbund = kBildArt + 5,  // cell format: spans columns as \clmgf/\clmrg pieces
     kRohRessource = 100 + 0x4B,     // QTextDocument::UserResource + n: QByteArray
     kVersteckt = kBildArt + 3,      // char format: hidden text (\v), kept but not shown
     kListeStart = kBildArt + 4,     // list format: number of the first item when not 1

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfparser.h"
+#include "platform/richtext/rtftabelle.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -12,16 +13,22 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 #include <array>
 #include <cmath>
 #include <vector>
+#include <limits>
 
 namespace km {
 
 namespace {
+
+using rtf::ZellStueck;
+using rtf::zeilenStuecke;
 
 void zahl(QByteArray &out, const char *wort, long long n)
 {
@@ -175,15 +182,10 @@ public:
         from = std::clamp(from, 0, to);
 
         QByteArray body;
-        QTextBlock b = m_doc.findBlock(from);
-        while (b.isValid()) {
-            const int bStart = b.position();
-            const int bEnde = bStart + b.length() - 1; // position of the paragraph mark
-            absatz(body, b, std::max(from, bStart), std::min(to, bEnde), ganz || bEnde < to);
-            if (bEnde >= to)
-                break;
-            b = b.next();
-        }
+        m_von = from;
+        m_bis = to;
+        m_ganz = ganz;
+        rahmen(body, m_doc.rootFrame()->begin(), false);
 
         QByteArray out;
         out.reserve(body.size() + 512);
@@ -335,6 +337,166 @@ private:
         out += "}}";
     }
 
+    // The blocks and tables of a frame (the document or a table cell) in
+    // [m_von, m_bis]; zelle: its last paragraph ends the cell.
+    void rahmen(QByteArray &out, QTextFrame::iterator it, bool zelle)
+    {
+        rtf::rahmenGehen(
+            it,
+            [&](const QTextBlock &b, bool letzter) {
+                const int bStart = b.position();
+                const int bEnde = bStart + b.length() - 1; // position of the paragraph mark
+                if (bEnde < m_von || bStart > m_bis)
+                    return;
+                const char *schluss = nullptr;
+                if (zelle && letzter)
+                    schluss = m_tiefe > 1 ? "\\nestcell\r\n" : "\\cell\r\n";
+                else if (m_ganz || bEnde < m_bis)
+                    schluss = "\\par\r\n";
+                absatz(out, b, std::max(m_von, bStart), std::min(m_bis, bEnde), schluss);
+            },
+            [&](const QTextTable &t) { tabelle(out, t); });
+    }
+
+    // Right edges of the grid columns in twips, from the column widths.
+    std::vector<long> kanten(const QTextTable &t, long links) const
+    {
+        const QList<QTextLength> breiten = t.format().columnWidthConstraints();
+        std::vector<long> k;
+        double summe = 0;
+        for (int c = 0; c < t.columns(); ++c) {
+            double tw = 1440;
+            if (c < breiten.size() && breiten[c].type() == QTextLength::FixedLength)
+                tw = breiten[c].rawValue() * 15.0;
+            else if (c < breiten.size() && breiten[c].type() == QTextLength::PercentageLength)
+                tw = breiten[c].rawValue() * 96.0;
+            summe += std::max(1.0, tw);
+            k.push_back(links + std::lround(summe));
+        }
+        return k;
+    }
+
+    void randSchreiben(QByteArray &out, const QTextTableCellFormat &f, QTextFormat::Property seite, const char *wort)
+    {
+        if (!f.hasProperty(seite))
+            return;
+        const long w = std::lround(f.doubleProperty(seite) * 15.0);
+        if (w <= 0)
+            return;
+        out += wort;
+        zahl(out, "\\brdrs\\brdrw", w);
+        // the brush of a side follows its width by 8 properties
+        const QTextFormat::Property pinsel = QTextFormat::Property(seite + 8);
+        if (f.hasProperty(pinsel) && f.brushProperty(pinsel).style() != Qt::NoBrush)
+            zahl(out, "\\brdrcf", farbIndex(f.brushProperty(pinsel).color()));
+    }
+
+    QByteArray zeilendef(const QTextTable &t, int r, const std::vector<ZellStueck> &stuecke)
+    {
+        const QTextTableFormat tf = t.format();
+        const long links = tf.hasProperty(rtf::kTabelleLinks) ? tf.intProperty(rtf::kTabelleLinks)
+                                                              : std::lround(tf.leftMargin() * 15.0);
+        const std::vector<long> k = kanten(t, links);
+        QByteArray d = "\\trowd";
+        if (tf.hasProperty(rtf::kTabelleAbstand))
+            zahl(d, "\\trgaph", tf.intProperty(rtf::kTabelleAbstand));
+        zahl(d, "\\trleft", links);
+        const Qt::Alignment a = tf.alignment() & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignRight)
+            d += "\\trqr";
+        else if (a & Qt::AlignHCenter)
+            d += "\\trqc";
+        for (const ZellStueck &st : stuecke) {
+            const QTextTableCellFormat f = t.cellAt(r, st.spalte).format().toTableCellFormat();
+            if (st.vStart)
+                d += "\\clvmgf";
+            if (st.vWeiter)
+                d += "\\clvmrg";
+            if (st.hStart)
+                d += "\\clmgf";
+            if (st.hWeiter)
+                d += "\\clmrg";
+            if (f.verticalAlignment() == QTextCharFormat::AlignMiddle)
+                d += "\\clvertalc";
+            else if (f.verticalAlignment() == QTextCharFormat::AlignBottom)
+                d += "\\clvertalb";
+            randSchreiben(d, f, QTextFormat::TableCellTopBorder, "\\clbrdrt");
+            randSchreiben(d, f, QTextFormat::TableCellLeftBorder, "\\clbrdrl");
+            randSchreiben(d, f, QTextFormat::TableCellBottomBorder, "\\clbrdrb");
+            randSchreiben(d, f, QTextFormat::TableCellRightBorder, "\\clbrdrr");
+            if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+                zahl(d, "\\clcbpat", farbIndex(f.background().color()));
+            zahl(d, "\\cellx", k[std::size_t(st.bisSpalte)]);
+        }
+        return d;
+    }
+
+    // A table: the rows it shares with the written range. A range inside
+    // one cell is that cell's paragraphs only.
+    void tabelle(QByteArray &out, const QTextTable &t)
+    {
+        if (t.lastPosition() < m_von || t.firstPosition() > m_bis)
+            return;
+        if (!m_ganz) {
+            const QTextTableCell a = t.cellAt(m_von), b = t.cellAt(m_bis);
+            if (a.isValid() && a == b) {
+                rahmen(out, a.begin(), false);
+                return;
+            }
+        }
+        const int von = m_von, bis = m_bis;
+        const bool ganz = m_ganz;
+        ++m_tiefe;
+        for (int r = 0; r < t.rows(); ++r) {
+            const std::vector<ZellStueck> stuecke = zeilenStuecke(t, r);
+            if (stuecke.empty())
+                continue;
+            const QTextTableCell erste = t.cellAt(r, 0), letzte = t.cellAt(r, t.columns() - 1);
+            if (!ganz && (letzte.lastPosition() < von || erste.firstPosition() > bis))
+                continue;
+            // a row is written whole
+            m_von = 0;
+            m_bis = std::numeric_limits<int>::max();
+            m_ganz = true;
+            const QByteArray def = zeilendef(t, r, stuecke);
+            if (m_tiefe == 1) {
+                out += def;
+                out += "\r\n";
+            }
+            for (const ZellStueck &st : stuecke) {
+                const QTextTableCell zelle = t.cellAt(r, st.spalte);
+                if (st.inhalt()) {
+                    rahmen(out, zelle.begin(), true);
+                } else {
+                    // a piece of a merged cell: empty
+                    absatzAnfang(out);
+                    out += m_tiefe > 1 ? "\\nestcell\r\n" : "\\cell\r\n";
+                }
+            }
+            if (m_tiefe == 1) {
+                out += "\\row\r\n";
+            } else {
+                out += "{\\*\\nesttableprops";
+                out += def;
+                out += "\\nestrow}{\\nonesttables\\par}\r\n";
+            }
+            m_von = von;
+            m_bis = bis;
+            m_ganz = ganz;
+        }
+        --m_tiefe;
+    }
+
+    // \pard and the table level of the paragraph.
+    void absatzAnfang(QByteArray &out)
+    {
+        out += "\\pard";
+        if (m_tiefe > 0)
+            out += "\\intbl";
+        if (m_tiefe > 1)
+            zahl(out, "\\itap", m_tiefe);
+    }
+
     QString standardFamilie() const
     {
         const QString f = m_doc.defaultFont().family();
@@ -447,7 +609,7 @@ private:
     void absatzKopf(QByteArray &out, const QTextBlock &b)
     {
         const QTextBlockFormat bf = b.blockFormat();
-        out += "\\pard";
+        absatzAnfang(out);
         const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
         if (a & Qt::AlignRight)
             out += "\\qr";
@@ -518,7 +680,8 @@ private:
         out += "}";
     }
 
-    void absatz(QByteArray &out, const QTextBlock &b, int von, int bis, bool mitPar)
+    // schluss: what ends the paragraph (\par, \cell, \nestcell), nullptr for nothing.
+    void absatz(QByteArray &out, const QTextBlock &b, int von, int bis, const char *schluss)
     {
         absatzKopf(out, b);
         bool hatInhalt = false;
@@ -549,10 +712,14 @@ private:
                 textSchreiben(out, QStringView(text).mid(s - fStart, e - s));
         }
         linkSetzen(out, QString());
-        if (mitPar) {
-            if (!hatInhalt && b.length() == 1)
-                formatSetzen(out, b.charFormat());
-            out += "\\par\r\n";
+        if (schluss) {
+            if (!hatInhalt && b.length() == 1) {
+                QTextCharFormat f = b.charFormat();
+                if (m_tiefe > 0) // in a cell it may be the cell's format: its shading is no highlight
+                    f.clearProperty(QTextFormat::BackgroundBrush);
+                formatSetzen(out, f);
+            }
+            out += schluss;
         }
     }
 
@@ -566,6 +733,9 @@ private:
     int m_aktListe = -1;                              // index of the \ls last written
     QByteArray m_letztesFormat;
     QString m_offenerLink;
+    int m_von = 0, m_bis = 0; // the written range
+    bool m_ganz = true;       // the whole document: every paragraph ends with \par
+    int m_tiefe = 0;          // table nesting level of the paragraphs being written
 };
 
 } // namespace

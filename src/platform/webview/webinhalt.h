@@ -3,7 +3,7 @@
 // What the web view shows for an address, the listing page for a folder and
 // the preview views' connection question. No widgets: km_core.
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "platform/webview/webview.h"
 
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 #include "platform/dialogeqt.h"
 #include "platform/webview/webinhalt.h"
 

@@ -1,7 +1,7 @@
 #include "texttools/ui/dialogfilter.h"
 
 #include "lists/ui/dialogoeffnenliste.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 #include "platform/richtext/richtextbox.h"
 #include "settings/settingsstore.h"
 

@@ -5,7 +5,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
-#include "platform/dialoge.h"
+#include "base/dialoge.h"
 #include "platform/eingabe.h"
 #include "platform/richtext/richtextbox.h"
 #include "texttools/befehle.h"

@@ -1,6 +1,6 @@
 #include "texttools/ui/einfuegeseite.h"
 
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "texttools/ui/suchleiste.h"
 
 #include <QFontDialog>

@@ -2,7 +2,7 @@
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
-#include "app/uhr.h"
+#include "base/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"

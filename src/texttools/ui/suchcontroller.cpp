@@ -6,7 +6,7 @@
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
 #include "lists/listenbeschriftung.h"
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
 #include "platform/richtext/richtextbox.h"
 #include "settings/settingsstore.h"

@@ -1,4 +1,4 @@
-#include "lists/storedlist.h"
+#include "settings/storedlist.h"
 
 #include "settings/settingsstore.h"
 

@@ -1,4 +1,4 @@
-#include "app/schalterton.h"
+#include "platform/schalterton.h"
 
 #include "settings/optionen.h"
 

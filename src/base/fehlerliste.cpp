@@ -1,7 +1,7 @@
-#include "app/fehlerliste.h"
+#include "base/fehlerliste.h"
 
-#include "app/datumformat.h"
-#include "app/uhr.h"
+#include "base/datumformat.h"
+#include "base/uhr.h"
 
 namespace km {
 

@@ -1,4 +1,4 @@
-#include "app/pfade.h"
+#include "base/pfade.h"
 
 #include <QDir>
 #include <QFile>

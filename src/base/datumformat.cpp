@@ -1,4 +1,4 @@
-#include "app/datumformat.h"
+#include "base/datumformat.h"
 
 #include <QRegularExpression>
 
