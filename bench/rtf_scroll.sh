@@ -216,6 +216,7 @@ CPP
 /usr/lib/qt6/libexec/moc -I src src/platform/richtext/richtextbox.h -o "$ARB/moc_richtextbox.cpp"
 g++ -std=c++20 -O2 -fPIC -I src -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
     "$ARB/harness.cpp" src/platform/richtext/richtextbox.cpp "$ARB/moc_richtextbox.cpp" \
-    "$BUILD/src/libkm_core.a" $(pkg-config --libs Qt6Widgets) -o "$ARB/harness"
+    "$BUILD/src/libkm_core.a" $([ -f "$BUILD/src/libkm_base.a" ] && echo "$BUILD/src/libkm_base.a") \
+    $(pkg-config --libs Qt6Widgets) -o "$ARB/harness"
 QT_QPA_PLATFORM=offscreen "$ARB/harness" "$MB"
 QT_QPA_PLATFORM=offscreen "$ARB/harness" tabelle "$ROWS"

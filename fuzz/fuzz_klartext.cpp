@@ -11,6 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    (void)km::SiehtBinaerAus(bytes);
     const km::Klartext k = km::KlartextLesen(bytes);
     km::Textformat format = k.format;
     QByteArray aus = km::KlartextSchreiben(k.text, format);

@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
     const bool bench = qEnvironmentVariableIntValue("KM_BENCH_STARTUP") == 1;
     if (bench)
         benchZeit("main");
-    // Qt WebEngine shares OpenGL contexts with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts: it would bring up the GL stack at every
+    // start; the web engine module makes the shared context when it loads.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kritzmappe3"));
     QApplication::setOrganizationName(QString());
@@ -45,9 +45,14 @@ int main(int argc, char *argv[])
     if (bench)
         benchZeit("app");
     km::Form1Abhaengigkeiten abh;
+    // The first argument that is no option ("--no-sandbox") names a file.
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1)
-        abh.startargument = args.at(1);
+    for (const QString &a : args.mid(1)) {
+        if (!a.startsWith(QLatin1String("--"))) {
+            abh.startargument = a;
+            break;
+        }
+    }
     km::ScriptedDialoge benchAntworten;
     if (bench) {
         // No one answers in a benchmark: every question takes its safe default.

@@ -244,7 +244,8 @@ Frage geschwisterFehltFrage(const QString &pfad, const QString &adresse)
 QStringList systemprogrammKandidaten(const QString &kennung)
 {
     const QString k = kennung.toLower();
-    if (k == QLatin1String("control"))
+    // The internet options: the desktop's settings program (network, proxy).
+    if (k == QLatin1String("control") || k == QLatin1String("inetcpl"))
         return {QStringLiteral("gnome-control-center"), QStringLiteral("systemsettings"),
                 QStringLiteral("xfce4-settings-manager"), QStringLiteral("mate-control-center"),
                 QStringLiteral("lxqt-config")};

@@ -562,7 +562,9 @@ QList<Reiter> dateiReiter(const QStringList &pfade)
     for (const QString &p : pfade) {
         if (p.isEmpty())
             continue;
-        l.append({dateiReiterText(++n, p), p, p});
+        // The texts are as a tab bar takes them: "&" marks a key, so the
+        // "&" of a file name ("Tom & Jerry") is doubled.
+        l.append({dateiReiterText(++n, p).replace(QLatin1Char('&'), QStringLiteral("&&")), p, p});
     }
     l.append({QStringLiteral("&?"), QStringLiteral("Hilfe"), QStringLiteral("Hilfe")});
     return l;

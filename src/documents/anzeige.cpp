@@ -267,6 +267,26 @@ Frage InternetoptionenFehler()
     return f;
 }
 
+Frage UpdateSeiteFrage()
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Update-Info");
+    f.knoepfe = Knoepfe::JaNeinAbbrechen;
+    f.symbol = Symbol::Frage;
+    f.zeilen << QStringLiteral("Umschalten zur Web-Seite?");
+    return f;
+}
+
+Frage UpdatePruefungFehlt(const QString &version)
+{
+    Frage f;
+    f.titel = produkt() + QStringLiteral(" - Update-Info");
+    f.symbol = Symbol::Information;
+    f.zeilen << QStringLiteral("Die Update-Prüfung ist in dieser Programmversion noch nicht eingerichtet.") << QString()
+             << QStringLiteral("Versions-Nummer: ") + version;
+    return f;
+}
+
 UpdateAnzeige UpdateLed(const SettingsStore &e)
 {
     const QString o = QStringLiteral("Optionen");

@@ -71,6 +71,13 @@ QList<StatusPanel> StatusPanels();
 Frage Panel1Frage(const QString &ordner);
 Frage Panel3Frage();
 Frage InternetoptionenFehler();
+// Panel 5 while the web page is not shown: "Umschalten zur Web-Seite?"
+// (title product + " - Update-Info", Ja/Nein/Abbrechen, Abbrechen default):
+// Ja switches to the web page, Nein stays, Abbrechen stops.
+Frage UpdateSeiteFrage();
+// After that question, while the program has no update check yet: an
+// information box instead of the check (the indicator is refreshed).
+Frage UpdatePruefungFehlt(const QString &version);
 
 // Update indicator (Update_LED) from the settings.
 struct UpdateAnzeige

@@ -206,12 +206,20 @@ DateiFrage ZweitfensterFrage(const Dateisystem &fs, const QString &buch)
                              QStringLiteral("RTF-Format oder Nur-Text"), QStringLiteral("*.txt;*.rtf"));
 }
 
-DateiFrage SpeichernUnterFrage(const QString &startpfad)
+DateiFrage SpeichernUnterFrage(const QString &startpfad, const QStringList &ersatzOrdner)
 {
     const QString endung = Dateiendung(startpfad);
     DateiFrage f;
     f.titel = QStringLiteral("Speichern unter...");
     f.ordner = startpfad;
+    if (!QFileInfo(Ordnerteil(startpfad)).isDir() || !Ordnerteil(startpfad).startsWith(QLatin1Char('/'))) {
+        for (const QString &o : ersatzOrdner) {
+            if (!o.isEmpty() && o.startsWith(QLatin1Char('/')) && QFileInfo(o).isDir()) {
+                f.ordner = (o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/')) + Dateinamenteil(startpfad);
+                break;
+            }
+        }
+    }
     f.speichern = true;
     f.filter << DialogFilter(QStringLiteral("Nur-Textdatei (*.doc)"), QStringLiteral("*.doc"))
              << DialogFilter(QStringLiteral("Nur-Textdatei (*.txt)"), QStringLiteral("*.txt"))

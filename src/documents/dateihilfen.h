@@ -76,8 +76,12 @@ DateiFrage OeffnenFrage(const Dateisystem &fs, const QString &buch);
 DateiFrage ZweitfensterFrage(const Dateisystem &fs, const QString &buch);
 
 // "Speichern &unter...": the dialog with its seven filters, the one for the
-// start path's extension preselected.
-DateiFrage SpeichernUnterFrage(const QString &startpfad);
+// start path's extension preselected. It opens in the start path's folder,
+// else in the first existing of ersatzOrdner (a new document, a name typed
+// without a folder). The dialog itself does not ask before replacing a
+// file: the name it returns is not yet the final one (the filter adds its
+// extension), so the flow asks about the final name.
+DateiFrage SpeichernUnterFrage(const QString &startpfad, const QStringList &ersatzOrdner = {});
 // The final name for the name typed in and the filter chosen (0-based).
 QString SpeichernUnterName(const QString &gewaehlt, int filterIndex);
 

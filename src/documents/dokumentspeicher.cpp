@@ -9,6 +9,7 @@
 #include "documents/sicherungskopie.h"
 #include "settings/settingsstore.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace km {
@@ -30,9 +31,12 @@ Frage frage(const QString &titel, Knoepfe k, Symbol s, const QStringList &zeilen
     return Frage{titel, zeilen, k, s, -1};
 }
 
+// File names differ by letter case here: "Notiz.rtf" and "notiz.rtf" are two files.
 bool gleicherPfad(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a == b)
+        return true;
+    return !a.isEmpty() && !b.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
 // A symbolic link is saved through to the file it points at, so the link stays.
@@ -93,6 +97,15 @@ Antwort Dokumentspeicher::speicherFrage()
     return a;
 }
 
+bool Dokumentspeicher::speicherFrageWeiter()
+{
+    const Antwort a = speicherFrage();
+    if (a == Antwort::Abbrechen)
+        return false;
+    // Ja whose save was cancelled or failed: the text is still only in the window.
+    return !(a == Antwort::Ja && m_aenderung.veraendert());
+}
+
 // ---------------------------------------------------------------- loading
 
 void Dokumentspeicher::ladeAnzeigeEntfernen()
@@ -100,6 +113,23 @@ void Dokumentspeicher::ladeAnzeigeEntfernen()
     m_f.hinweis(QString());
     m_f.fortschritt(-1);
     m_f.beschaeftigt(false);
+}
+
+// A load that did not happen: the window shows the current document again,
+// also in the save label ("Lade..." goes), the caption and the colours.
+void Dokumentspeicher::ladenZuruecknehmen()
+{
+    m_f.setAdresszeile(m_buch);
+    m_f.adresszeileFarbe(kInfoHintergrund);
+    if (m_buch.isEmpty())
+        m_f.speicherLabel(QStringLiteral("- Datei wählen -"));
+    else if (!m_d.fs.info(m_buch).vorhanden)
+        m_f.speicherLabel(QStringLiteral("- ? -"));
+    else
+        speicherLabelAktualisieren();
+    m_f.fensterTitel(m_buch.isEmpty() ? produkt() : Dateinamenteil(m_buch) + QStringLiteral("  -  ") + produkt());
+    m_f.textHintergrund(Dateiendung(m_buch).compare(QLatin1String("bak"), Qt::CaseInsensitive) == 0 ? hellrot() : kWeiss);
+    ladeAnzeigeEntfernen();
 }
 
 Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
@@ -143,8 +173,15 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
     m_f.fensterTitel(produkt() + QStringLiteral(" - Datei laden..."));
     m_f.beschaeftigt(true);
     m_f.fortschritt(30);
-    if (!m_f.seitenpanelSichtbar())
+    // The text page also with the side panel open when another page hides Text1.
+    if (!m_f.seitenpanelSichtbar() || m_f.seite() != 1) {
         m_f.umschaltenTextseite();
+        // The settings page was kept (its question answered Abbrechen).
+        if (m_f.seite() != 1) {
+            ladenZuruecknehmen();
+            return Ausgang::Abgebrochen;
+        }
+    }
 
     // 7. Word documents can only be shown as their source.
     if (pfad.right(4).compare(QLatin1String(".doc"), Qt::CaseInsensitive) == 0) {
@@ -153,9 +190,8 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
             {pfad, QString(), QStringLiteral("Hinweis: Das Dokument kann nur als Quelltext geladen werden."), QString(),
              QStringLiteral("Weiter?")}));
         if (a != Antwort::OK) {
-            m_f.setAdresszeile(m_buch);
             m_f.klang(QStringLiteral("abgebrochen"));
-            ladeAnzeigeEntfernen();
+            ladenZuruecknehmen();
             return Ausgang::Abgebrochen;
         }
     }
@@ -172,23 +208,41 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
     notiz += QStringLiteral("\n\n") + mb + QStringLiteral(" MB");
     m_f.hinweis(notiz);
 
-    // 9.-10. Read; a locked file gets one more attempt after OK.
+    // 9.-10. Read; a locked file gets one more attempt after OK. A file the
+    // user may not read is no locked file: a second attempt would not help.
     m_f.fortschritt(50);
     QByteArray inhalt;
     DateiFehler lesefehler;
     bool gelesen = m_d.fs.lesen(pfad, inhalt, lesefehler);
-    if (!gelesen && (lesefehler.nummer == 70 || lesefehler.nummer == 75)) {
+    if (!gelesen && lesefehler.nummer == 75) {
         m_f.umschaltenTextseite();
         const Antwort a = m_d.dialoge.frage(frage(produkt() + QStringLiteral(" - Öffnen"), Knoepfe::OKAbbrechen, Symbol::Fehler,
             {pfad, QStringLiteral("Die Datei ist noch in einem anderen Programm oder Textseite geöffnet? (oder abgestürzt)"),
              QString(), QStringLiteral("Tipp: Datei im externen Programm zuerst schließen."), QString(),
              QStringLiteral("2. Versuch. Jetzt öffnen?")}));
         if (a != Antwort::OK) {
-            ladeAnzeigeEntfernen();
+            ladenZuruecknehmen();
             return Ausgang::Abgebrochen;
         }
         lesefehler = {};
         gelesen = m_d.fs.lesen(pfad, inhalt, lesefehler);
+    }
+    if (!gelesen && lesefehler.nummer == 70) {
+        m_d.dialoge.frage(frage(produkt() + QStringLiteral(" - Öffnen"), Knoepfe::OK, Symbol::Fehler,
+            {pfad, QString(), QStringLiteral("Zugriff verweigert: Die Datei darf nicht gelesen werden."), QString(),
+             QStringLiteral("Tipp: Die Zugriffsrechte der Datei prüfen (Eigenschaften).")}));
+    }
+    // Something that is no text (a picture, a program) is opened as text only when asked for.
+    if (gelesen && !AlsRtfLaden(pfad) && !pfad.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive)
+        && SiehtBinaerAus(inhalt)) {
+        const Antwort a = m_d.dialoge.frage(frage(name + QStringLiteral(" - ") + produkt(), Knoepfe::JaNein, Symbol::Warnung,
+            {pfad, QString(), QStringLiteral("Die Datei enthält keinen reinen Text (Binärdatei, z.B. Bild oder Programm)."),
+             QString(), QStringLiteral("Ja = Trotzdem als Text öffnen"), QStringLiteral("Nein = Nicht öffnen")}));
+        if (a != Antwort::Ja) {
+            m_f.klang(QStringLiteral("abgebrochen"));
+            ladenZuruecknehmen();
+            return Ausgang::Abgebrochen;
+        }
     }
 
     if (!gelesen) {
@@ -198,15 +252,10 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
         const QString text = lesefehler.nummer == 53 ? QStringLiteral("Fehler. Datei nicht gefunden.")
                                                      : QString::number(lesefehler.nummer) + QStringLiteral(" = ") + lesefehler.beschreibung;
         m_f.statusPanel1(text + QStringLiteral("  ") + pfad, pfad);
-        m_f.adresszeileFarbe(kKnopfflaeche);
-        m_f.setAdresszeile(m_buch);
         m_f.klang(QStringLiteral("abgebrochen"));
         fehler(lesefehler, QStringLiteral("Datei laden ") + pfad);
         m_f.ledEinAus(m_aenderung.veraendert() ? LedRot : LedGelb);
-        m_f.fensterTitel(m_buch.isEmpty() ? produkt() : Dateinamenteil(m_buch) + QStringLiteral("  -  ") + produkt());
-        m_f.textHintergrund(kWeiss);
-        m_f.adresszeileFarbe(kInfoHintergrund);
-        ladeAnzeigeEntfernen();
+        ladenZuruecknehmen();
         return Ausgang::Fehler;
     }
 
@@ -227,16 +276,8 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
         // and Buch, its stamp, its format and the changed state stay as
         // they were.
         m_aenderung.setWaechter(true);
-        m_f.setAdresszeile(m_buch);
-        m_f.adresszeileFarbe(kInfoHintergrund);
-        if (m_buch.isEmpty())
-            m_f.speicherLabel(QStringLiteral("- Datei wählen -"));
-        else
-            speicherLabelAktualisieren();
         m_f.klang(QStringLiteral("abgebrochen"));
-        m_f.fensterTitel(m_buch.isEmpty() ? produkt() : Dateinamenteil(m_buch) + QStringLiteral("  -  ") + produkt());
-        m_f.textHintergrund(Dateiendung(m_buch).compare(QLatin1String("bak"), Qt::CaseInsensitive) == 0 ? hellrot() : kWeiss);
-        ladeAnzeigeEntfernen();
+        ladenZuruecknehmen();
         m_f.statusMeldung(QStringLiteral("Laden abgebrochen"));
         return Ausgang::Abgebrochen;
     }
@@ -332,7 +373,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::neu()
     QString ordner = Ordnerteil(m_d.einstellungen.read(kOptionen, QStringLiteral("Notizdatei"), Dokumentenordner()));
     if (ordner.isEmpty())
         ordner = Dokumentenordner();
-    if (speicherFrage() == Antwort::Abbrechen)
+    if (!speicherFrageWeiter())
         return Ausgang::Abgebrochen;
     const QString pfad = NeuerDokumentname(m_d.fs, ordner, m_dokumentzahl);
     m_f.reiterSetzen(pfad);
@@ -491,7 +532,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::speichern()
     // 3.
     QString adresse = m_f.adresszeile();
     if (!m_buch.isEmpty() && adresse.isEmpty()) {
-        m_f.adresszeileReparieren();
+        adresszeileReparieren();
         return Ausgang::Abgebrochen;
     }
     // 4. The name in the address line was changed.
@@ -595,7 +636,10 @@ Dokumentspeicher::Ausgang Dokumentspeicher::speichernUnter()
     if (!aufTextseiteWechseln(QString()))
         return Ausgang::Abgebrochen;
     // 2.
-    const DateiFrage dialog = SpeichernUnterFrage(start);
+    // Without a folder of its own the dialog opens in the folder of the
+    // last document, else in the documents folder.
+    const QString letzte = m_d.einstellungen.read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"));
+    const DateiFrage dialog = SpeichernUnterFrage(start, {Ordnerteil(letzte), Dokumentenordner(), QDir::homePath()});
     const QString gewaehlt = m_d.dialoge.datei(dialog);
     if (gewaehlt.isEmpty())
         return Ausgang::Abgebrochen;
@@ -685,7 +729,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::auslagern()
         return Ausgang::Abgebrochen;
     }
     // 3.
-    if (speicherFrage() == Antwort::Abbrechen)
+    if (!speicherFrageWeiter())
         return Ausgang::Abgebrochen;
     // 4.
     const QString archiv = Auslagerungsname(m_buch, m_d.uhr.jetzt());
@@ -748,6 +792,21 @@ Dokumentspeicher::Ausgang Dokumentspeicher::auslagern()
     return Ausgang::Erledigt;
 }
 
+// The address line names no existing file: offer Buch when that is one;
+// then the line is open for editing.
+void Dokumentspeicher::adresszeileReparieren()
+{
+    const QString zeile = PfadAusAdresszeile(m_f.adresszeile());
+    if (!m_d.fs.info(zeile).vorhanden && m_d.fs.info(m_buch).vorhanden) {
+        const Antwort a = m_d.dialoge.frage(Frage{produkt() + QStringLiteral(" - Dateiname in Adresszeile reparieren"),
+                                                  {QStringLiteral("Datei-Namen reparieren?")}, Knoepfe::OKAbbrechen,
+                                                  Symbol::Frage, 1});
+        if (a == Antwort::OK)
+            m_f.setAdresszeile(m_buch);
+    }
+    m_f.adresszeileBearbeiten();
+}
+
 // ---------------------------------------------------------------- snapshots
 
 bool Dokumentspeicher::textSchnappschuss()
@@ -782,9 +841,10 @@ bool Dokumentspeicher::autoSchnappschuss()
         m_aenderung.setBackupWarSchonZRaum(true);
         // A window without a scratch pad hands back nothing: the stored file stays.
         const QByteArray notiz = m_f.zwischenraumRtf();
+        const QString ziel = m_f.zwischenraumZiel(m_d.zwischenraumDatei);
         DateiFehler zf;
-        if (!notiz.isEmpty() && !SicherSchreiben(m_d.fs, m_d.zwischenraumDatei, notiz, zf))
-            fehler(zf, QStringLiteral("autom. Backup ") + m_d.zwischenraumDatei);
+        if (!notiz.isEmpty() && !ziel.isEmpty() && !SicherSchreiben(m_d.fs, ziel, notiz, zf))
+            fehler(zf, QStringLiteral("autom. Backup ") + ziel);
     }
     m_f.fortschritt(-1);
     return ok;
@@ -796,12 +856,13 @@ bool Dokumentspeicher::zwischenraumSichern()
         return false;
     m_aenderung.setBackupWarSchonZRaum(true);
     const QByteArray rtf = m_f.zwischenraumRtf();
-    if (rtf.isEmpty())
+    const QString ziel = m_f.zwischenraumZiel(m_d.zwischenraumDatei);
+    if (rtf.isEmpty() || ziel.isEmpty())
         return false;
     DateiFehler f;
-    const bool ok = SicherSchreiben(m_d.fs, m_d.zwischenraumDatei, rtf, f);
+    const bool ok = SicherSchreiben(m_d.fs, ziel, rtf, f);
     if (!ok)
-        fehler(f, QStringLiteral("Zwischenraum ") + m_d.zwischenraumDatei);
+        fehler(f, QStringLiteral("Zwischenraum ") + ziel);
     m_f.zwischenraumSchnappschuss(rtf);
     return ok;
 }

@@ -50,6 +50,9 @@ public:
     virtual void caretAnsEnde() {}
     // Scratch pad as RTF; "" when it has none.
     virtual QByteArray zwischenraumRtf() { return QByteArray(); }
+    // The file the scratch pad goes to instead of `datei` ("" = none): a
+    // stored pad that was not loaded is never overwritten.
+    virtual QString zwischenraumZiel(const QString &datei) { return datei; }
     // The focused text control for the external preview.
     virtual QByteArray fokusInhalt(bool &richText) { richText = true; return rtf(); }
     // Reading room (Text1d).
@@ -67,7 +70,7 @@ public:
     // Address line.
     virtual QString adresszeile() const = 0;
     virtual void setAdresszeile(const QString &text) { Q_UNUSED(text); }
-    virtual void adresszeileReparieren() {}
+    virtual void adresszeileBearbeiten() {} // focus the line for editing
     virtual void adresszeileFarbe(QRgb hintergrund) { Q_UNUSED(hintergrund); } // 0 = info background
 
     // What the window shows.
@@ -148,6 +151,11 @@ public:
     // The save question (only with unsaved changes; otherwise nothing is
     // asked and Antwort::OK comes back). Ja saves.
     Antwort speicherFrage();
+    // The save question before the text is replaced: false on Abbrechen, and
+    // on Ja when the save was cancelled or failed.
+    bool speicherFrageWeiter();
+    // Save with an empty address line: "Datei-Namen reparieren?".
+    void adresszeileReparieren();
 
     // "~.bak" with notice; false when nothing was written.
     bool textSchnappschuss();
@@ -172,6 +180,7 @@ private:
     void speichernAbschluss(const QString &ziel, const QString &vorgang);
     void gespeichertVermerken(const QString &pfad);
     void ladeAnzeigeEntfernen();
+    void ladenZuruecknehmen();
     void fehler(const DateiFehler &f, const QString &vorgang);
     QString produkt() const;
 

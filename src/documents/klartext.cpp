@@ -31,6 +31,28 @@ Klartext KlartextLesen(const QByteArray &bytes)
     return k;
 }
 
+bool SiehtBinaerAus(const QByteArray &bytes)
+{
+    const QByteArray kopf = bytes.left(8192);
+    if (kopf.contains('\0'))
+        return true;
+    // A multi-byte character cut at the end of the head is still UTF-8.
+    bool utf8 = false;
+    for (int weg = 0; weg <= 3 && weg < kopf.size() && !utf8; ++weg)
+        utf8 = IstUtf8(QByteArrayView(kopf).chopped(weg));
+    qsizetype fremd = 0;
+    for (const char c : kopf) {
+        const uchar b = uchar(c);
+        if (b < 0x20) {
+            if (b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v' && b != 0x1b && b != 0x1a)
+                ++fremd;
+        } else if (!utf8 && (b == 0x81 || b == 0x8d || b == 0x8f || b == 0x90 || b == 0x9d)) {
+            ++fremd;
+        }
+    }
+    return fremd * 20 > kopf.size();
+}
+
 QByteArray KlartextSchreiben(const QString &text, Textformat &format, QString *hinweis)
 {
     QString t = text;

@@ -28,6 +28,13 @@ struct Klartext
 // characters of the same number, so that they are written back unchanged).
 Klartext KlartextLesen(const QByteArray &bytes);
 
+// A file that is hardly text, judged by its first 8 KB: a NUL byte, or
+// more than one byte in twenty that no text holds (control characters
+// other than tab, line and page breaks, ESC and the old end-of-file mark;
+// in a file that is not UTF-8 also the five bytes Windows-1252 leaves
+// unassigned).
+bool SiehtBinaerAus(const QByteArray &bytes);
+
 // Bytes for text in the given format. A text that Windows-1252 cannot hold
 // is written as UTF-8 instead (format is changed and hinweis says so), so
 // that no character is lost.

@@ -125,6 +125,9 @@ QByteArray MerklisteText(const QStringList &pfade, const QDateTime &jetzt)
         text += p.toUtf8();
         text += "\r\n";
     }
+    // The text goes out as one line: a final line break ends it (an
+    // empty last line, as the older program's files have).
+    text += "\r\n";
     return text;
 }
 

@@ -58,7 +58,8 @@ MerklisteGelesen MerklisteLesen(const QString &merkdatei,
                                 const std::function<void(int)> &fortschritt = {});
 
 // The text "Speichern" writes: "[+++ Kritzmappe3, Liste gespeichert:  ddd
-// dd.mm.yyyy hh:nn +++]", then every path; each line ends with CR LF.
+// dd.mm.yyyy hh:nn +++]", then every path; each line ends with CR LF, and
+// the file ends with one empty line (a final CR LF).
 QByteArray MerklisteText(const QStringList &pfade, const QDateTime &jetzt);
 
 struct MerklisteGeschrieben

@@ -107,6 +107,9 @@ QString QtDialoge::datei(const DateiFrage &f)
         d.selectNameFilter(f.filter.at(f.filterIndex));
     d.setAcceptMode(f.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(f.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The caller asks before it replaces a file: only it knows the final
+    // name (a filter may still add its extension).
+    d.setOption(QFileDialog::DontConfirmOverwrite, f.speichern);
     d.setLabelText(QFileDialog::Accept, f.speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
     d.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     d.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));

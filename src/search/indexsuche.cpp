@@ -2,6 +2,7 @@
 
 #include "base/datumformat.h"
 #include "base/uhr.h"
+#include "search/suchhilfen.h"
 
 #include <QChar>
 #include <QFile>
@@ -868,11 +869,11 @@ SuchErgebnis SucheTextinSuchmaschinenDatei(const QString &indexDatei, const QStr
         ++zaehler;
         if (t.istOrdner) {
             ++e.ordnerTreffer;
-            e.zeilen.append(OrdnerTrefferZeile(zaehler, QString::fromUtf8(liste.pfad(t))));
+            e.zeilen.append(OrdnerTrefferZeile(zaehler, IndexPfadText(liste.pfad(t))));
         } else {
             ++e.dateiTreffer;
-            e.zeilen.append(DateiTrefferZeile(zaehler, QString::fromUtf8(liste.ordner(t)),
-                                              QString::fromUtf8(liste.zeile(t))));
+            e.zeilen.append(DateiTrefferZeile(zaehler, IndexPfadText(liste.ordner(t)),
+                                              IndexPfadText(liste.zeile(t))));
         }
     }
     e.zusammenfassung = SuchZusammenfassung(art, e.ordnerTreffer, e.dateiTreffer);

@@ -6,7 +6,10 @@
 
 #include "base/dialoge.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QUrl>
 
 namespace km {
 
@@ -17,6 +20,16 @@ inline constexpr const char *kIndexDateiName = "Suchmachine.txt";
 inline constexpr const char *kOrdnerlisteName = "SuchmaschineHauptOrdnerliste.txt";
 inline constexpr const char *kSuchlisteAbschnitt = "Recent_OrdnerDateienSuche";
 inline constexpr int kSuchlisteGroesse = 20;
+
+// File names in the index list are the bytes the file system gave. A row
+// shows them as UTF-8; a byte that is not part of valid UTF-8 keeps its value
+// as the character U+DC80..U+DCFF (the "surrogate escape" of other tools),
+// so that the row's path turns back into the exact bytes of the name.
+QString IndexPfadText(QByteArrayView bytes);
+// The exact bytes of a path made by IndexPfadText (for open(2) and friends).
+QByteArray IndexPfadBytes(const QString &pfad);
+// A "file://" address of those bytes (percent-encoded): the desktop opens it.
+QUrl IndexPfadUrl(const QString &pfad);
 
 // TempOrdner() + "Suchmachine.txt".
 QString StandardIndexDatei();

@@ -388,6 +388,8 @@ IndexErgebnis Suchmaschine(const IndexAuftrag &auftragEin, const Uhr &uhr, const
         if (auftrag.ausschluss.isEmpty())
             auftrag.ausschluss = StandardAusschluss();
         auftrag.papierkoerbe = true;
+        if (auftrag.heimordner.isEmpty())
+            auftrag.heimordner = QDir::homePath();
         break;
     case IndexUmfang::AlleMedien:
         wurzeln = AlleMedienWurzeln();
@@ -402,13 +404,26 @@ IndexErgebnis Suchmaschine(const IndexAuftrag &auftragEin, const Uhr &uhr, const
     const QDateTime start = uhr.jetzt();
     e.zeilen.append(Meldungszeile(IndexLaeuftZeile()));
 
-    // Devices a walk may enter: its own, or with all media every real one.
+    // Devices a walk may enter: its own, or with all media every real one;
+    // and the home folder's together with those on the way to it.
     std::unordered_set<dev_t> alleGeraete;
     if (auftrag.umfang == IndexUmfang::AlleMedien) {
         for (const QString &w : wurzeln) {
             struct stat st;
             if (::stat(QFile::encodeName(w).constData(), &st) == 0)
                 alleGeraete.insert(st.st_dev);
+        }
+    }
+    if (!auftrag.heimordner.isEmpty()) {
+        std::string weg = mitSchraegstrich(auftrag.heimordner);
+        for (;;) {
+            struct stat st;
+            if (::lstat(weg.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                alleGeraete.insert(st.st_dev);
+            if (weg.size() <= 1)
+                break;
+            weg.pop_back();
+            weg.erase(weg.rfind('/') + 1);
         }
     }
 
@@ -437,6 +452,12 @@ IndexErgebnis Suchmaschine(const IndexAuftrag &auftragEin, const Uhr &uhr, const
         }
     }
     e.ordner = lauf.ordner;
+    // Chosen folders are folders of the list too (a drive root is not).
+    if (auftrag.umfang == IndexUmfang::Ordner) {
+        QStringList verschieden = e.laufwerke;
+        verschieden.removeDuplicates();
+        e.ordner += verschieden.size();
+    }
     e.dateien = lauf.dateien;
     e.unlesbar = lauf.unlesbar;
     e.namenUebersprungen = lauf.namenUebersprungen;

@@ -16,7 +16,8 @@ namespace km {
 class Uhr;
 
 enum class IndexUmfang {
-    Standard,   // "/" without the system folders and trash folders
+    Standard,   // "/" without the system folders and trash folders, with the
+                // file system that holds the home folder
     AlleMedien, // "/" and every mounted real file system
     Ordner,     // the given folders, nothing left out
 };
@@ -32,6 +33,11 @@ struct IndexAuftrag
     // Leave out trash folders (".Trash", ".Trash-N" at a walk root and
     // ".local/share/Trash"). Standard turns it on.
     bool papierkoerbe = false;
+    // The walk also enters the file systems of this folder and of every
+    // folder on the way to it (a separate /home partition, a btrfs
+    // subvolume). Standard takes the user's home folder when it is empty.
+    // Symbolic links are still never followed.
+    QString heimordner;
 };
 
 struct IndexFortschritt
@@ -58,7 +64,7 @@ struct IndexErgebnis
     bool vollstaendig = false;   // index list and folder list replaced
     bool abgebrochen = false;    // stopped through the callback
     QString fehlerText;          // writing failed (German); the old files stay
-    qint64 ordner = 0;
+    qint64 ordner = 0;           // folder lines of the list; a drive root ("/") is not counted
     qint64 dateien = 0;
     qint64 unlesbar = 0;         // folders that could not be listed (skipped silently)
     qint64 namenUebersprungen = 0; // names holding CR or LF, left out

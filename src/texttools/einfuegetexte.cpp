@@ -198,11 +198,16 @@ QList<EinfuegeEintrag> EinfuegetexteEinlesen(SettingsStore &store, QString *fehl
         EinfuegeEintrag e;
         e.nummer = i;
         e.tag = Einfuegetext(store, i);
-        e.text = QString::number(i) + QStringLiteral(". >") + (e.tag.isEmpty() ? QStringLiteral("...") : e.tag)
-            + QLatin1Char('<');
+        e.text = EinfuegeEintragText(i, e.tag);
         eintraege.append(e);
     }
     return eintraege;
+}
+
+QString EinfuegeEintragText(int nummer, const QString &text)
+{
+    return QString::number(nummer) + QStringLiteral(". >") + (text.isEmpty() ? QStringLiteral("...") : text)
+        + QLatin1Char('<');
 }
 
 QString DatumEintragText(const SettingsStore &store, const QDateTime &jetzt)

@@ -84,6 +84,9 @@ struct EinfuegeEintrag
 // 1 .. N with their captions as built.
 QList<EinfuegeEintrag> EinfuegetexteEinlesen(SettingsStore &store, QString *fehler = nullptr);
 
+// The caption of insert text n as built: n ". >" text "<" ("..." for none).
+QString EinfuegeEintragText(int nummer, const QString &text);
+
 // Captions as the menu shows them once it has opened.
 // The date entry: ">" + date stamp + "<".
 QString DatumEintragText(const SettingsStore &store, const QDateTime &jetzt);

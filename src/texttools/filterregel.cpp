@@ -2,8 +2,6 @@
 
 #include "settings/settingsstore.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace km {
@@ -88,14 +86,9 @@ QList<FilterRegel> filterListeLesen(const SettingsStore &store, const QString &s
             werte[n] = paar.second;
     }
     QList<FilterRegel> regeln;
-    QSet<QString> gesehen;
-    for (int n = 1; n <= kFilterRegelnMax; ++n) {
-        const QString &w = werte[n];
-        if (w.isEmpty() || gesehen.contains(w))
-            continue;
-        gesehen.insert(w);
-        regeln.append(FilterRegel::aus(w));
-    }
+    for (int n = 1; n <= kFilterRegelnMax; ++n)
+        if (!werte[n].isEmpty())
+            regeln.append(FilterRegel::aus(werte[n]));
     return regeln;
 }
 

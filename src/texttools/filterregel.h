@@ -47,8 +47,9 @@ inline const QString kNullZeichenText = QStringLiteral("_vbNullChar_");
 QString filterSektion(int liste);
 
 // The rules of a stored filter list, for pasting: the keys "Recent01" ...
-// "Recent10" of the section in key order; empty and repeated values are
-// skipped. Rules switched off are included (the caller skips them).
+// "Recent10" of the section in key order; empty values are skipped, a
+// repeated rule is applied again. Rules switched off are included (the
+// caller skips them).
 QList<FilterRegel> filterListeLesen(const SettingsStore &store, const QString &sektion);
 
 // Fixed filter 3 ("ohne Bilder"): setting "EinfügenFilter3" in "Optionen",

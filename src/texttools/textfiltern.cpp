@@ -69,80 +69,101 @@ qsizetype gruppenEnde(QStringView rtf, qsizetype start)
     return -1;
 }
 
-// The shared scan of both modes. ersetze(position, length, replacement) is
-// called with increasing, non-overlapping spans of text. Returns false when
-// the abort callback stopped the scan.
+// The first occurrence of a needle in the current text at or after a
+// position, where the current text is the rebuilt part `aus` followed by the
+// rest of the input from `q` on. Only the pending replacement `aus[offen..]`
+// is searched again; it never holds the needle on its own, so a hit there
+// runs on into the input. `zurueck` = characters of the hit inside `aus`.
+struct Fund
+{
+    qsizetype zurueck = 0; // characters of the hit in aus
+    qsizetype ende = -1;   // input position behind the hit; -1 = none
+};
+
+Fund finde(const QString &aus, qsizetype offen, QStringView text, qsizetype q, QStringView nadel, Sucher &sucher)
+{
+    const qsizetype m = nadel.size();
+    for (qsizetype i = std::max(offen, aus.size() - m + 1); i < aus.size(); ++i) {
+        const qsizetype k = aus.size() - i;
+        if (QStringView(aus).mid(i) == nadel.left(k) && text.mid(q, m - k) == nadel.mid(k))
+            return {k, q + m - k};
+    }
+    const qsizetype s = sucher.ab(q);
+    return s < 0 ? Fund{} : Fund{-(s - q), s + m};
+}
+
+// The shared scan of both modes. The result is built in `aus`;
+// ersetze(position, length, replacement) is called for every change with
+// positions in the current text, so a document can follow each change.
+// After a replacement the scan goes on at its start (a replacement is
+// scanned again: "two spaces to one" leaves one space of eight), unless the
+// replacement holds the text the rule looks for; then it goes on behind it.
+// Every round consumes at least one character of the input, so no rule can
+// loop. Returns false when the abort callback stopped the scan.
 template<class Ersetze>
 bool scanne(QStringView text, QStringView anfang, QStringView ende, const QString &anfangErsetzen,
-            const QString &endeErsetzen, bool gruppen, const Abbruch &abbruch, Ersetze ersetze)
+            const QString &endeErsetzen, bool gruppen, const Abbruch &abbruch, QString &aus, Ersetze ersetze)
 {
     if (anfang.isEmpty() && ende.isEmpty())
         return true;
     const qsizetype n = text.size();
     const QString beide = anfangErsetzen + endeErsetzen;
     const bool gruppe = gruppen && ende == u"}" && anfang.startsWith(u'{');
+    const QStringView gesucht = anfang.isEmpty() ? ende : anfang;
     Sucher sucheAnfang(text, anfang);
     Sucher sucheEnde(text, ende);
-    qsizetype p = 0;
-    // Each round consumes at least one character; the bound is a safety net.
-    for (qsizetype runde = 0; p <= n && runde <= n; ++runde) {
-        if (abbruch && abbruch())
-            return false;
-        if (!anfang.isEmpty()) {
-            const qsizetype s = sucheAnfang.ab(p);
-            if (s < 0)
-                break;
-            const qsizetype hinterAnfang = s + anfang.size();
-            qsizetype e = -1;
-            if (!ende.isEmpty()) {
-                if (gruppe) {
-                    e = gruppenEnde(text, s);
-                    if (e < hinterAnfang)
-                        e = -1;
-                }
-                if (e < 0)
-                    e = sucheEnde.ab(hinterAnfang);
-            }
-            if (e >= 0) {
-                ersetze(s, e + ende.size() - s, beide);
-                p = e + ende.size();
-            } else {
-                ersetze(s, anfang.size(), anfangErsetzen);
-                p = hinterAnfang;
-            }
-        } else {
-            const qsizetype e = sucheEnde.ab(p);
-            if (e < 0)
-                break;
-            ersetze(e, ende.size(), endeErsetzen);
-            p = e + ende.size();
+    qsizetype q = 0;       // input consumed up to here
+    qsizetype offen = 0;   // start of the replacement to scan again
+    bool fertig = true;
+    for (qsizetype runde = 0; runde <= n; ++runde) {
+        if (abbruch && abbruch()) {
+            fertig = false;
+            break;
         }
+        Fund f = finde(aus, offen, text, q, gesucht, anfang.isEmpty() ? sucheEnde : sucheAnfang);
+        if (f.ende < 0)
+            break;
+        if (f.zurueck < 0) { // the hit lies in the input: copy what comes before it
+            aus.append(text.mid(q, -f.zurueck));
+            q -= f.zurueck;
+            f.zurueck = 0;
+        }
+        qsizetype bis = f.ende;
+        const QString *ersatz = anfang.isEmpty() ? &endeErsetzen : &anfangErsetzen;
+        if (!anfang.isEmpty() && !ende.isEmpty()) {
+            qsizetype e = -1;
+            if (gruppe && f.zurueck == 0) {
+                e = gruppenEnde(text, q);
+                if (e < f.ende)
+                    e = -1;
+            }
+            if (e < 0)
+                e = sucheEnde.ab(f.ende);
+            if (e >= 0) {
+                bis = e + ende.size();
+                ersatz = &beide;
+            }
+        }
+        const qsizetype pos = aus.size() - f.zurueck;
+        ersetze(pos, f.zurueck + (bis - q), *ersatz);
+        aus.chop(f.zurueck);
+        aus.append(*ersatz);
+        q = bis;
+        offen = ersatz->contains(gesucht) ? aus.size() : pos;
     }
-    return true;
+    aus.append(text.mid(q));
+    return fertig;
 }
 
-// One rule on a string, building the result behind the scan.
+// One rule on a string.
 FilterErgebnis filternString(const QString &text, QStringView anfang, QStringView ende, const QString &anfangErsetzen,
                              const QString &endeErsetzen, bool gruppen, const Abbruch &abbruch)
 {
-    QStringView quelle(text);
     QString aus;
-    qsizetype kopiert = 0;
     bool geaendert = false;
-    const bool fertig = scanne(quelle, anfang, ende, anfangErsetzen, endeErsetzen, gruppen, abbruch,
-                               [&](qsizetype pos, qsizetype laenge, const QString &ersatz) {
-                                   if (!geaendert) {
-                                       aus.reserve(text.size());
-                                       geaendert = true;
-                                   }
-                                   aus.append(quelle.mid(kopiert, pos - kopiert));
-                                   aus.append(ersatz);
-                                   kopiert = pos + laenge;
-                               });
-    if (!geaendert)
-        return {text, !fertig};
-    aus.append(quelle.mid(kopiert));
-    return {aus, !fertig};
+    const bool fertig = scanne(text, anfang, ende, anfangErsetzen, endeErsetzen, gruppen, abbruch, aus,
+                               [&](qsizetype, qsizetype, const QString &) { geaendert = true; });
+    return {geaendert ? aus : text, !fertig};
 }
 
 // Text mode works on "\n" line breaks.
@@ -201,24 +222,21 @@ public:
     explicit DokumentErsetzer(QTextDocument &d) : m_dok(d), m_cursor(&d) {}
     void operator()(qsizetype pos, qsizetype laenge, const QString &ersatz)
     {
-        const int a = int(pos + m_delta);
+        const int a = int(pos);
         QTextCursor formatQuelle(&m_dok);
         formatQuelle.setPosition(a + 1);
         const QTextCharFormat format = formatQuelle.charFormat();
         m_cursor.setPosition(a);
         m_cursor.setPosition(a + int(laenge), QTextCursor::KeepAnchor);
-        const int vorher = m_dok.characterCount();
         if (ersatz.isEmpty())
             m_cursor.removeSelectedText();
         else
             m_cursor.insertText(ersatz, format);
-        m_delta += m_dok.characterCount() - vorher;
     }
 
 private:
     QTextDocument &m_dok;
     QTextCursor m_cursor;
-    qsizetype m_delta = 0;
 };
 } // namespace
 
@@ -232,15 +250,17 @@ bool TextFilternDokument(QTextDocument &dokument, const QString &anfang, const Q
     if (istTagRegel(anfang, ende)) {
         for (const Schutz &s : kSchutz) {
             const QString text = dokument.toPlainText();
+            QString aus;
             scanne(text, QStringView(s.muster), QStringView(), QString::fromUtf16(s.ersatz), QString(), false, {},
-                   DokumentErsetzer(dokument));
+                   aus, DokumentErsetzer(dokument));
         }
     }
     const QString text = dokument.toPlainText();
     const QString a = einZeichenUmbruch(anfang);
     const QString e = einZeichenUmbruch(ende);
+    QString aus;
     const bool fertig = scanne(text, a, e, einZeichenUmbruch(anfangErsetzen), einZeichenUmbruch(endeErsetzen), false,
-                               abbruch, DokumentErsetzer(dokument));
+                               abbruch, aus, DokumentErsetzer(dokument));
     block.endEditBlock();
     return fertig;
 }

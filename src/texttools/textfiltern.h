@@ -3,9 +3,12 @@
 // Applying paste filter rules, and the HTML source highlighter.
 //
 // Both rule modes share one scan: find the start marker, then the end marker
-// behind it; the span (or a lone marker) is replaced and the scan goes on
-// behind the replacement, so a replacement is never scanned again and every
-// rule ends after at most one round per character of its input.
+// behind it; the span (or a lone marker) is replaced and the scan goes on at
+// the start of the replacement, so a replacement is scanned again ("two
+// spaces to one" turns eight spaces into one). A replacement that holds the
+// text the rule looks for is not scanned again: the scan goes on behind it.
+// Every round consumes input, so every rule ends after at most one round per
+// character of its input.
 //   - start and end found: the span from start through end becomes start
 //     replacement + end replacement;
 //   - start found, no end after it (or end marker empty): the start marker

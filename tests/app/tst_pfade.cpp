@@ -1,3 +1,4 @@
+#include "app/kommandozeile.h"
 #include "base/pfade.h"
 #include "testmain.h"
 
@@ -232,6 +233,25 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, pfad);
         QCOMPARE(PfadAusDateiUrl(url), pfad);
+    }
+
+    // A file named on the command line is loaded whatever the working
+    // folder is later: it is made absolute at once.
+    void kommandozeilenpfad_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("pfad");   // "@" = the working folder
+        QTest::newRow("relative") << "brief.rtf" << "@/brief.rtf";
+        QTest::newRow("dots") << "./a/../b c.rtf" << "@/b c.rtf";
+        QTest::newRow("absolute stays") << "/home/anna/brief.rtf" << "/home/anna/brief.rtf";
+        QTest::newRow("file address") << "file:///tmp/a%20b.rtf" << "/tmp/a b.rtf";
+        QTest::newRow("empty") << "" << "";
+    }
+    void kommandozeilenpfad()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, pfad);
+        QCOMPARE(Kommandozeilenpfad(argument), pfad.replace(QLatin1Char('@'), QDir::currentPath()));
     }
 };
 

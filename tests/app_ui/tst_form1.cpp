@@ -8,6 +8,10 @@
 #include "base/pfade.h"
 #include "base/uhr.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/seiten.h"
+#include "documents/sicherungskopie.h"
+#include "documents/wiederherstellung.h"
+#include "platform/richtext/richtextbox.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"
 #include "platform/shell.h"
@@ -24,11 +28,33 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <csignal>
+
 using namespace km;
 
 namespace {
 
 const QString kOpt = QStringLiteral("Optionen");
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile d(pfad);
+    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+}
+
+// Answers from the script and notes whether the window was on the screen
+// when each question came.
+class SichtbarProtokoll : public ScriptedDialoge
+{
+public:
+    QWidget *fenster = nullptr;
+    QList<bool> sichtbar;
+    Antwort frage(const Frage &f) override
+    {
+        sichtbar << (fenster && fenster->isVisible());
+        return ScriptedDialoge::frage(f);
+    }
+};
 
 } // namespace
 
@@ -60,6 +86,12 @@ private Q_SLOTS:
     void beendenAbbrechenBleibtOffen();
     void beendenLoeschtEinstellungen();
     void programmeintragWirdAngelegt();
+    void beendenDurchSignal_data();
+    void beendenDurchSignal();
+    void startargumentNachDemZeigen_data();
+    void startargumentNachDemZeigen();
+    void keineEinstellungsdateiNachLoeschen_data();
+    void keineEinstellungsdateiNachLoeschen();
 
 private:
     // A fresh window on the test's store, clock and answers.
@@ -98,7 +130,8 @@ void TestForm1::ersterStart()
     QCOMPARE(f->pos(), f->screen()->availableGeometry().topLeft());
     QCOMPARE(f->Buch, QString());
     QCOMPARE(f->Startargument, QStringLiteral("/home/anna/brief.rtf"));
-    QVERIFY(!f->startdateiTimerAktiv());
+    // The named file waits for the shown window.
+    QVERIFY(m_u->geladen.isEmpty());
     QVERIFY(f->Kritzmappe_Zwischenraum.endsWith(QStringLiteral("/Kritzmappe3/Kritzmappe3_Zwischenraum.rtf")));
     QCOMPARE(store().read(kOpt, QStringLiteral("Programm_gestartet")), QStringLiteral("Di 10.03.2026 09:30"));
     QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_u->uhr.jetzt()));
@@ -496,6 +529,129 @@ void TestForm1::programmeintragWirdAngelegt()
     m_u->dlg.antworte(Antwort::Abbrechen); // Speichern?
     QVERIFY(g->beenden());
     QCOMPARE(m_u->dlg.fragen().size(), 1);
+}
+
+void TestForm1::beendenDurchSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("mitDatei");
+    QTest::newRow("SIGTERM, Dokument mit Datei") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP, Text ohne Datei") << int(SIGHUP) << false;
+}
+
+// The desktop ends the program: nothing is asked, the unsaved text is kept
+// ("~.bak" beside a document, the recovery file always), the scratch pad and
+// the running time are written, and the next start shows no crash warning.
+void TestForm1::beendenDurchSignal()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, mitDatei);
+    auto f = m_u->form(QString(), true);
+    QVERIFY(f->starten());
+    const QString brief = m_u->datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Hallo\\par}");
+    if (mitDatei)
+        f->Dateiladen(brief);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->Text1(), QStringLiteral(" Welt"));
+    QVERIFY(f->Text1veraendert);
+    f->seiten()->text1c()->setText(QStringLiteral("Notiz im Zwischenraum"));
+    m_u->uhr.weiter(125);
+    m_u->fragenVergessen();
+
+    ::raise(signal);
+    QTRY_COMPARE(store().read(kOpt, QStringLiteral("Programm_gestartet"), QStringLiteral("?")), QString());
+    QCOMPARE(m_u->dlg.protokoll().size(), 0);
+    QVERIFY(!f->isVisible());
+    QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("125"));
+    QVERIFY(lesen(f->Kritzmappe_Zwischenraum).contains("Notiz im Zwischenraum"));
+    if (mitDatei)
+        QVERIFY(lesen(BakPfad(brief)).contains("Welt"));
+    QVERIFY(!QFile::exists(BakPfad(brief)) || mitDatei);
+    const WiederherstellungsFund fund = Wiederherstellung::finden(EchtesDateisystem(), TempOrdner());
+    QVERIFY(fund.vorhanden());
+    QVERIFY(lesen(fund.rtfPfad).contains("Welt"));
+    QCOMPARE(fund.dokument, mitDatei ? brief : QString());
+    // A second signal while ending changes nothing.
+    ::raise(signal);
+    QCoreApplication::processEvents();
+    QCOMPARE(store().read(kOpt, QStringLiteral("Programm_gestartet"), QStringLiteral("?")), QString());
+}
+
+void TestForm1::startargumentNachDemZeigen_data()
+{
+    QTest::addColumn<bool>("vorhanden");
+    QTest::newRow("Datei vorhanden") << true;
+    QTest::newRow("Pfad fehlt") << false;
+}
+
+// A file named on the command line is loaded once the window is on the
+// screen; a missing one is reported over the shown window.
+void TestForm1::startargumentNachDemZeigen()
+{
+    QFETCH(bool, vorhanden);
+    const QString pfad = vorhanden ? m_u->datei(QStringLiteral("start.rtf"), "{\\rtf1\\ansi Startdatei\\par}")
+                                   : m_u->dir.filePath(QStringLiteral("fehlt.rtf"));
+    SichtbarProtokoll dlg;
+    dlg.setUnerwartetHandler([](const QString &t) { QFAIL(qPrintable(t)); });
+    auto f = m_u->form(pfad, true);
+    f->setDialoge(&dlg);
+    dlg.fenster = f.get();
+    if (!vorhanden)
+        dlg.antworte(Antwort::Abbrechen); // Datei nicht gefunden. Ordner öffnen?
+    QVERIFY(f->starten());
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->Buch, QString());
+    QVERIFY(dlg.protokoll().isEmpty());
+    QVERIFY(f->startdateiTimerAktiv());
+    QTRY_VERIFY(!f->startdateiTimerAktiv());
+    if (vorhanden) {
+        QCOMPARE(f->Buch, pfad);
+        QVERIFY(f->Text1()->toPlainText().contains(QStringLiteral("Startdatei")));
+    } else {
+        QCOMPARE(dlg.fragen().size(), 1);
+        QVERIFY(dlg.letzteFrage().zeilen.contains(QStringLiteral("Datei nicht gefunden.")));
+        QCOMPARE(dlg.sichtbar, QList<bool>{true});
+    }
+    QCOMPARE(dlg.offeneAntworten(), 0);
+    f->setDialoge(&m_u->dlg);
+}
+
+void TestForm1::keineEinstellungsdateiNachLoeschen_data()
+{
+    QTest::addColumn<QString>("loeschen");   // "EinstellungenimPCbeimBeendenLoeschen"
+    QTest::addColumn<int>("antwort");        // the wipe question's answer
+    QTest::addColumn<int>("geschrieben");    // settings files written by the shutdown
+    QTest::newRow("Nein löscht: keine Datei") << QStringLiteral("1") << int(Antwort::Nein) << 0;
+    QTest::newRow("Ja behält: vor dem Update") << QStringLiteral("1") << int(Antwort::Ja) << 1;
+    QTest::newRow("ohne Löschen: wöchentlich und vor dem Update") << QStringLiteral("0") << -1 << 2;
+}
+
+// The shutdown's wipe leaves the settings file alone: written after the
+// wipe it would replace the user's kept settings with an empty store.
+void TestForm1::keineEinstellungsdateiNachLoeschen()
+{
+    QFETCH(QString, loeschen);
+    QFETCH(int, antwort);
+    QFETCH(int, geschrieben);
+    store().write(kOpt, QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"), loeschen);
+    // The start-menu entry is there: the shutdown does not ask for it.
+    QDir().mkpath(Sonderordner(QStringLiteral("Programs")));
+    QFile eintrag(Sonderordner(QStringLiteral("Programs")) + QStringLiteral("Kritzmappe3.desktop"));
+    QVERIFY(eintrag.open(QIODevice::WriteOnly));
+    eintrag.close();
+    auto f = neu();
+    int schreibvorgaenge = 0;
+    f->setEinstellungsdateiSchreiber([&] {
+        ++schreibvorgaenge;
+        return true;
+    });
+    QVERIFY(f->starten());
+    m_u->dlg.antworte(Antwort::Abbrechen); // Speichern?
+    if (antwort >= 0)
+        m_u->dlg.antworte(Antwort(antwort)); // Werte zurücksetzen
+    QVERIFY(f->beenden());
+    QCOMPARE(schreibvorgaenge, geschrieben);
+    QFile::remove(eintrag.fileName());
 }
 
 KM_GUI_TEST_MAIN(TestForm1)

@@ -11,7 +11,10 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
+#include "app/ui/statuspanels.h"
+#include "app/ui/symbolleistedialog.h"
 #include "app/ui/untereleiste.h"
+#include "app/symbolleiste.h"
 #include "app/kleinbefehle.h"
 #include "base/pfade.h"
 #include "documents/ui/dokumentcontroller.h"
@@ -32,6 +35,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QListWidget>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace km;
@@ -79,6 +84,11 @@ private Q_SLOTS:
     void bildSkalieren();
     void bildOhneMarkierung();
     void suchinOhneOrdnersuche();
+    void symbolleisteAnpassenNurVorhandene();
+    void statusPanelKlick_data();
+    void statusPanelKlick();
+    void updatePanelZeigtStand();
+    void gehezumTextende();
 
 private:
     std::unique_ptr<Form1> neu();
@@ -587,6 +597,136 @@ void TestRahmen::suchinOhneOrdnersuche()
     f->befehle().buttonClick(QStringLiteral("Suchin"));
     QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Die Ordner-Datei-Suche ist noch nicht eingerichtet."));
     QVERIFY(m_u->shell.gestartet.isEmpty());
+}
+
+// The customise dialog lists only words whose command exists; the others
+// keep their places in the stored arrangement.
+void TestRahmen::symbolleisteAnpassenNurVorhandene()
+{
+    auto f = neu();
+    QVERIFY(f);
+    QStringList gezeigt;
+    QTimer::singleShot(0, f.get(), [&] {
+        auto *d = f->findChild<SymbolleisteDialog *>();
+        if (!d)
+            return;
+        for (int i = 0; i < d->liste()->count(); ++i)
+            gezeigt << d->liste()->item(i)->data(Qt::UserRole).toString();
+        // The first listed word goes to the end.
+        d->liste()->addItem(d->liste()->takeItem(0));
+        d->accept();
+    });
+    m_u->dlg.antworte(Antwort::Ja);
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuSymbolleisteAnpassen")));
+    QVERIFY(!gezeigt.isEmpty());
+    for (const QString &w : std::as_const(gezeigt))
+        QVERIFY2(f->befehle().sichtbar(w), qPrintable(w));
+    QVERIFY(!gezeigt.contains(QStringLiteral("Fett")));
+    const symbolleiste::Anordnung a = symbolleiste::Anordnung::laden(f->store());
+    const symbolleiste::Anordnung standard = symbolleiste::Anordnung::standard();
+    QCOMPARE(a.eintraege().size(), standard.eintraege().size());
+    QCOMPARE(a.index(QStringLiteral("Fett")), standard.index(QStringLiteral("Fett")));
+    QVERIFY(a.index(gezeigt.first()) > a.index(gezeigt.last()));
+}
+
+// The five status-bar panels answer a click as the user expects.
+void TestRahmen::statusPanelKlick_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("mitDokument");
+    QTest::addColumn<int>("antwort");     // to the first question (-1: none asked)
+    QTest::addColumn<QString>("frage");   // its first line
+    QTest::addColumn<QString>("ergebnis"); // "gezeigt", "geoeffnet", "gespeichert", "fehlerseite", "webseite", ""
+    QTest::newRow("Datei: Ordner zeigen") << "DATEI" << true << int(Antwort::OK) << "ORDNER" << "gezeigt";
+    QTest::newRow("Datei: Abbrechen") << "DATEI" << true << int(Antwort::Abbrechen) << "ORDNER" << "";
+    QTest::newRow("Datei ohne Dokument: Dokumente") << "DATEI" << false << int(Antwort::OK) << Dokumentenordner() << "geoeffnet";
+    QTest::newRow("Speichern") << "SPEICHERN" << true << -1 << "" << "gespeichert";
+    QTest::newRow("Uhr: Abbrechen") << "UHR" << false << int(Antwort::Abbrechen)
+                                    << "Systemsteuerung öffnen? (Zeit, Uhr...)" << "";
+    QTest::newRow("Fehler: Fehlerseite") << "FEHLER" << false << -1 << "" << "fehlerseite";
+    QTest::newRow("Update: Abbrechen") << "UPDATE" << false << int(Antwort::Abbrechen) << "Umschalten zur Web-Seite?" << "";
+    QTest::newRow("Update: Nein bleibt") << "UPDATE" << false << int(Antwort::Nein) << "Umschalten zur Web-Seite?"
+                                         << "hinweis";
+}
+
+void TestRahmen::statusPanelKlick()
+{
+    QFETCH(QString, panel);
+    QFETCH(bool, mitDokument);
+    QFETCH(int, antwort);
+    QFETCH(QString, frage);
+    QFETCH(QString, ergebnis);
+    auto f = neu();
+    QVERIFY(f);
+    const QString dokument = m_u->datei(QStringLiteral("ordner/brief.txt"), "Brief");
+    if (mitDokument)
+        f->Buch = dokument;
+    if (frage == QLatin1String("ORDNER"))
+        frage = QFileInfo(dokument).absolutePath();
+    int gespeichert = 0;
+    f->befehle().setzeHandler(QStringLiteral("Speichern"), [&gespeichert] { ++gespeichert; });
+    if (antwort >= 0)
+        m_u->dlg.antworte(Antwort(antwort));
+    if (ergebnis == QLatin1String("hinweis"))
+        m_u->dlg.antworte(Antwort::OK);
+    const int seiteVorher = f->Seiteaktuell;
+    QLabel *p = f->statusPanel(panel);
+    QVERIFY(p);
+    QTest::mouseClick(p, Qt::LeftButton);
+    if (antwort >= 0) {
+        const QList<Frage> fragen = m_u->dlg.fragen();
+        QVERIFY(!fragen.isEmpty());
+        QCOMPARE(fragen.first().zeilen.first(), frage);
+    }
+    QCOMPARE(m_u->shell.gezeigt, ergebnis == QLatin1String("gezeigt") ? QStringList{dokument} : QStringList());
+    QCOMPARE(m_u->shell.geoeffnet, ergebnis == QLatin1String("geoeffnet") ? QStringList{Dokumentenordner()} : QStringList());
+    QCOMPARE(gespeichert, ergebnis == QLatin1String("gespeichert") ? 1 : 0);
+    if (ergebnis == QLatin1String("fehlerseite"))
+        QCOMPARE(f->Seiteaktuell, int(seite::Fehler));
+    else
+        QCOMPARE(f->Seiteaktuell, seiteVorher);
+    if (ergebnis == QLatin1String("hinweis"))
+        QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(),
+                 QStringLiteral("Die Update-Prüfung ist in dieser Programmversion noch nicht eingerichtet."));
+}
+
+// Panel 5 shows the state of the last update check, renewed at every page switch.
+void TestRahmen::updatePanelZeigtStand()
+{
+    auto f = neu();
+    QVERIFY(f);
+    QLabel *p = f->statusPanel(QStringLiteral("UPDATE"));
+    f->Umschalten(seite::Code);
+    QCOMPARE(p->accessibleName(), QStringLiteral("Version"));
+    QVERIFY(p->toolTip().startsWith(QStringLiteral("Update Diff.=0, geprüft ")));
+    f->store().write(kOpt, QStringLiteral("NeuesUpdate"), QStringLiteral("3"));
+    f->store().write(kOpt, QStringLiteral("Updateprüfung"), QStringLiteral("2026-03-01"));
+    f->Umschalten(seite::Hilfe);
+    QCOMPARE(p->accessibleName(), QStringLiteral("Neue Version"));
+    QCOMPARE(p->toolTip(), QStringLiteral("Neues Update abholbar, Diff.=3, geprüft 2026-03-01"));
+    QCOMPARE(p->property("bild").toString(), QStringLiteral("ICONFRAGEGELB"));
+}
+
+// "Gehe zum Textende Ein/Aus" flips the setting and puts the caret there at once.
+void TestRahmen::gehezumTextende()
+{
+    auto f = neu();
+    QVERIFY(f);
+    QVERIFY(f->befehle().sichtbar(QStringLiteral("mnuGehezumTextende")));
+    f->Text1()->setText(QStringLiteral("Eins\nZwei\nDrei"));
+    QTextCursor c = f->Text1()->textCursor();
+    c.setPosition(2);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    f->Text1()->setTextCursor(c);
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuGehezumTextende")));
+    QCOMPARE(m_u->store.read(kOpt, QStringLiteral("GehezumTextende")), QStringLiteral("0"));
+    QCOMPARE(f->Text1()->textCursor().position(), 0);
+    QVERIFY(!f->Text1()->textCursor().hasSelection());
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuGehezumTextende")));
+    QCOMPARE(m_u->store.read(kOpt, QStringLiteral("GehezumTextende")), QStringLiteral("1"));
+    QCOMPARE(f->Text1()->textCursor().position(), 14);
+    QVERIFY(!f->Text1()->textCursor().hasSelection());
+    QCOMPARE(f->focusWidget(), static_cast<QWidget *>(f->Text1()));
 }
 
 KM_GUI_TEST_MAIN(TestRahmen)

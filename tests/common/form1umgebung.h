@@ -16,6 +16,7 @@
 //
 //   Form1Umgebung u(Form1Umgebung::Verborgen | Form1Umgebung::UnerwartetSammeln);
 
+#include "base/pfade.h"
 #include "base/uhr.h"
 #include "app/ui/mainwindow.h"
 #include "platform/dialogeskript.h"
@@ -90,6 +91,10 @@ struct Form1Umgebung
     {
         dlg.setUnerwartetHandler([](const QString &t) { QTest::qFail(qPrintable(t), __FILE__, __LINE__); });
         klang.setAusgabe(false);
+        // No recovery file of an earlier test is found at this test's start.
+        const QDir arbeit(TempOrdner());
+        for (const QString &n : arbeit.entryList({QStringLiteral("Kritzmappe3_Wiederherstellung*")}, QDir::Files))
+            QFile::remove(arbeit.filePath(n));
         fensterZeigen = !(art & Verborgen);
         if (art & UnerwartetSammeln)
             unerwartetSammeln();

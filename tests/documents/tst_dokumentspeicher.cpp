@@ -1,4 +1,5 @@
 #include "base/fehlerliste.h"
+#include "base/pfade.h"
 #include "base/uhr.h"
 #include "documents/dateihilfen.h"
 #include "documents/dokumentspeicher.h"
@@ -206,8 +207,8 @@ private slots:
         QTest::addColumn<QList<int>>("antworten");
         QTest::addColumn<bool>("geladen");
         const int ok = int(Antwort::OK), ab = int(Antwort::Abbrechen);
-        QTest::newRow("2. Versuch klappt") << 1 << EACCES << QList<int>{ok} << true;
-        QTest::newRow("Abbrechen") << 1 << EACCES << QList<int>{ab} << false;
+        QTest::newRow("2. Versuch klappt") << 1 << EBUSY << QList<int>{ok} << true;
+        QTest::newRow("Abbrechen") << 1 << EBUSY << QList<int>{ab} << false;
         QTest::newRow("2. Versuch scheitert") << 2 << EBUSY << QList<int>{ok} << false;
         QTest::newRow("Lesefehler ohne Frage") << 1 << EIO << QList<int>{} << false;
     }
@@ -490,6 +491,7 @@ private slots:
         Umgebung u;
         const QString p = u.pfad("null.txt");
         schreib(p, QByteArray("a\0b", 3));
+        u.dialoge.antworte(Antwort::Ja); // open the binary file as text anyway
         u.doc->dateiladen(p);
         QVERIFY(u.doc->ladeverlust());
         QVERIFY(u.fehler.text().contains(QStringLiteral("Datei laden ") + p));
@@ -617,6 +619,265 @@ private slots:
         QCOMPARE(u.doc->adresszeileLaden(QStringLiteral("\"") + QUrl::fromLocalFile(p).toString() + QStringLiteral("\"")),
                  Dokumentspeicher::Ausgang::Erledigt);
         QCOMPARE(u.doc->buch(), p);
+    }
+
+    // A load that fails or is refused leaves the previous document in the
+    // window and in the save label ("Lade..." does not stay); a file the
+    // user may not read is reported as such, not as held by another program.
+    void ladenFehlgeschlagen_data()
+    {
+        QTest::addColumn<int>("errnoNr");       // 0: the read works
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<QString>("frage");     // a line of the question asked ("" = none)
+        QTest::addColumn<QString>("meldung");   // in the error list ("" = nothing)
+        const int ok = int(Antwort::OK), ab = int(Antwort::Abbrechen), nein = int(Antwort::Nein);
+        QTest::newRow("kein Zugriff") << EACCES << QByteArray("Text") << QList<int>{ok}
+                                      << "Zugriff verweigert: Die Datei darf nicht gelesen werden." << "70 = Zugriff verweigert, Datei laden ";
+        QTest::newRow("gesperrt, Abbrechen") << EBUSY << QByteArray("Text") << QList<int>{ab}
+                                             << "2. Versuch. Jetzt öffnen?" << "";
+        QTest::newRow("Lesefehler") << EIO << QByteArray("Text") << QList<int>{} << "" << "57 = ";
+        QTest::newRow("Binärdatei, Nein") << 0 << QByteArray("PK\x03\x04\0\0\x14\0", 8) << QList<int>{nein}
+                                          << "Nein = Nicht öffnen" << "";
+    }
+    void ladenFehlgeschlagen()
+    {
+        QFETCH(int, errnoNr);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QList<int>, antworten);
+        QFETCH(QString, frage);
+        QFETCH(QString, meldung);
+        Umgebung u;
+        const QString alt = u.pfad("alt.txt");
+        schreib(alt, "alt");
+        QCOMPARE(u.doc->dateiladen(alt), Dokumentspeicher::Ausgang::Erledigt);
+        const QString altLabel = u.fenster.speicherLabels.last();
+        const QString p = u.pfad("neu.txt");
+        schreib(p, inhalt);
+        if (errnoNr != 0) {
+            u.fs.op = QStringLiteral("lesen");
+            u.fs.beim = 2;
+            u.fs.bisBeim = 3;
+            u.fs.fehlerNr = errnoNr;
+        }
+        for (int a : antworten)
+            u.dialoge.antworte(Antwort(a));
+        QVERIFY(u.doc->dateiladen(p) != Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(u.doc->buch(), alt);
+        QCOMPARE(u.fenster.text, QStringLiteral("alt"));
+        QCOMPARE(u.fenster.adresse, alt);
+        QCOMPARE(u.fenster.titel, QStringLiteral("alt.txt  -  Kritzmappe3"));
+        QCOMPARE(u.fenster.speicherLabels.last(), altLabel);
+        const QList<Frage> fragen = u.dialoge.fragen();
+        QCOMPARE(fragen.size(), frage.isEmpty() ? 0 : 1);
+        if (!frage.isEmpty()) {
+            QVERIFY2(fragen.first().zeilen.contains(frage), qPrintable(fragen.first().zeilen.join(QLatin1Char('|'))));
+            QVERIFY(!fragen.first().zeilen.join(QLatin1Char(' ')).contains(QStringLiteral("anderen Programm")) || errnoNr == EBUSY);
+        }
+        if (meldung.isEmpty())
+            QVERIFY2(!u.fehler.text().contains(QStringLiteral("Datei laden ") + p), qPrintable(u.fehler.text()));
+        else
+            QVERIFY2(u.fehler.text().contains(meldung), qPrintable(u.fehler.text()));
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    // What is no text (NUL bytes, control characters in the first KB) is
+    // opened as text only after Ja; text in any of the encodings read is not asked about.
+    void binaerdateiFragt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("fragt");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("geladen");
+        const int ja = int(Antwort::Ja), nein = int(Antwort::Nein);
+        QByteArray steuer;
+        for (int i = 0; i < 200; ++i)
+            steuer += char(i % 2 ? 'a' : 0x07);
+        QByteArray kyrillisch;
+        while (kyrillisch.size() < 9000)
+            kyrillisch += "\xd0\x9d\xd0\xb0\xd1\x88 \xd0\x90\xd0\x9d ";
+        QTest::newRow("NUL, Ja") << "bild.txt" << QByteArray("GIF89a\0\0\x01", 9) << true << ja << true;
+        QTest::newRow("NUL, Nein") << "bild.txt" << QByteArray("GIF89a\0\0\x01", 9) << true << nein << false;
+        QTest::newRow("Steuerzeichen") << "daten.csv" << steuer << true << nein << false;
+        QTest::newRow("Windows-1252") << "alt.txt" << QByteArray("Gr\xfc\xdf" "e\r\n\x0c" "Seite 2\t\x1a") << false << 0 << true;
+        QTest::newRow("UTF-8 kyrillisch, am Ende angeschnitten") << "ru.txt" << kyrillisch << false << 0 << true;
+        QTest::newRow("leer") << "leer.txt" << QByteArray() << false << 0 << true;
+        QTest::newRow("RTF wird nicht gefragt") << "x.rtf" << QByteArray("{\\rtf1 a\0b}", 11) << false << 0 << true;
+    }
+    void binaerdateiFragt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, fragt);
+        QFETCH(int, antwort);
+        QFETCH(bool, geladen);
+        Umgebung u;
+        const QString p = u.dir.filePath(name);
+        schreib(p, inhalt);
+        if (fragt)
+            u.dialoge.antworte(Antwort(antwort));
+        const auto ausgang = u.doc->dateiladen(p);
+        QCOMPARE(ausgang == Dokumentspeicher::Ausgang::Erledigt, geladen);
+        QCOMPARE(u.doc->buch(), geladen ? p : QString());
+        QCOMPARE(u.dialoge.fragen().size(), fragt ? 1 : 0);
+        if (fragt) {
+            const Frage f = u.dialoge.fragen().first();
+            QCOMPARE(f.titel, name + QStringLiteral(" - Kritzmappe3"));
+            QCOMPARE(f.knoepfe, Knoepfe::JaNein);
+            QCOMPARE(f.zeilen.first(), p);
+        }
+        if (!geladen)
+            QCOMPARE(u.fenster.speicherLabels.last(), QStringLiteral("- Datei wählen -"));
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    // Ja at the save question counts only when the text is on disk
+    // afterwards: after a cancelled or failed save, New keeps the text and
+    // "Auslagern..." moves nothing.
+    void nurNachGelungenemSpeichern_data()
+    {
+        QTest::addColumn<QString>("vorgang");
+        QTest::addColumn<QString>("speichern");
+        for (const char *v : {"Neu", "Auslagern"}) {
+            for (const char *sp : {"Bestätigung abgebrochen", "extern verändert", "Platte voll"})
+                QTest::addRow("%s, %s", v, sp) << QString::fromLatin1(v) << QString::fromUtf8(sp);
+        }
+    }
+    void nurNachGelungenemSpeichern()
+    {
+        QFETCH(QString, vorgang);
+        QFETCH(QString, speichern);
+        Umgebung u;
+        const QString p = u.pfad("Notiz.rtf");
+        u.geladenUndGeaendert(p, "{\\rtf1 alt}", u.uhr.jetzt().addSecs(-3600));
+        QByteArray aufPlatte = "{\\rtf1 alt}";
+        u.dialoge.antworte(Antwort::Ja); // save first?
+        if (speichern == QLatin1String("Bestätigung abgebrochen")) {
+            u.dialoge.antworte(Antwort::Abbrechen); // "Speichern?"
+        } else if (speichern == QLatin1String("extern verändert")) {
+            aufPlatte = "{\\rtf1 von einem anderen Programm}";
+            schreib(p, aufPlatte);
+            u.dialoge.antworte(Antwort::Abbrechen); // "Die Datei wurde extern verändert."
+        } else {
+            u.fs.op = QStringLiteral("tempSchreiben");
+            u.fs.beim = 2; // the document (the "~.bak" is the first)
+            u.dialoge.antworte(Antwort::OK); // "Speichern?"
+            u.dialoge.antworte(Antwort::OK); // the error box
+        }
+        const auto ausgang = vorgang == QLatin1String("Neu") ? u.doc->neu() : u.doc->auslagern();
+        QCOMPARE(ausgang, Dokumentspeicher::Ausgang::Abgebrochen);
+        QCOMPARE(u.fenster.rtfInhalt, QByteArray("{\\rtf1 neu}"));
+        QCOMPARE(u.doc->buch(), p);
+        QVERIFY(u.aenderung.veraendert());
+        QCOMPARE(lies(p), aufPlatte);
+        QCOMPARE(QDir(u.dir.path()).entryList({QStringLiteral("*Ausgelagert*")}, QDir::Files), QStringList());
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    // Save with an empty address line repairs the line and saves nothing.
+    void leereAdresszeileWirdRepariert_data()
+    {
+        QTest::addColumn<bool>("aufPlatte");
+        QTest::addColumn<int>("antwort");     // -1: no question
+        QTest::addColumn<bool>("buchInZeile");
+        QTest::newRow("OK") << true << int(Antwort::OK) << true;
+        QTest::newRow("Abbrechen") << true << int(Antwort::Abbrechen) << false;
+        QTest::newRow("neues Dokument") << false << -1 << false;
+    }
+    void leereAdresszeileWirdRepariert()
+    {
+        QFETCH(bool, aufPlatte);
+        QFETCH(int, antwort);
+        QFETCH(bool, buchInZeile);
+        Umgebung u;
+        const QString p = u.pfad("Notiz.rtf");
+        if (aufPlatte)
+            u.geladenUndGeaendert(p, "{\\rtf1 alt}", u.uhr.jetzt().addSecs(-3600));
+        else
+            u.doc->setBuch(p);
+        u.fenster.adresse.clear();
+        if (antwort >= 0)
+            u.dialoge.antworte(Antwort(antwort));
+        QCOMPARE(u.doc->speichern(), Dokumentspeicher::Ausgang::Abgebrochen);
+        QCOMPARE(u.dialoge.fragen().size(), antwort >= 0 ? 1 : 0);
+        if (antwort >= 0) {
+            const Frage f = u.dialoge.fragen().first();
+            QCOMPARE(f.titel, QStringLiteral("Kritzmappe3 - Dateiname in Adresszeile reparieren"));
+            QCOMPARE(f.zeilen, QStringList{QStringLiteral("Datei-Namen reparieren?")});
+            QCOMPARE(f.knoepfe, Knoepfe::OKAbbrechen);
+        }
+        QCOMPARE(u.fenster.adresse, buchInZeile ? p : QString());
+        QCOMPARE(lies(p), aufPlatte ? QByteArray("{\\rtf1 alt}") : QByteArray("<fehlt>"));
+        QCOMPARE(u.dialoge.offeneAntworten(), 0);
+    }
+
+    // "Notiz.rtf" and "notiz.rtf" are two files: a changed letter case in
+    // the address line is a changed name.
+    void grossKleinIstEinAndererName()
+    {
+        Umgebung u;
+        const QString p = u.pfad("Notiz.rtf");
+        u.geladenUndGeaendert(p, "{\\rtf1 alt}", u.uhr.jetzt().addSecs(-3600));
+        u.fenster.adresse = u.pfad("notiz.rtf");
+        u.dialoge.antworte(Antwort::Abbrechen); // "Der Dateiname wurde verändert!"
+        QCOMPARE(u.doc->speichern(), Dokumentspeicher::Ausgang::Abgebrochen);
+        QCOMPARE(u.dialoge.fragen().size(), 1);
+        QCOMPARE(u.dialoge.fragen().first().zeilen.at(1), QStringLiteral("Der Dateiname wurde verändert!"));
+        QCOMPARE(lies(p), QByteArray("{\\rtf1 alt}"));
+    }
+
+    // Save as opens where the document is, else where the last one was,
+    // else in the documents folder (never the working folder); the dialog
+    // leaves the overwrite question to the flow, which asks about the name
+    // really written.
+    void speichernUnterStartordner_data()
+    {
+        QTest::addColumn<QString>("adresse");   // "@/" = the temporary folder
+        QTest::addColumn<QString>("letzte");    // Recent01
+        QTest::addColumn<QString>("ordner");    // expected start of the dialog
+        QTest::newRow("Ordner der Zeile") << "@/a/Notiz.rtf" << "@/b/alt.rtf" << "@/a/Notiz.rtf";
+        QTest::newRow("neu: Ordner der letzten Datei") << "" << "@/b/alt.rtf" << "@/b/";
+        QTest::newRow("Name ohne Ordner") << "brief.rtf" << "@/b/alt.rtf" << "@/b/brief.rtf";
+        QTest::newRow("ohne Liste: Dokumente") << "" << "" << "%";
+        QTest::newRow("Ordner fehlt: Dokumente") << "@/weg/x.rtf" << "@/weg/y.rtf" << "%x.rtf";
+    }
+    void speichernUnterStartordner()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, letzte);
+        QFETCH(QString, ordner);
+        Umgebung u;
+        QDir().mkpath(u.pfad("a"));
+        QDir().mkpath(u.pfad("b"));
+        QVERIFY(QDir().mkpath(Dokumentenordner()));
+        auto ersetzen = [&](QString t) {
+            return t.replace(QStringLiteral("@/"), u.dir.path() + QLatin1Char('/')).replace(QStringLiteral("%"), Dokumentenordner());
+        };
+        u.einstellungen->write(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"), ersetzen(letzte));
+        u.fenster.adresse = ersetzen(adresse);
+        u.dialoge.dateiAntwort(QString());
+        QCOMPARE(u.doc->speichernUnter(), Dokumentspeicher::Ausgang::Abgebrochen);
+        const DateiFrage d = u.dialoge.protokoll().last().datei;
+        QCOMPARE(d.ordner, ersetzen(ordner));
+    }
+
+    // The RTF filter with an existing "x.txt" typed: the question is about
+    // x.rtf, the file written; x.txt stays as it is.
+    void speichernUnterFragtNachDemEndgueltigenNamen()
+    {
+        Umgebung u;
+        const QString txt = u.pfad("x.txt");
+        schreib(txt, "Text von vorher");
+        u.geladenUndGeaendert(u.pfad("Notiz.rtf"), "{\\rtf1 alt}", u.uhr.jetzt().addSecs(-3600));
+        u.dialoge.dateiAntwort(txt, 2);      // "RTF Text+Bilder RichTextFormat (*.rtf)"
+        u.dialoge.antworte(Antwort::OK);      // "Speichern?"
+        QCOMPARE(u.doc->speichernUnter(), Dokumentspeicher::Ausgang::Erledigt);
+        QCOMPARE(u.dialoge.fragen().size(), 1);
+        QCOMPARE(u.dialoge.fragen().first().zeilen, (QStringList{u.pfad("x.rtf"), QStringLiteral("Speichern?")}));
+        QCOMPARE(lies(txt), QByteArray("Text von vorher"));
+        QCOMPARE(lies(u.pfad("x.rtf")), QByteArray("{\\rtf1 neu}"));
+        QCOMPARE(u.doc->buch(), u.pfad("x.rtf"));
     }
 
     void speicherFrage()

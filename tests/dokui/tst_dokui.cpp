@@ -7,21 +7,27 @@
 #include "app/befehlstabelle.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
+#include "app/seitenwechsel.h"
 #include "app/ui/seiten.h"
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"
 #include "documents/ui/dokumentcontroller.h"
+#include "app/seitenwechsel.h"
+#include "lists/ui/dialogoeffnenliste.h"
 #include "platform/richtext/richtextbox.h"
 #include "settings/settingsstore.h"
 
 #include <QAction>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTextEdit>
 
 using namespace km;
@@ -63,6 +69,9 @@ private Q_SLOTS:
     void beendenMitFehlschlagBleibtOffen();
     void zeichenzahlImTakt();
     void listenBeimStartUndMerken();
+    void listenFolgenAenderungen_data();
+    void listenFolgenAenderungen();
+    void ordnerMerkenAufDerWebseite();
     void symbolleistenwortSpeichert();
     void dateimenueAusDerTabelle();
     void sicherungskopieMenue();
@@ -70,6 +79,14 @@ private Q_SLOTS:
     void escBrichtLadenAb_data();
     void escBrichtLadenAb();
     void enterInDerAdresszeileLaedt();
+    void ladenZeigtDieTextseite_data();
+    void ladenZeigtDieTextseite();
+    void sicherungskopieMenueLaedt_data();
+    void sicherungskopieMenueLaedt();
+    void zwischenraumNachLadefehler_data();
+    void zwischenraumNachLadefehler();
+    void neuImDokumentenordner();
+    void startargumentWirdAbsolut();
 
 private:
     std::unique_ptr<Form1> neu();
@@ -254,6 +271,82 @@ void TestDokui::listenBeimStartUndMerken()
     QCOMPARE(gemerkt.at(0)->data().toString(), pfad);
 }
 
+// The file menu's lists follow every change at once: "Ordner merken", the
+// open-list dialog's "Übernehmen" (list 3 with the file tabs), and changes
+// made elsewhere when the file menu opens.
+void TestDokui::listenFolgenAenderungen_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("liste");
+    QTest::newRow("Ordner merken: Ordner-Liste") << "merken" << 1;
+    QTest::newRow("Übernehmen: Ordner-Liste") << "uebernehmen" << 1;
+    QTest::newRow("Übernehmen: Dateien-Liste") << "uebernehmen" << 2;
+    QTest::newRow("Übernehmen: zuletzt geöffnet und Reiter") << "uebernehmen" << 3;
+    QTest::newRow("Datei-Menü öffnet: Ordner-Liste") << "oeffnen" << 1;
+    QTest::newRow("Datei-Menü öffnet: Dateien-Liste") << "oeffnen" << 2;
+}
+
+void TestDokui::listenFolgenAenderungen()
+{
+    QFETCH(QString, weg);
+    QFETCH(int, liste);
+    const QString abschnitt = QStringList{"Recent_Ordner", "Recent_Dateien", "Recent_Liste"}.at(liste - 1);
+    const QString eins = datei(QStringLiteral("a/eins.rtf"), "{\\rtf1\\ansi 1\\par}");
+    const QString zwei = datei(QStringLiteral("b/zwei.rtf"), "{\\rtf1\\ansi 2\\par}");
+    auto eintrag = [liste](const QString &pfad) { return liste == 1 ? QFileInfo(pfad).absolutePath() + u'/' : pfad; };
+    m_u->store.write(abschnitt, QStringLiteral("Recent01"), eintrag(eins));
+    auto f = neu();
+    auto eintraege = [&] {
+        QStringList l;
+        for (QAction *a : dok(*f).listenEintraege(liste))
+            if (!a->data().toString().isEmpty())
+                l << a->data().toString();
+        return l;
+    };
+    QCOMPARE(eintraege(), QStringList{eintrag(eins)});
+    if (liste == 3)
+        QCOMPARE(f->seiten()->dateiReiter()->tabToolTip(0), eins);
+
+    if (weg == QLatin1String("merken")) {
+        f->Eingabefeld_setzen(zwei);
+        m_u->dlg.antworte(Antwort::OK);
+        QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuOrdnerMerken")));
+        QCOMPARE(m_u->dlg.letzteFrage().zeilen, QStringList{QStringLiteral("Ordner gemerkt.")});
+        QCOMPARE(eintraege(), (QStringList{eintrag(zwei), eintrag(eins)}));
+    } else if (weg == QLatin1String("uebernehmen")) {
+        DialogOeffnenListe *d = DialogOeffnenListe::holen(f->store(), f.get());
+        d->starten(abschnitt, QString(), QString());
+        d->alleEntfernen();
+        d->uebernehmen();
+        QCOMPARE(eintraege(), QStringList());
+        if (liste == 3) {
+            QCoreApplication::processEvents(); // the tabs follow the menu in one pass
+            for (int i = 0; i < f->seiten()->dateiReiter()->count(); ++i)
+                QVERIFY(f->seiten()->dateiReiter()->tabToolTip(i) != eins);
+        }
+    } else {
+        // Another window (or a second copy of the program) wrote the list.
+        m_u->store.write(abschnitt, QStringLiteral("Recent01"), eintrag(zwei));
+        m_u->store.write(abschnitt, QStringLiteral("Recent02"), eintrag(eins));
+        emit f->dateiMenue()->aboutToShow();
+        QCOMPARE(eintraege(), (QStringList{eintrag(zwei), eintrag(eins)}));
+    }
+}
+
+// On the web page "Ordner merken" remembers no folder of a web address.
+void TestDokui::ordnerMerkenAufDerWebseite()
+{
+    auto f = neu();
+    f->Seiteaktuell = seite::Web;
+    f->Eingabefeld_setzen(QStringLiteral("https://www.example.org/seite/index.html"));
+    m_u->dlg.antworte(Antwort::OK);
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuOrdnerMerken")));
+    QCOMPARE(m_u->dlg.letzteFrage().zeilen,
+             (QStringList{QStringLiteral("Kein Ordner, Internetseite"),
+                          QStringLiteral("Nicht gefunden. Erst speichern oder eine Datei öffnen.")}));
+    QVERIFY(m_u->store.list(QStringLiteral("Recent_Ordner")).isEmpty());
+}
+
 void TestDokui::symbolleistenwortSpeichert()
 {
     const QString pfad = datei(QStringLiteral("notiz.rtf"), "{\\rtf1\\ansi Notiz\\par}");
@@ -434,6 +527,161 @@ void TestDokui::enterInDerAdresszeileLaedt()
     QVERIFY(f->Text1()->toPlainText().contains(QStringLiteral("Zweite Datei")));
     QVERIFY(!f->Text1veraendert);
     QCOMPARE(m_u->unerwartet, QStringList());
+}
+
+// A document loaded while the code, help, error, undo or backup page is
+// shown appears on the text page; the copy view is hidden.
+void TestDokui::ladenZeigtDieTextseite_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<bool>("zwischenraum");
+    QTest::newRow("Code") << int(seite::Code) << false;
+    QTest::newRow("Hilfe") << int(seite::Hilfe) << false;
+    QTest::newRow("Fehlermeldungen") << int(seite::Fehler) << false;
+    QTest::newRow("Undo") << int(seite::Undo) << false;
+    QTest::newRow("Backup") << int(seite::Backup) << false;
+    QTest::newRow("Code, Zwischenraum offen") << int(seite::Code) << true;
+    QTest::newRow("Hilfe, Zwischenraum offen") << int(seite::Hilfe) << true;
+}
+
+void TestDokui::ladenZeigtDieTextseite()
+{
+    QFETCH(int, seite);
+    QFETCH(bool, zwischenraum);
+    const QString pfad = datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Hallo Welt\\par}");
+    auto f = neu();
+    if (zwischenraum)
+        f->seiten()->zweitfensterToggle(zweitfenster::Notiz);
+    f->Umschalten(seite);
+    QCOMPARE(f->Seiteaktuell, seite);
+    f->Dateiladen(pfad);
+    QCOMPARE(f->Buch, pfad);
+    QCOMPARE(f->Seiteaktuell, int(seite::Text));
+    QVERIFY(f->Text1()->isVisibleTo(f.get()));
+    QVERIFY(!f->seiten()->text1b()->isVisibleTo(f.get()));
+    QVERIFY(!f->seiten()->hilfe()->isVisibleTo(f.get()));
+    QCOMPARE(f->seiten()->panel()->isVisibleTo(f->seiten()), zwischenraum);
+    QCOMPARE(m_u->unerwartet, QStringList());
+}
+
+// "autom. Backup  Datei.bak" opens the Backup page with the snapshot as
+// RTF; a rolling copy is loaded like any file.
+void TestDokui::sicherungskopieMenueLaedt_data()
+{
+    QTest::addColumn<QString>("eintrag");
+    QTest::newRow("autom. Backup") << QStringLiteral("mnuSicherungskopieX(5)");
+    QTest::newRow("Sicherungskopie Minuten") << QStringLiteral("mnuSicherungskopieX(0)");
+}
+
+void TestDokui::sicherungskopieMenueLaedt()
+{
+    QFETCH(QString, eintrag);
+    const QString pfad = datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Version eins\\par}");
+    auto f = neu();
+    f->Dateiladen(pfad);
+    f->Text1()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->Text1(), QStringLiteral(" zwei"));
+    m_u->uhr.weiter(60);
+    m_u->dlg.antworte(Antwort::OK); // "Speichern?"
+    QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuSpeichern")));
+    QVERIFY(QFile::exists(pfad + QStringLiteral("~.bak")));
+    const QString slot = QFileInfo(pfad).absolutePath() + QStringLiteral("/Sicherungskopie3_von brief.rtf");
+    QVERIFY(QFile::exists(slot));
+    f->menueleiste()->menueAktualisieren(QStringLiteral("mnuDatei"));
+    QVERIFY(f->menueleiste()->aktion(eintrag)->isEnabled());
+    f->menueleiste()->aktion(eintrag)->trigger();
+    QVERIFY(!f->seiten()->text1d()->toPlainText().contains(QStringLiteral("\\rtf")));
+    if (eintrag.endsWith(QLatin1String("(5)"))) {
+        QCOMPARE(f->Seiteaktuell, int(seite::Backup));
+        QCOMPARE(f->Buch, pfad);
+        const QString backup = f->seiten()->text1b()->toPlainText();
+        QVERIFY2(backup.contains(QStringLiteral("Version eins zwei")), qPrintable(backup));
+        QVERIFY(!backup.contains(QStringLiteral("\\rtf")));
+    } else {
+        QCOMPARE(f->Seiteaktuell, int(seite::Text));
+        QCOMPARE(f->Buch, slot);
+        QCOMPARE(f->Text1()->toPlainText().trimmed(), QStringLiteral("Version eins"));
+        QVERIFY(!f->Text1veraendert);
+    }
+    QCOMPARE(m_u->unerwartet, QStringList());
+}
+
+// The stored scratch pad that could not be read is never replaced, also
+// when the user types into the empty pad: the typed text goes to a file
+// beside it. (A link to /proc/self/mem stands for a file that cannot be
+// read; it cannot be made unreadable otherwise for root.)
+void TestDokui::zwischenraumNachLadefehler_data()
+{
+    QTest::addColumn<bool>("beimBeenden");
+    QTest::newRow("nach einer Minute") << false;
+    QTest::newRow("beim Beenden") << true;
+}
+
+void TestDokui::zwischenraumNachLadefehler()
+{
+    QFETCH(bool, beimBeenden);
+    auto f = neu();
+    const QString datei = f->Kritzmappe_Zwischenraum;
+    const QString ordner = QFileInfo(datei).absolutePath();
+    auto aufraeumen = [&] {
+        QFile::remove(datei);
+        for (const QString &n : QDir(ordner).entryList({QStringLiteral("*_Ersatz *")}, QDir::Files))
+            QFile::remove(ordner + QLatin1Char('/') + n);
+    };
+    aufraeumen();
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), datei));
+    f->seiten()->zweitfensterToggle(zweitfenster::Notiz);
+    QVERIFY2(f->FehlermeldungEN().contains(QStringLiteral("_Ersatz ")), qPrintable(f->FehlermeldungEN()));
+    RichTextBox *notiz = f->seiten()->text1c();
+    QVERIFY(notiz->document()->isEmpty());
+    QTest::keyClicks(notiz, QStringLiteral("Nach dem Ladefehler getippt"));
+    if (beimBeenden) {
+        QVERIFY(f->seiten()->notizSpeichern(datei));
+    } else {
+        for (int s = 0; s < 61; ++s) {
+            m_u->uhr.weiter(1);
+            dok(*f).timer1Tick();
+        }
+    }
+    QVERIFY(QFileInfo(datei).isSymLink());
+    const QStringList ersatz = QDir(ordner).entryList({QStringLiteral("Kritzmappe3_Zwischenraum_Ersatz *.rtf")}, QDir::Files);
+    QCOMPARE(ersatz.size(), 1);
+    QVERIFY(lesen(ordner + QLatin1Char('/') + ersatz.first()).contains("Nach dem Ladefehler getippt"));
+    aufraeumen();
+}
+
+// "Neu" names the document in the desktop's documents folder (XDG user
+// folders: "Dokumente" on a German desktop).
+void TestDokui::neuImDokumentenordner()
+{
+    const QString home = QDir::homePath();
+    QDir().mkpath(home + QStringLiteral("/.config"));
+    QFile dirs(home + QStringLiteral("/.config/user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    dirs.close();
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Dokumente")));
+    auto f = neu();
+    // The test mode of the standard paths leaves the user folders out; the
+    // home is this test's own.
+    QStandardPaths::setTestModeEnabled(false);
+    const bool ok = f->befehle().ausfuehren(QStringLiteral("mnuNeu"));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(ok);
+    const QString buch = f->Buch;
+    dirs.remove();
+    QCOMPARE(buch, home + QStringLiteral("/Dokumente/~Neu1.rtf"));
+}
+
+// A file named on the command line with a relative path is loaded from the
+// folder the program was started in.
+void TestDokui::startargumentWirdAbsolut()
+{
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(m_u->dir.path());
+    auto f = m_u->form(QStringLiteral("unter/brief.rtf"));
+    QDir::setCurrent(vorher);
+    QCOMPARE(f->Startargument, m_u->dir.path() + QStringLiteral("/unter/brief.rtf"));
 }
 
 KM_GUI_TEST_MAIN(TestDokui)

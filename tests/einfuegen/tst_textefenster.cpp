@@ -10,6 +10,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
 #include "settings/storedlist.h"
+#include "lists/ui/dialogoeffnenliste.h"
 #include "platform/dialogeskript.h"
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 using namespace km;
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void strgZifferFuegtTextEin_data();
     void strgZifferFuegtTextEin();
     void menueFolgtDerAnzahl();
+    void menueFolgtDerListe();
     void zeitstempelSchalterFragt();
     void datumUndQuelle();
     void seiteBearbeitenUndSpeichern();
@@ -187,6 +190,40 @@ void TestTexteFenster::menueFolgtDerAnzahl()
     f->befehle().ausfuehren(AnzahlWahlId(10));
     QCOMPARE(eintraege().size(), 10);
     QCOMPARE(eintraege().at(3), QStringLiteral("4. >Vier<\tStrg+4"));
+}
+
+// The menu shows the texts as stored: changed by another window, or
+// reordered in the open-list dialog ("Übernehmen" rebuilds it at once).
+void TestTexteFenster::menueFolgtDerListe()
+{
+    store().write(kTexte, QStringLiteral("Recent01"), QStringLiteral("Eins"));
+    store().write(kTexte, QStringLiteral("Recent02"), QStringLiteral("Zwei"));
+    auto f = neu();
+    QMenu *m = f->einfuegeTexte()->menue();
+    QVERIFY(m);
+    auto eintraege = [&] {
+        QStringList l;
+        for (QAction *a : m->actions())
+            if (a->objectName().startsWith(QLatin1String("mnuEinfuegetextX")))
+                l << a->text();
+        return l.mid(0, 2);
+    };
+    emit m->aboutToShow();
+    QCOMPARE(eintraege(), (QStringList{"1. >Eins<\tF5", "2. >Zwei<\tStrg+2"}));
+
+    store().write(kTexte, QStringLiteral("Recent01"), QStringLiteral("Neu"));
+    emit m->aboutToShow();
+    QCOMPARE(eintraege(), (QStringList{"1. >Neu<\tF5", "2. >Zwei<\tStrg+2"}));
+
+    DialogOeffnenListe *d = DialogOeffnenListe::holen(f->store(), f.get());
+    d->starten(kTexte, QString(), QString());
+    d->setReihenfolge(true);
+    d->liste()->setCurrentItem(d->liste()->topLevelItem(1));
+    d->hoch();
+    d->uebernehmen();
+    QCOMPARE(store().read(kTexte, QStringLiteral("Recent01")), QStringLiteral("Zwei"));
+    QCOMPARE(eintraege(), (QStringList{"1. >Zwei<\tF5", "2. >Neu<\tStrg+2"})); // without opening it
+    d->close();
 }
 
 void TestTexteFenster::zeitstempelSchalterFragt()

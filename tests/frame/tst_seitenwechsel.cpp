@@ -590,6 +590,17 @@ private slots:
         QCOMPARE(r.last().text, QStringLiteral("&?"));
         QCOMPARE(r.last().tag, QStringLiteral("Hilfe"));
     }
+
+    // The tab bar takes "&" as the mark of a key: a file name's "&" is doubled
+    // so that the tab shows it, the help tab keeps its key.
+    void dateiReiterMitUndZeichen()
+    {
+        const QList<Reiter> r = km::dateiReiter({QStringLiteral("/a/Tom & Jerry.rtf"), QStringLiteral("/a/&&.txt")});
+        QCOMPARE(r.at(0).text, QStringLiteral("1. Tom && Jerry"));
+        QCOMPARE(r.at(0).tag, QStringLiteral("/a/Tom & Jerry.rtf"));
+        QCOMPARE(r.at(1).text, QStringLiteral("2. &&&&"));
+        QCOMPARE(r.last().text, QStringLiteral("&?"));
+    }
 };
 
 KM_TEST_MAIN(TestSeitenwechsel)

@@ -66,7 +66,8 @@ private slots:
         const Lauf l = starten(QStringLiteral(KM3_EXE),
                                {QStringLiteral("index"), QStringLiteral("build"), QStringLiteral("--out"), m_index, m_baum});
         QCOMPARE(l.code, 0);
-        QVERIFY2(l.aus.startsWith("Durchsucht ") && l.aus.contains(" 6 Dateien"), l.aus.constData());
+        // Four folder lines in the list: the chosen folder and three below it.
+        QCOMPARE(l.aus, QByteArray("Durchsucht 4 Ordner und 6 Dateien\n"));
         QVERIFY(QFileInfo(m_index).size() > 0);
     }
 

@@ -147,7 +147,7 @@ private slots:
                                           m_dir.filePath(QStringLiteral("cache")), &store);
         QVERIFY2(e.ok, qPrintable(e.fehler));
         QCOMPARE(lies(datei), QByteArray("[+++ Kritzmappe3, Liste gespeichert:  So 13.12.2026 18:05 +++]\r\n"
-                                         "/b.rtf\r\n/a.rtf\r\n"));
+                                         "/b.rtf\r\n/a.rtf\r\n\r\n")); // ends with its empty line
         QCOMPARE(lies(e.sicherung), alt);
         QCOMPARE(store.read(QStringLiteral("Optionen"), QStringLiteral("ListeSicherungskopie")), e.sicherung);
     }

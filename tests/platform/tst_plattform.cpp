@@ -11,12 +11,14 @@
 #include "platform/fensterplatz.h"
 #include "platform/klang.h"
 #include "platform/shell.h"
+#include "platform/webview/webengineschutz.h"
 #include "platform/webview/webinhalt.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void skriptFalscheArtIstUnerwartet();
     void qtDialogeKnoepfe_data();
     void qtDialogeKnoepfe();
+    void qtDialogeUeberschreiben_data();
+    void qtDialogeUeberschreiben();
 
     void fensterplatz_data();
     void fensterplatz();
@@ -52,6 +56,8 @@ private Q_SLOTS:
     void webZiel();
     void ordnerListeMaskiertNamen();
     void ordnerListeUnlesbar();
+    void webEngineSperre_data();
+    void webEngineSperre();
     void vorschauFrage_data();
     void vorschauFrage();
 
@@ -178,6 +184,47 @@ void TestPlattform::qtDialogeKnoepfe()
     QCOMPARE(text, QStringLiteral("Erste Zeile\n\nDritte Zeile"));
     QCOMPARE(titel, QStringLiteral("Kritzmappe3 - Probe"));
     QCOMPARE(int(a), esc);
+}
+
+// A save dialog leaves the overwrite question to its caller, which still
+// changes the name (a filter adds its extension) and asks about the file it
+// will really write; an open dialog has nothing to overwrite.
+void TestPlattform::qtDialogeUeberschreiben_data()
+{
+    QTest::addColumn<bool>("speichern");
+    QTest::newRow("Speichern") << true;
+    QTest::newRow("Öffnen") << false;
+}
+
+void TestPlattform::qtDialogeUeberschreiben()
+{
+    QFETCH(bool, speichern);
+    QtDialoge d;
+    DateiFrage f;
+    f.titel = QStringLiteral("Speichern unter...");
+    f.ordner = QDir::tempPath();
+    f.filter = QStringList{QStringLiteral("RTF Text+Bilder RichTextFormat (*.rtf)")};
+    f.speichern = speichern;
+    bool gefunden = false;
+    bool fragtSelbst = false;
+    QTimer suche;
+    suche.setInterval(20);
+    connect(&suche, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            gefunden = true;
+            fragtSelbst = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            suche.stop();
+            dialog->reject();
+            return;
+        }
+    });
+    suche.start();
+    QCOMPARE(d.datei(f), QString());
+    QVERIFY(gefunden);
+    QCOMPARE(fragtSelbst, !speichern);
 }
 
 // ------------------------------------------------------- window place
@@ -386,15 +433,57 @@ void TestPlattform::ordnerListeUnlesbar()
     QVERIFY(html.contains(QStringLiteral("Der Ordner kann nicht gelesen werden.")));
 }
 
+void TestPlattform::webEngineSperre_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("sandboxAus");
+    QTest::addColumn<QByteArray>("chromium");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<bool>("gesperrt");
+    QTest::addColumn<bool>("perArgument");
+    const QStringList keine;
+    QTest::newRow("Benutzer") << false << QByteArray() << QByteArray() << keine << false << false;
+    QTest::newRow("root ohne Wahl") << true << QByteArray() << QByteArray() << keine << true << false;
+    QTest::newRow("root, Variable 1") << true << QByteArray("1") << QByteArray() << keine << false << false;
+    QTest::newRow("root, Variable 0") << true << QByteArray("0") << QByteArray() << keine << true << false;
+    QTest::newRow("root, --no-sandbox") << true << QByteArray() << QByteArray() << QStringList{QStringLiteral("--no-sandbox"), QStringLiteral("a.rtf")}
+                                        << false << true;
+    QTest::newRow("root, Datei namens no-sandbox") << true << QByteArray() << QByteArray() << QStringList{QStringLiteral("no-sandbox")} << true << false;
+    QTest::newRow("root, Chromium-Schalter") << true << QByteArray() << QByteArray("--disable-gpu  --no-sandbox") << keine << false << false;
+    QTest::newRow("root, anderer Chromium-Schalter") << true << QByteArray() << QByteArray("--no-sandboxing") << keine << true << false;
+}
+
+void TestPlattform::webEngineSperre()
+{
+    QFETCH(bool, root);
+    QFETCH(QByteArray, sandboxAus);
+    QFETCH(QByteArray, chromium);
+    QFETCH(QStringList, argumente);
+    QFETCH(bool, gesperrt);
+    QFETCH(bool, perArgument);
+    const WebEngineUmgebung u{root, sandboxAus, chromium, argumente};
+    const QString text = km::webEngineSperre(u);
+    QCOMPARE(!text.isEmpty(), gesperrt);
+    if (gesperrt)
+        QVERIFY(text.startsWith(QStringLiteral("Die Webseite kann nicht angezeigt werden: Das Programm läuft als Administrator (root).")));
+    QCOMPARE(sandboxAusPerArgument(u), perArgument);
+}
+
 void TestPlattform::vorschauFrage_data()
 {
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<bool>("frage");
     QTest::newRow("http") << QStringLiteral("http://example.org/") << true;
     QTest::newRow("HTTP gross") << QStringLiteral("HTTP://EXAMPLE.ORG") << true;
-    QTest::newRow("nur http:// und ein Zeichen") << QStringLiteral("http://a") << false;
-    QTest::newRow("https") << QStringLiteral("https://example.org/") << false;
+    QTest::newRow("Rechner mit einem Buchstaben") << QStringLiteral("http://a") << true;
+    QTest::newRow("nur http://") << QStringLiteral("http://") << false;
+    QTest::newRow("https") << QStringLiteral("https://example.org/") << true;
+    QTest::newRow("ftp") << QStringLiteral("ftp://ftp.example.org/pub/") << true;
+    QTest::newRow("websocket") << QStringLiteral("wss://example.org/kanal") << true;
+    QTest::newRow("ohne Schema") << QStringLiteral("www.example.org") << true;
     QTest::newRow("Datei") << QStringLiteral("file:///tmp/a.html") << false;
+    QTest::newRow("lokaler Pfad") << QStringLiteral("/tmp/a.html") << false;
+    QTest::newRow("data") << QStringLiteral("data:text/html,<p>x</p>") << false;
     QTest::newRow("about:blank") << QStringLiteral("about:blank") << false;
 }
 

@@ -1,6 +1,8 @@
 // The web view: the engine is created only when the view is first shown,
 // navigations wait for it, folders show our listing, written documents
-// replace the page, and preview views ask before plain http.
+// replace the page, preview views ask before any network address, and as
+// root without an explicit sandbox choice the view shows a notice and no
+// engine.
 
 #include "testmain.h"
 
@@ -9,8 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace km;
 
@@ -24,8 +29,9 @@ private Q_SLOTS:
     void ordnerZeigtListe();
     void dokumentSchreibenErsetztSeite();
     void vorNavigationKannAbbrechen();
-    void vorschauFragtBeiHttp_data();
-    void vorschauFragtBeiHttp();
+    void alsRootOhneSandboxWahlKeineEngine();
+    void vorschauFragtBeiNetzadresse_data();
+    void vorschauFragtBeiNetzadresse();
 };
 
 void TestWebView::initTestCase()
@@ -94,17 +100,50 @@ void TestWebView::vorNavigationKannAbbrechen()
     QCOMPARE(v.location(), QStringLiteral("about:blank"));
 }
 
-void TestWebView::vorschauFragtBeiHttp_data()
+void TestWebView::alsRootOhneSandboxWahlKeineEngine()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs to run as root");
+    // The test set-up turns the sandbox off for every test; here the user
+    // has not chosen that.
+    const QByteArray vorher = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    auto zurueck = qScopeGuard([&] { qputenv("QTWEBENGINE_DISABLE_SANDBOX", vorher); });
+    WebView v;
+    v.resize(400, 300);
+    v.navigieren(QStringLiteral("about:blank"));
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QVERIFY(!v.engineErstellt());
+    QVERIFY(!v.engine());
+    QVERIFY(qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"));
+    const auto *hinweis = v.findChild<QLabel *>(QStringLiteral("WebHinweis"));
+    QVERIFY(hinweis && hinweis->isVisible());
+    QVERIFY2(hinweis->text().startsWith(QStringLiteral("Die Webseite kann nicht angezeigt werden: Das Programm läuft als Administrator (root).")),
+             qPrintable(hinweis->text()));
+    QVERIFY(hinweis->text().contains(QStringLiteral("--no-sandbox")));
+    // The rest of the view keeps working: addresses and written pages.
+    v.navigieren(QStringLiteral("/"));
+    QCOMPARE(v.location(), QStringLiteral("/"));
+    v.dokumentOeffnen();
+    v.dokumentSchreiben(QStringLiteral("<p>Notiz</p>"));
+    v.dokumentSchliessen();
+    QCOMPARE(v.dokument(), QStringLiteral("<p>Notiz</p>"));
+}
+
+void TestWebView::vorschauFragtBeiNetzadresse_data()
 {
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<int>("antwort"); // -1 = no question expected
     QTest::addColumn<QString>("ort");
     QTest::newRow("http, Abbrechen") << QStringLiteral("http://example.org/") << int(Antwort::Abbrechen) << QStringLiteral("about:blank");
     QTest::newRow("http, OK") << QStringLiteral("http://example.org/") << int(Antwort::OK) << QStringLiteral("http://example.org/");
-    QTest::newRow("https ohne Frage") << QStringLiteral("https://example.org/") << -1 << QStringLiteral("https://example.org/");
+    QTest::newRow("https, Abbrechen") << QStringLiteral("https://example.org/") << int(Antwort::Abbrechen) << QStringLiteral("about:blank");
+    QTest::newRow("ftp, Abbrechen") << QStringLiteral("ftp://ftp.example.org/") << int(Antwort::Abbrechen) << QStringLiteral("about:blank");
+    QTest::newRow("Ordner ohne Frage") << QStringLiteral("/") << -1 << QStringLiteral("/");
 }
 
-void TestWebView::vorschauFragtBeiHttp()
+void TestWebView::vorschauFragtBeiNetzadresse()
 {
     QFETCH(QString, adresse);
     QFETCH(int, antwort);

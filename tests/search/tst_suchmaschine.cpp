@@ -9,6 +9,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,7 +105,7 @@ private slots:
         const IndexErgebnis e = Suchmaschine(a, uhr);
         QVERIFY2(e.fehlerText.isEmpty(), qPrintable(e.fehlerText));
         QVERIFY(e.vollstaendig);
-        QCOMPARE(e.ordner, 5);
+        QCOMPARE(e.ordner, 6); // the chosen folder is one of the list's folders
         QCOMPARE(e.dateien, 5);
         QCOMPARE(e.unlesbar, 0);
 
@@ -113,7 +117,7 @@ private slots:
             + w + "A/B/\r\n"
             + w + "schleife/\r\n" + "zurück\r\n"
             + w + "ä Ordner/\r\n" + "Datei & Co #1.txt\r\n"
-            + "Suchmaschine: Liste automatisch erstellt am Mo 14.12.2026  09:05 Uhr. Ordner 5, Dateien 5  Dauer: 0 Sekunden\r\n";
+            + "Suchmaschine: Liste automatisch erstellt am Mo 14.12.2026  09:05 Uhr. Ordner 6, Dateien 5  Dauer: 0 Sekunden\r\n";
         QCOMPARE(QString::fromUtf8(lesen(index)), erwartet);
         QVERIFY(!QFileInfo::exists(index + QStringLiteral(".tmp")));
 
@@ -127,7 +131,7 @@ private slots:
         QCOMPARE(QSet<QString>(zeilen.begin(), zeilen.end()),
                  (QSet<QString>{w + ".versteckt/", w + "A/", w + "schleife/", w + "ä Ordner/"}));
 
-        QCOMPARE(e.zusammenfassung, QStringLiteral("Durchsucht 5 Ordner und 5 Dateien"));
+        QCOMPARE(e.zusammenfassung, QStringLiteral("Durchsucht 6 Ordner und 5 Dateien"));
         const QStringList texte = zeilenText(e);
         QCOMPARE(texte.first(), QStringLiteral("Indexliste aktualisiert:"));
         QCOMPARE(texte.at(1), QStringLiteral("Suche Dateien im Laufwerk ") + w + QStringLiteral("    0 Sekunden"));
@@ -138,7 +142,7 @@ private slots:
         QVERIFY(texte.at(4).startsWith(QStringLiteral("FERTIG! Suchmachine.txt Zuletzt verändert: ")));
         QCOMPARE(e.zeilen.at(4).symbol, QStringLiteral("ERNEUERT"));
         QCOMPARE(e.zeilen.at(4).tag, index);
-        QCOMPARE(texte.at(5), QStringLiteral("5 Ordner  und 5 Dateien"));
+        QCOMPARE(texte.at(5), QStringLiteral("6 Ordner  und 5 Dateien"));
         QCOMPARE(texte.at(6), QStringLiteral("Zeit: 0 Sekunden"));
         QCOMPARE(texte.at(7), QStringLiteral("Tipp: Den Computer gelegentlich neu durchsuchen lassen."));
         QCOMPARE(texte.at(8), QStringLiteral("Die Suchergebnisse stehen nun zur Verfügung im Eingabefeld ''Suche''"));
@@ -258,7 +262,7 @@ private slots:
             return true;
         });
         QVERIFY(e.vollstaendig);
-        QCOMPARE(e.ordner, 1000);
+        QCOMPARE(e.ordner, 1001);
         QCOMPARE(titel.size(), 2); // 1001 folders taken: at 500 and 1000
         QVERIFY(titel.first().startsWith(QLatin1String("500, o")));
         QVERIFY(status.first().startsWith(QStringLiteral("Suche Ordner und Dateien...\n500 ") + b + QLatin1Char('/')));
@@ -317,6 +321,83 @@ private slots:
         QVERIFY(ein.value(w + "gesperrt/").isEmpty());
         QCOMPARE(ein.value(w + "offen/"), (QSet<QString>{"sichtbar.txt", "kreis"}));
         QCOMPARE(ein.value(w + "nachher/"), (QSet<QString>{"auch.txt", "selbst"}));
+    }
+
+    // The home folder on a file system of its own (a /home partition, a
+    // btrfs subvolume) is walked; other file systems and symbolic links are not.
+    void heimDateisystemWirdDurchlaufen()
+    {
+        const QString b = m_dir.filePath(QStringLiteral("heimtest"));
+        QVERIFY(datei(b + QStringLiteral("/oben.txt")));
+        QVERIFY(QDir().mkpath(b + QStringLiteral("/home")));
+        QVERIFY(QDir().mkpath(b + QStringLiteral("/fremd")));
+        if (::mount("km-heim", QFile::encodeName(b + QStringLiteral("/home")).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("ein eigenes Dateisystem lässt sich hier nicht einhängen (mount)");
+        const auto aushaengen = qScopeGuard([&] {
+            ::umount2(QFile::encodeName(b + QStringLiteral("/home")).constData(), MNT_DETACH);
+        });
+        if (::mount("km-fremd", QFile::encodeName(b + QStringLiteral("/fremd")).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("ein zweites Dateisystem lässt sich hier nicht einhängen (mount)");
+        const auto aushaengen2 = qScopeGuard([&] {
+            ::umount2(QFile::encodeName(b + QStringLiteral("/fremd")).constData(), MNT_DETACH);
+        });
+        QVERIFY(datei(b + QStringLiteral("/home/anna/notiz.txt")));
+        QVERIFY(datei(b + QStringLiteral("/home/bert/brief.txt")));
+        QVERIFY(datei(b + QStringLiteral("/fremd/weg.txt")));
+        QVERIFY(QFile::link(b + QStringLiteral("/fremd"), b + QStringLiteral("/home/anna/verweis")));
+
+        IndexAuftrag a;
+        a.indexDatei = m_dir.filePath(QStringLiteral("heim.txt"));
+        a.umfang = IndexUmfang::Ordner;
+        a.wurzeln = {b};
+        TestUhr uhr(kZeit);
+        QVERIFY(Suchmaschine(a, uhr).vollstaendig);
+        const QString w = b + QLatin1Char('/');
+        QVERIFY(eintraege(lesen(a.indexDatei)).value(w + "home/").isEmpty()); // without: not entered
+
+        a.heimordner = b + QStringLiteral("/home/anna");
+        QVERIFY(Suchmaschine(a, uhr).vollstaendig);
+        const auto ein = eintraege(lesen(a.indexDatei));
+        QCOMPARE(ein.value(w + "home/anna/"), (QSet<QString>{"notiz.txt", "verweis"}));
+        QCOMPARE(ein.value(w + "home/bert/"), QSet<QString>{"brief.txt"}); // the whole file system
+        QVERIFY(ein.contains(w + "fremd/"));
+        QVERIFY(ein.value(w + "fremd/").isEmpty());
+        QVERIFY(!ein.contains(w + "home/anna/verweis/"));
+    }
+
+    // A name that is not valid UTF-8 comes back from a search as a path
+    // whose bytes open the file, and as an address the desktop opens.
+    void nichtUtf8NameBleibtOeffenbar()
+    {
+        const QString b = m_dir.filePath(QStringLiteral("roh"));
+        QVERIFY(QDir().mkpath(b));
+        const QByteArray name = QFile::encodeName(b) + QByteArray("/caf\xe9 \xff Notiz.txt");
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "Inhalt", 6), 6);
+        ::close(fd);
+        IndexAuftrag a;
+        a.indexDatei = m_dir.filePath(QStringLiteral("roh.txt"));
+        a.umfang = IndexUmfang::Ordner;
+        a.wurzeln = {b};
+        TestUhr uhr(kZeit);
+        QVERIFY(Suchmaschine(a, uhr).vollstaendig);
+        const SuchErgebnis s = SucheTextinSuchmaschinenDatei(a.indexDatei, QStringLiteral("notiz"), SuchArt::Dateien, uhr);
+        QCOMPARE(s.zeilen.size(), 1);
+        const QString pfad = s.zeilen.first().ordnerDatei;
+        QCOMPARE(IndexPfadBytes(pfad), name);
+        QFile f;
+        const int lesen = ::open(IndexPfadBytes(pfad).constData(), O_RDONLY);
+        QVERIFY(lesen >= 0);
+        QVERIFY(f.open(lesen, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(f.readAll(), QByteArray("Inhalt"));
+        const QUrl url = IndexPfadUrl(pfad);
+        QVERIFY(url.isValid());
+        QVERIFY(url.toEncoded().endsWith("/caf%E9%20%FF%20Notiz.txt"));
+        // Valid UTF-8 stays as it is, both ways.
+        QCOMPARE(IndexPfadText("/ä/ö.txt"), QStringLiteral("/ä/ö.txt"));
+        QCOMPARE(IndexPfadBytes(QStringLiteral("/ä/😀.txt")), QStringLiteral("/ä/😀.txt").toUtf8());
+        QCOMPARE(IndexPfadBytes(IndexPfadText("\xed\xa0\x80\xc0\xaf")), QByteArray("\xed\xa0\x80\xc0\xaf"));
     }
 };
 

@@ -159,7 +159,7 @@ private slots:
         QStringList anfaenge;
         for (const FilterRegel &r : filterListeLesen(s, sek))
             anfaenge << r.anfang;
-        QCOMPARE(anfaenge, (QStringList{"a", "c", "j"}));
+        QCOMPARE(anfaenge, (QStringList{"a", "c", "a", "j"})); // a repeated rule runs twice
         QVERIFY(filterListeLesen(s, filterSektion(2)).isEmpty());
     }
 
@@ -240,6 +240,14 @@ private slots:
         QTest::newRow("bin data with braces") << "A{\\pict\\bin3 }{}}B" << QStringList{"{\\pict", "}", "", ""} << "AB";
         QTest::newRow("unclosed group: first brace") << "A{\\pict{x}B" << QStringList{"{\\pict", "}", "", ""} << "AB";
         QTest::newRow("group rule with replacement") << "A{\\pict{a}b}C" << QStringList{"{\\pict", "}", "[", "Bild]"} << "A[Bild]C";
+        // A replacement is scanned again, unless it holds the marker itself.
+        QTest::newRow("two spaces to one, eight spaces") << "a        b" << QStringList{"  ", "", " ", ""} << "a b";
+        QTest::newRow("blank lines gone") << "a\r\n\r\n\r\n\r\n\r\nb\r\n\r\nc" << QStringList{"\r\n\r\n", "", "\r\n", ""}
+                                          << "a\r\nb\r\nc";
+        QTest::newRow("marker across replacement and rest") << "abbbc" << QStringList{"ab", "", "a", ""} << "ac";
+        QTest::newRow("span out of replacement and rest") << "abcbc" << QStringList{"ab", "c", "a", ""} << "a";
+        QTest::newRow("end marker scanned again") << "x;;;;y" << QStringList{"", ";;", "", ";"} << "x;y";
+        QTest::newRow("replacement with marker goes on behind") << "a  b" << QStringList{" ", "", "  ", ""} << "a    b";
     }
     void codeModus()
     {
@@ -290,6 +298,9 @@ private slots:
         QTest::newRow("lone end marker: exactly it") << "ab;cd" << QStringList{"", ";", "", "-"} << "ab-cd";
         QTest::newRow("marker with CR LF") << "a\nb" << QStringList{"\r\n", "", " ", ""} << "a b";
         QTest::newRow("replacement with marker") << "aa" << QStringList{"a", "", "aa", ""} << "aaaa";
+        QTest::newRow("two spaces to one, eight spaces") << "a        b" << QStringList{"  ", "", " ", ""} << "a b";
+        QTest::newRow("blank lines gone") << "a\n\n\n\n\nb\n\nc" << QStringList{"\r\n\r\n", "", "\r\n", ""} << "a\nb\nc";
+        QTest::newRow("span out of replacement and rest") << "abcbc" << QStringList{"ab", "c", "a", ""} << "a";
     }
     void textModus()
     {
@@ -354,6 +365,12 @@ private slots:
         QVERIFY(!e.inhalt.rtf);
         QCOMPARE(filterAnwenden({QStringLiteral("a [b]"), false}, 0, s).inhalt.daten, QStringLiteral("a [b]"));
         QCOMPARE(filterAnwenden({QStringLiteral("a [b]"), false}, 2, s).inhalt.daten, QStringLiteral("a [b]"));
+
+        // two identical rules both run
+        const QString zwei = filterSektion(2);
+        s.write(zwei, QStringLiteral("Recent01"), regelText({"x", "", "xy", "", "0", "1"}));
+        s.write(zwei, QStringLiteral("Recent02"), regelText({"x", "", "xy", "", "0", "1"}));
+        QCOMPARE(filterAnwenden({QStringLiteral("1x2"), false}, 2, s).inhalt.daten, QStringLiteral("1xyy2"));
     }
 
     // Cancel during a rule: its text so far is pasted, later rules do not run.

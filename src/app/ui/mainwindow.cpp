@@ -2,12 +2,14 @@
 #include "documents/ui/lampenbild.h"
 
 #include "app/befehlstabelle.h"
+#include "app/kommandozeile.h"
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/rahmenbefehle.h"
 #include "app/ui/seiten.h"
+#include "app/ui/statuspanels.h"
 #include "app/ui/untereleiste.h"
 #include "documents/ui/dokumentcontroller.h"
 #include "lists/ui/listencontroller.h"
@@ -18,6 +20,7 @@
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/shell.h"
+#include "platform/signalwaechter.h"
 #include "platform/webview/webview.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
@@ -49,6 +52,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <exception>
 
@@ -100,7 +104,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramm);
     setWindowIcon(QIcon(QStringLiteral(":/icons/kritzmappe3.svg")));
-    Startargument = abh.startargument;
+    Startargument = Kommandozeilenpfad(abh.startargument);
     if (!m_dialoge) {
         m_eigeneDialoge = std::make_unique<QtDialoge>(this);
         m_dialoge = m_eigeneDialoge.get();
@@ -133,6 +137,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
 
     menuesAufbauen();
     statusleisteAufbauen();
+    new StatusPanels(*this);
     m_dokumente = new DokumentController(*this);
     m_listen = new ListenController(*this);
     m_einfuegen = new EinfuegenController(*this);
@@ -165,9 +170,20 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_startdateiTimer->setInterval(60);
     connect(m_startdateiTimer, &QTimer::timeout, this, &Form1::TimerStartdatei_Timer);
 
-    // The desktop session ends: no update offer at shutdown.
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { UpdateFragen = 100; });
+    // The desktop ends the program. The session first asks for the data (no
+    // update offer at shutdown then), its end quits the application; SIGTERM
+    // and SIGHUP arrive through the signal watcher. None of them waits for
+    // an answer.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+            UpdateFragen = 100;
+            if (m_laeuft && !m_beendet)
+                sichernOhneFragen();
+        });
+        connect(app, &QCoreApplication::aboutToQuit, this, &Form1::beendenOhneFragen);
+    }
+    if (Signalwaechter *w = Signalwaechter::instanz())
+        connect(w, &Signalwaechter::beendenVerlangt, this, &Form1::beendenOhneFragen);
 
     eingabeBeobachten();
 }
@@ -388,6 +404,8 @@ bool Form1::starten()
     // 7./8. Single-instance check, then placement and design.
     bool weiter = true;
     schritt(7, [&] {
+        if (m_dokumente)
+            m_fund = m_dokumente->wiederherstellungFinden();
         weiter = einzelstartPruefen();
         return QString();
     });
@@ -398,12 +416,16 @@ bool Form1::starten()
     // 9. This copy runs.
     schritt(9, [&] {
         const QString jetzt = DatumFormat(m_uhr->jetzt(), QStringLiteral("ddd dd.mm.yyyy hh:nn"));
+        m_laeuft = true;
         return optionSchreiben(*m_store, opt("Programm_gestartet"), jetzt) ? QString() : nichtGespeichert;
     });
     // 10. Start file.
     schritt(10, [&] {
         if (!Startargument.isEmpty()) {
-            Dateiladen(Startargument);
+            // The window shows first; the start-file timer then loads the
+            // named file with the load's progress in view.
+            m_startargumentOffen = true;
+            m_startdateiTimer->start();
         } else if (optionZahl(*m_store, opt("Startdatei")) != 0) {
             eingabeZuruecksetzen();
             m_startdateiTimer->start();
@@ -434,6 +456,7 @@ bool Form1::starten()
                 show();
         }
         layoutAnpassen();
+        wiederherstellungAnbieten();
         return QString();
     });
     // 14. Search word, blank web page, backup flags, marker mode; count changes from now on.
@@ -477,6 +500,8 @@ bool Form1::einzelstartPruefen()
                            QStringLiteral("Das Programm läuft schon oder war vor dem Beenden abgestürzt? "), gestartet,
                            QStringLiteral("Das neue Programm-Fenster wird ROT markiert"), QString(),
                            QStringLiteral("Tipp: ABBRECHEN. Das Programm nur einmal starten.")};
+    if (m_fund.vorhanden())
+        f.zeilen << QString() << WiederherstellungsHinweis(m_fund);
     f.knoepfe = Knoepfe::OKAbbrechen;
     f.symbol = Symbol::Warnung;
     f.vorgabe = 1;
@@ -633,6 +658,20 @@ bool Form1::startdateiTimerAktiv() const
 
 void Form1::TimerStartdatei_Timer()
 {
+    if (m_startargumentOffen) {
+        // The file named on the command line: once the window is on the
+        // screen; input meanwhile does not cancel it (the load asks the
+        // save question when text was typed).
+        const bool gezeigt = !m_fensterZeigen || (isVisible() && windowHandle() && windowHandle()->isExposed());
+        if (!gezeigt) {
+            Eingabefeld_setzen(QStringLiteral("Startdatei wird geladen. Bitte warten..."));
+            return;
+        }
+        m_startdateiTimer->stop();
+        m_startargumentOffen = false;
+        Dateiladen(Startargument);
+        return;
+    }
     if (ZeitvergangeneProgramm <= 0) {
         Eingabefeld_setzen(QStringLiteral("Startdatei wird geladen. Bitte warten..."));
         return;
@@ -865,9 +904,39 @@ bool Form1::beenden()
     // 11. Clean exit.
     m_laufzeitTimer->stop();
     m_startdateiTimer->stop();
+    if (m_dokumente)
+        m_dokumente->wiederherstellungEntfernen();
     optionSchreiben(*m_store, opt("Programm_gestartet"), QString());
     m_beendet = true;
     return true;
+}
+
+void Form1::sichernOhneFragen()
+{
+    if (Text1veraendert && m_dokumente)
+        m_dokumente->ungesichertesBewahren();
+    zwischenraumSpeichern();
+    Laufzeit_Tick();
+    laufzeitSpeichern();
+}
+
+void Form1::beendenOhneFragen()
+{
+    if (m_beendet || m_ohneAbschluss || !m_gestartet)
+        return;
+    if (m_laeuft) {
+        UpdateFragen = 100;
+        sichernOhneFragen();
+        m_laufzeitTimer->stop();
+        m_startdateiTimer->stop();
+        optionSchreiben(*m_store, opt("Programm_gestartet"), QString());
+        m_beendet = true;
+    } else {
+        // Still at the single-instance warning: the flag is not this run's.
+        m_ohneAbschluss = true;
+    }
+    close();
+    QCoreApplication::quit();
 }
 
 bool Form1::speicherfrage()
@@ -908,6 +977,7 @@ bool Form1::wipeFrage()
     }
     if (a == Antwort::Nein) {
         m_store->removeAll();
+        m_einstellungenGeloescht = true;
         optionSchreiben(*m_store, opt("EinstellungenimPCbeimBeendenLoeschen"), QStringLiteral("1"));
         return true;
     }
@@ -964,6 +1034,21 @@ void Form1::webseitenListeEntfernen()
         return;
     webseiteLeeren();
     QFile::remove(datei);
+}
+
+// Unsaved text of an earlier run: put aside and offered for the reading
+// room once the window is on the screen. The start-file timer waits meanwhile.
+void Form1::wiederherstellungAnbieten()
+{
+    if (!m_fund.vorhanden() || !m_dokumente)
+        return;
+    const WiederherstellungsFund fund = m_fund;
+    m_fund = {};
+    const bool startdatei = m_startdateiTimer->isActive();
+    m_startdateiTimer->stop();
+    m_dokumente->wiederherstellungAnbieten(fund);
+    if (startdatei)
+        m_startdateiTimer->start();
 }
 
 void Form1::andereFensterSchliessen()
@@ -1059,7 +1144,15 @@ void Form1::sicherungBeimBeenden()
         m_dokumente->sicherungBeimBeenden();
 }
 bool Form1::einstellungenAusDateiLesen() { return false; }   // the settings file, read with prompts
-bool Form1::einstellungenInDateiSchreiben() { return false; } // the settings file, written without asking
+// The settings file, written without asking. After the shutdown wiped the
+// store it would hold nothing but the wipe switch and replace the user's
+// kept settings, the ones "Alte Einstellungen einlesen" reads back.
+bool Form1::einstellungenInDateiSchreiben()
+{
+    if (m_einstellungenGeloescht || !m_einstellungsdateiSchreiber)
+        return false;
+    return m_einstellungsdateiSchreiber();
+}
 void Form1::zwischenraumSpeichern()                 // the scratch pad as RTF
 {
     m_seiten->notizSpeichern(Kritzmappe_Zwischenraum);

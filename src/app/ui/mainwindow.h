@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fehlerliste.h"
+#include "documents/wiederherstellung.h"
 #include "platform/richtext/richtextbox.h"
 
 #include <QDateTime>
@@ -66,6 +67,10 @@ public:
     // The shutdown sequence. False when the user cancelled the closing.
     // Closing the window runs it too (once).
     bool beenden();
+    // The desktop ends the program (SIGTERM, SIGHUP, end of the session):
+    // the shutdown without questions - snapshot of unsaved text, recovery
+    // file, scratch pad, running time, the start flag cleared - then quit.
+    void beendenOhneFragen();
 
     // Shared state (names as the whole program uses them).
     QString Buch;
@@ -111,6 +116,9 @@ public:
     // Loads a document; forwards to the documents controller once it exists.
     void Dateiladen(const QString &pfad);
     void setDateiLader(std::function<void(const QString &)> lader) { m_dateiLader = std::move(lader); }
+    // Writes the settings file without asking (the settings subsystem hooks
+    // in here); never after the shutdown wiped the store.
+    void setEinstellungsdateiSchreiber(std::function<bool()> schreiber) { m_einstellungsdateiSchreiber = std::move(schreiber); }
 
     // Menu operations of this window.
     void Startdatei_waehlen();          // "Startdatei..."
@@ -191,6 +199,8 @@ private:
     void programmeintragPruefen();
     bool wipeFrage();
     void andereFensterSchliessen();
+    void wiederherstellungAnbieten();
+    void sichernOhneFragen();           // what an unasked shutdown keeps
 
     // Steps that belong to parts of the program still being built; each
     // runs the owner's procedure once it exists.
@@ -224,6 +234,7 @@ private:
     Klang *m_klang;
     km::Fehlerliste m_fehler;
     std::function<void(const QString &)> m_dateiLader;
+    std::function<bool()> m_einstellungsdateiSchreiber;
     bool m_fensterZeigen;
 
     RichTextBox *m_text1 = nullptr;
@@ -252,6 +263,10 @@ private:
     bool m_gestartet = false;
     bool m_beendet = false;               // the shutdown sequence has finished
     bool m_ohneAbschluss = false;         // ended at the single-instance warning
+    bool m_laeuft = false;                // "Programm_gestartet" holds this run's start
+    bool m_einstellungenGeloescht = false; // the shutdown wiped the store: no settings file
+    bool m_startargumentOffen = false;    // the command line's file waits for the shown window
+    WiederherstellungsFund m_fund;        // unsaved text of an earlier run
     qint64 m_letzteMinute = 0;
 };
 

@@ -257,7 +257,8 @@ void Menueleiste::anpassen()
 {
     const Antwort a = m_form.dialoge().frage(symbolleiste::anpassenFrage());
     if (a == Antwort::Ja) {
-        SymbolleisteDialog d(m_form.store(), &m_form);
+        // Only the words whose command exists are offered.
+        SymbolleisteDialog d(m_form.store(), &m_form, [this](const QString &wort) { return m_tabelle.sichtbar(wort); });
         if (d.exec() == QDialog::Accepted)
             menuladen();
     } else if (a == Antwort::Nein) {

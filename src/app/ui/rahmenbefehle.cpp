@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -163,6 +164,14 @@ void rahmenBefehleSetzen(Form1 &f)
         if (DokumentController *d = f.dokumente())
             d->ledEinAus(d->aenderung().veraendert() ? 1 : 0);
         f.seiten()->labelsAktualisieren();
+    });
+    // The caret goes where the next load puts it: the end (now 1) or the start.
+    t.setzeHandler(QStringLiteral("mnuGehezumTextende"), [&f] {
+        const bool ende = schalterUmlegen(f.store(), QStringLiteral("GehezumTextende"));
+        if (RichTextBox *t1 = f.Text1()) {
+            t1->moveCursor(ende ? QTextCursor::End : QTextCursor::Start);
+            t1->setFocus();
+        }
     });
     t.setzeHandler(QStringLiteral("mnuWenigerMehr"), [&f, neuLaden] {
         if (!wenigerMehrFunktionen(f.dialoge(), f.store()))

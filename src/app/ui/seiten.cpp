@@ -1,4 +1,5 @@
 #include "app/ui/seiten.h"
+#include "base/uhr.h"
 
 #include "app/befehlstabelle.h"
 #include "base/pfade.h"
@@ -360,6 +361,7 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         m_text1->setFocus();
     else if (b.text1b)
         m_text1b->setFocus();
+    emit seiteGewechselt(b.seite);
 }
 
 void Seiten::reiterAbgleichen()
@@ -555,7 +557,8 @@ void Seiten::umschaltenZweitfenster(int modus)
 {
     Zweitfensterlage l;
     l.notizLeer = m_text1c->document()->isEmpty();
-    l.notizGeladen = m_notizGeladen;
+    m_notiz.setDatei(m_form.Kritzmappe_Zwischenraum);
+    l.notizGeladen = m_notiz.istGeladen();
     l.notizDateiVorhanden = !m_form.Kritzmappe_Zwischenraum.isEmpty() && QFileInfo(m_form.Kritzmappe_Zwischenraum).isFile();
     l.leseraumLeer = m_text1d->document()->isEmpty();
     l.listeLeer = true;
@@ -566,13 +569,18 @@ void Seiten::umschaltenZweitfenster(int modus)
         m_form.Fortschrittsanzeige(50);
         const LadeErgebnis e = m_text1c->LoadFile(m_form.Kritzmappe_Zwischenraum, RichTextBox::rtfRTF);
         m_form.fortschrittVerbergen();
-        // A file that could not be read is never overwritten by an empty pad.
-        if (e.ok)
-            m_notizGeladen = true;
-        else
-            m_form.Fehlerliste(Fehlerliste::meldung(0, e.fehler, QString::fromLatin1(kFehlerZweitfenster)));
+        // A file that could not be read is never overwritten: what is typed
+        // into the pad goes to a file of its own.
+        if (e.ok) {
+            m_notiz.geladen();
+        } else {
+            m_notiz.ladefehler(m_form.uhr().jetzt());
+            m_form.Fehlerliste(Fehlerliste::meldung(0, e.fehler + QStringLiteral(" Die Datei bleibt unverändert; der [Zwischenraum] wird in ")
+                                                           + m_notiz.ersatz() + QStringLiteral(" gespeichert."),
+                                                    QString::fromLatin1(kFehlerZweitfenster)));
+        }
     } else if (b.notiz && !l.notizDateiVorhanden && !m_form.Kritzmappe_Zwischenraum.isEmpty()) {
-        m_notizGeladen = true;
+        m_notiz.geladen();
     }
     if (!b.leseraumText.isEmpty()) {
         const TagWaechter sperre(*m_text1d, QStringLiteral("0"));
@@ -613,13 +621,22 @@ void Seiten::notizToggle()
         m_text1c->setFocus();
 }
 
+QString Seiten::notizZiel(const QString &datei)
+{
+    if (datei.isEmpty())
+        return QString();
+    m_notiz.setDatei(datei);
+    return m_notiz.ziel(m_text1c->document()->isEmpty(), QFileInfo(datei).isFile(), m_form.uhr().jetzt());
+}
+
 bool Seiten::notizSpeichern(const QString &pfad)
 {
-    // Only a scratch pad that was loaded (or written to) replaces the file:
-    // an untouched pad never wipes the stored one.
-    if (pfad.isEmpty() || (!m_notizGeladen && m_text1c->document()->isEmpty()))
+    // Only a scratch pad that holds the file's content replaces it; an
+    // untouched pad never wipes the stored one.
+    const QString ziel = notizZiel(pfad);
+    if (ziel.isEmpty())
         return true;
-    const LadeErgebnis e = m_text1c->SaveFile(pfad, RichTextBox::rtfRTF);
+    const LadeErgebnis e = m_text1c->SaveFile(ziel, RichTextBox::rtfRTF);
     if (!e.ok)
         m_form.Fehlerliste(Fehlerliste::meldung(0, e.fehler, QStringLiteral("Zwischenraum speichern")));
     return e.ok;

@@ -6,6 +6,7 @@
 // divider, and the side-bar labels (Label14). It executes what Seitenwechsel
 // decides; it never picks a page, tab or view on its own.
 
+#include "app/notizablage.h"
 #include "app/seitenwechsel.h"
 
 #include <QPointer>
@@ -85,8 +86,11 @@ public:
     void umschaltenZweitfenster(int modus);
     void zweitfensterToggle(int modus);
     void notizToggle();   // Alt+Z, Ctrl+F10, Esc
-    // The scratch pad into Kritzmappe_Zwischenraum (shutdown).
+    // The scratch pad into Kritzmappe_Zwischenraum (shutdown), or beside it
+    // when that file is not the pad's (Notizablage).
     bool notizSpeichern(const QString &pfad);
+    // The file the pad is to be written to instead of `datei` ("" = none).
+    QString notizZiel(const QString &datei);
 
     // The page tabs, file tabs and extra tabs show only what exists.
     void reiterAbgleichen();
@@ -109,6 +113,8 @@ signals:
     // Ja in the unsaved-page question: the owner of page 4 or 6 saves.
     void seiteSpeichern(int seite);
     void dateiReiterGewaehlt(const QString &pfad);
+    // After every page switch (the update indicator follows).
+    void seiteGewechselt(int seite);
     // The side panel shows mode `modus` now (2: the list is to be built
     // when `listeAufbauen`).
     void zweitfensterGewechselt(int modus, bool listeAufbauen);
@@ -155,7 +161,7 @@ private:
     QString m_elementname;
     QList<QLabel *> m_labels;
     int m_zweitfenster = 0;
-    bool m_notizGeladen = false;
+    Notizablage m_notiz;
     bool m_imLayout = false;
 };
 

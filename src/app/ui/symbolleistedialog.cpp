@@ -1,6 +1,5 @@
 #include "app/ui/symbolleistedialog.h"
 
-#include "app/symbolleiste.h"
 #include "settings/settingsstore.h"
 
 #include <QDialogButtonBox>
@@ -22,7 +21,9 @@ QString zeilenText(const QString &wort, bool trenner)
 }
 } // namespace
 
-SymbolleisteDialog::SymbolleisteDialog(SettingsStore &store, QWidget *parent) : QDialog(parent), m_store(store)
+SymbolleisteDialog::SymbolleisteDialog(SettingsStore &store, QWidget *parent,
+                                       std::function<bool(const QString &)> vorhanden)
+    : QDialog(parent), m_store(store), m_vorhanden(std::move(vorhanden))
 {
     setObjectName(QStringLiteral("SymbolleisteAnpassen"));
     setWindowTitle(QStringLiteral("Symbolleiste anpassen - Kritzmappe3"));
@@ -49,16 +50,7 @@ SymbolleisteDialog::SymbolleisteDialog(SettingsStore &store, QWidget *parent) : 
             it->setText(zeilenText(it->data(kWort).toString(), t));
         }
     });
-    knopf(QStringLiteral("&Zurücksetzen"), [this] {
-        m_liste->clear();
-        const symbolleiste::Anordnung standard = symbolleiste::Anordnung::standard();
-        for (const symbolleiste::Anordnung::Eintrag &e : standard.eintraege()) {
-            auto *it = new QListWidgetItem(zeilenText(e.wort, e.trennerDavor), m_liste);
-            it->setData(kWort, e.wort);
-            it->setData(kTrenner, e.trennerDavor);
-            it->setCheckState(e.sichtbar ? Qt::Checked : Qt::Unchecked);
-        }
-    });
+    knopf(QStringLiteral("&Zurücksetzen"), [this] { fuellen(symbolleiste::Anordnung::standard()); });
     knoepfe->addStretch(1);
     h->addLayout(knoepfe);
     v->addLayout(h, 1);
@@ -69,14 +61,26 @@ SymbolleisteDialog::SymbolleisteDialog(SettingsStore &store, QWidget *parent) : 
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(bb);
 
-    const symbolleiste::Anordnung gespeichert = symbolleiste::Anordnung::laden(m_store);
-    for (const symbolleiste::Anordnung::Eintrag &e : gespeichert.eintraege()) {
+    fuellen(symbolleiste::Anordnung::laden(m_store));
+    resize(360, 480);
+}
+
+void SymbolleisteDialog::fuellen(const symbolleiste::Anordnung &a)
+{
+    m_liste->clear();
+    m_verborgen.clear();
+    const QList<symbolleiste::Anordnung::Eintrag> &eintraege = a.eintraege();
+    for (int i = 0; i < eintraege.size(); ++i) {
+        const symbolleiste::Anordnung::Eintrag &e = eintraege.at(i);
+        if (m_vorhanden && !m_vorhanden(e.wort)) {
+            m_verborgen.append({i, e});
+            continue;
+        }
         auto *it = new QListWidgetItem(zeilenText(e.wort, e.trennerDavor), m_liste);
         it->setData(kWort, e.wort);
         it->setData(kTrenner, e.trennerDavor);
         it->setCheckState(e.sichtbar ? Qt::Checked : Qt::Unchecked);
     }
-    resize(360, 480);
 }
 
 void SymbolleisteDialog::verschieben(int richtung)
@@ -92,16 +96,22 @@ void SymbolleisteDialog::verschieben(int richtung)
 
 void SymbolleisteDialog::accept()
 {
+    auto teil = [](const QString &wort, bool sichtbar, bool trenner) {
+        QString t = wort;
+        if (!sichtbar)
+            t.prepend(QLatin1Char('-'));
+        if (trenner)
+            t.prepend(QLatin1Char('|'));
+        return t;
+    };
     QStringList teile;
     for (int i = 0; i < m_liste->count(); ++i) {
         const QListWidgetItem *it = m_liste->item(i);
-        QString t = it->data(kWort).toString();
-        if (it->checkState() != Qt::Checked)
-            t.prepend(QLatin1Char('-'));
-        if (it->data(kTrenner).toBool())
-            t.prepend(QLatin1Char('|'));
-        teile << t;
+        teile << teil(it->data(kWort).toString(), it->checkState() == Qt::Checked, it->data(kTrenner).toBool());
     }
+    // The words not listed go back to their places.
+    for (const auto &[platz, e] : std::as_const(m_verborgen))
+        teile.insert(qMin(platz, int(teile.size())), teil(e.wort, e.sichtbar, e.trennerDavor));
     const symbolleiste::Anordnung neu = symbolleiste::Anordnung::lesen(QStringLiteral("v1;") + teile.join(QLatin1Char(',')));
     neu.speichern(m_store);
     QDialog::accept();

@@ -60,20 +60,6 @@ void ordnerOeffnen(Form1 &f, const QString &ordner, const QString &was)
         fehlschlag(f, was, fehler);
 }
 
-// A system entry: the first installed of the Linux programs standing in
-// for it, else a note naming them.
-void systemprogramm(Form1 &f, const QString &kennung, const QString &was)
-{
-    const QStringList kandidaten = systemprogrammKandidaten(kennung);
-    const QString programm = Shell::erstesProgramm(kandidaten);
-    if (programm.isEmpty()) {
-        f.dialoge().frage(programmFehltHinweis(was, kandidaten));
-        return;
-    }
-    QString fehler;
-    if (!f.shell().starten(programm, {}, QString(), &fehler))
-        fehlschlag(f, was, fehler);
-}
 
 // A sibling program of the same maker.
 void geschwister(Form1 &f, const QString &name)
@@ -102,6 +88,23 @@ RichTextBox *letztesTextfeld(Form1 &f)
 }
 
 } // namespace
+
+bool systemprogramm(Form1 &f, const QString &kennung, const QString &was, bool hinweisWennFehlt)
+{
+    const QStringList kandidaten = systemprogrammKandidaten(kennung);
+    const QString programm = Shell::erstesProgramm(kandidaten);
+    if (programm.isEmpty()) {
+        if (hinweisWennFehlt)
+            f.dialoge().frage(programmFehltHinweis(was, kandidaten));
+        return false;
+    }
+    QString fehler;
+    if (!f.shell().starten(programm, {}, QString(), &fehler)) {
+        fehlschlag(f, was, fehler);
+        return false;
+    }
+    return true;
+}
 
 bool markiertesBildSkalieren(Form1 &f, bool halbieren)
 {

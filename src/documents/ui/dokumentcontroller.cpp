@@ -3,6 +3,7 @@
 
 #include "base/fehlerliste.h"
 #include "base/pfade.h"
+#include "app/seitenwechsel.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
@@ -15,6 +16,7 @@
 #include "lists/merkliste.h"
 #include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
+#include "lists/ui/listenbote.h"
 #include "platform/klang.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/richtext/rtf.h"
@@ -59,6 +61,7 @@ DokumentController::DokumentController(Form1 &form)
 {
     setObjectName(QStringLiteral("DokumentController"));
     m_eigeneFehler = std::make_unique<Fehlerliste>(form.uhr());
+    m_wiederherstellung = std::make_unique<Wiederherstellung>(*m_fs, form.uhr(), TempOrdner());
     speicherNeuAnlegen();
 
     // Labels of the lower button bar, until the bar itself exists they sit
@@ -132,6 +135,7 @@ void DokumentController::speicherNeuAnlegen()
 void DokumentController::setDateisystem(Dateisystem *fs)
 {
     m_fs = fs ? fs : &EchtesDateisystem();
+    m_wiederherstellung->setDateisystem(*m_fs);
     speicherNeuAnlegen();
 }
 
@@ -178,8 +182,9 @@ void DokumentController::befehleVerdrahten()
         if (b.slot == QLatin1String("sicherungskopieLaden")) {
             t.setzeHandler(id, speicher([this, nr] {
                 const QList<SicherungsEintrag> e = SicherungsMenue(*m_fs, m_speicher->buch());
+                // A copy is loaded like any file, by its extension.
                 if (nr < e.size() && e.at(nr).aktiv && !e.at(nr).tag.isEmpty())
-                    m_speicher->dateiladenInLeseraum(e.at(nr).tag);
+                    m_speicher->dateiladen(e.at(nr).tag);
             }));
         } else if (b.slot == QLatin1String("sicherungsordner")) {
             t.setzeHandler(id, [this] {
@@ -189,11 +194,8 @@ void DokumentController::befehleVerdrahten()
             t.setzeAktiv(id, [this] { return !m_speicher->buch().isEmpty(); });
             continue;
         } else if (b.slot == QLatin1String("backupSeite")) {
-            t.setzeHandler(id, speicher([this] {
-                const QString bak = BakPfad(m_speicher->buch());
-                if (!bak.isEmpty())
-                    m_speicher->dateiladenInLeseraum(bak);
-            }));
+            // The Backup page shows the snapshot as RTF.
+            t.setzeHandler(id, [this] { m_form.Umschalten(seite::Backup); });
         } else if (b.slot == QLatin1String("merkliste")) {
             t.setzeHandler(id, [this] { merklisteOeffnen(); });
             continue;
@@ -243,6 +245,19 @@ void DokumentController::menueAufbauen()
     // List 3 lives in the file menu itself.
     m_recent[2] = m_form.dateiMenue();
     recentListenEinlesen();
+    // The lists may have changed elsewhere (another window, a second copy of
+    // the program): the file menu reads them when it opens, and at once
+    // when the open-list dialog wrote one of them (the file tabs follow list 3).
+    if (QMenu *datei = m_form.dateiMenue())
+        connect(datei, &QMenu::aboutToShow, this, [this] {
+            for (int liste = 1; liste <= 3; ++liste)
+                listenMenueFuellen(liste);
+        });
+    connect(&ListenBote::instanz(), &ListenBote::geaendert, this, [this](const QString &abschnitt) {
+        for (int liste = 1; liste <= 3; ++liste)
+            if (abschnitt.compare(QLatin1String(kListen[liste - 1]), Qt::CaseInsensitive) == 0)
+                listenMenueFuellen(liste);
+    });
 }
 
 QMenu *DokumentController::menue(const QString &id) const
@@ -356,13 +371,13 @@ void DokumentController::dateiMerken()
 
 void DokumentController::ordnerMerken()
 {
-    const MerkErgebnis r = OrdnerMerken(m_form.store(), adresszeile(), m_form.Seiteaktuell == 2);
+    const MerkErgebnis r = OrdnerMerken(m_form.store(), adresszeile(), m_form.Seiteaktuell == seite::Web);
     if (!r.fehler.isEmpty())
         fehlerMelden(r.fehler);
     m_form.Schalterton(QStringLiteral("standard"));
     if (!r.meldung.titel.isEmpty() || !r.meldung.zeilen.isEmpty())
         m_form.dialoge().frage(r.meldung);
-    listenMenueFuellen(3);
+    listenMenueFuellen(1);
 }
 
 void DokumentController::oeffnenListe(const QString &abschnitt)
@@ -419,6 +434,55 @@ void DokumentController::sicherungBeimBeenden()
     nachVorgang();
 }
 
+void DokumentController::wiederherstellungSchreiben()
+{
+    if (m_aenderung.veraendert())
+        wiederherstellungSchreiben(rtf());
+}
+
+void DokumentController::ungesichertesBewahren()
+{
+    if (!m_aenderung.veraendert())
+        return;
+    const QByteArray text = rtf();
+    DateiFehler f;
+    if (!m_speicher->buch().isEmpty() && !TextSchnappschussSchreiben(*m_fs, m_speicher->buch(), text, f))
+        fehlerMelden(Fehlerliste::meldung(f.nummer, f.beschreibung, QStringLiteral("Backup ") + BakPfad(m_speicher->buch())));
+    wiederherstellungSchreiben(text);
+}
+
+void DokumentController::wiederherstellungSchreiben(const QByteArray &text)
+{
+    DateiFehler f;
+    if (m_wiederherstellung->schreiben(text, m_speicher->buch(), f)) {
+        m_wiederherstellungFehler = false;
+    } else if (!m_wiederherstellungFehler) {
+        m_wiederherstellungFehler = true;
+        fehlerMelden(Fehlerliste::meldung(f.nummer, f.beschreibung, QStringLiteral("Wiederherstellung ") + m_wiederherstellung->rtfPfad()));
+    }
+}
+
+void DokumentController::wiederherstellungEntfernen()
+{
+    m_wiederherstellung->entfernen();
+}
+
+WiederherstellungsFund DokumentController::wiederherstellungFinden() const
+{
+    return Wiederherstellung::finden(*m_fs, TempOrdner());
+}
+
+void DokumentController::wiederherstellungAnbieten(const WiederherstellungsFund &fund)
+{
+    if (!fund.vorhanden())
+        return;
+    const WiederherstellungsFund beiseite = Wiederherstellung::beiseitelegen(*m_fs, fund);
+    if (m_form.dialoge().frage(WiederherstellungsFrage(beiseite)) != Antwort::Ja)
+        return;
+    m_speicher->dateiladenInLeseraum(beiseite.rtfPfad);
+    nachVorgang();
+}
+
 void DokumentController::speichernUnter()
 {
     m_speicher->speichernUnter();
@@ -459,6 +523,9 @@ void DokumentController::nachVorgang()
     if (m_aenderung.veraendert() != (m_lampe == QLatin1String("ICONLEDROT")) || m_lampe.isEmpty())
         ledEinAus(m_aenderung.veraendert() ? LedRot : LedGrau);
     m_zeichenFaellig = true;
+    // Saved, loaded anew or let go: no recovery file for it any more.
+    if (!m_aenderung.veraendert())
+        m_wiederherstellung->entfernen();
 }
 
 void DokumentController::fehlerMelden(const QString &text)
@@ -476,6 +543,7 @@ void DokumentController::textGeaendert()
         return;
     if (!m_aenderung.textGeaendert())
         return;
+    m_wiederherstellung->aenderung();
     m_form.Text1veraendert = true;
     if (m_aenderung.ledRotNoetig())
         ledEinAus(LedRot);
@@ -493,6 +561,9 @@ void DokumentController::timer1Tick()
     const Aenderungsverfolgung::Sekunde s = m_aenderung.takt(m_form.store());
     if (!s.neu)
         return;
+    m_wiederherstellung->sekunde();
+    if (m_aenderung.veraendert() && m_wiederherstellung->faellig(textLaenge()))
+        wiederherstellungSchreiben();
     if (QLabel *uhr = m_form.statusPanel(QStringLiteral("UHR")))
         uhr->setText(s.uhrText);
     if (!s.panel2.isEmpty() && s.panel2 != m_panel2) {
@@ -535,6 +606,11 @@ QByteArray DokumentController::zwischenraumRtf()
 {
     RichTextBox *notiz = m_form.seiten() ? m_form.seiten()->text1c() : nullptr;
     return notiz ? RtfSchreiben(*notiz->document()) : QByteArray();
+}
+
+QString DokumentController::zwischenraumZiel(const QString &datei)
+{
+    return m_form.seiten() ? m_form.seiten()->notizZiel(datei) : datei;
 }
 
 QString DokumentController::klartext()
@@ -592,6 +668,32 @@ void DokumentController::caretAnsEnde()
 int DokumentController::seite() const
 {
     return m_form.Seiteaktuell;
+}
+
+bool DokumentController::seitenpanelSichtbar() const
+{
+    const Seiten *s = m_form.seiten();
+    return s && s->panel() && s->panel()->isVisibleTo(m_form.seiten());
+}
+
+void DokumentController::umschaltenTextseite()
+{
+    m_form.Umschalten(seite::Text);
+}
+
+// The code, undo and backup views show copies; a loaded document is shown
+// on the text page.
+void DokumentController::codeAnsichtVerbergen()
+{
+    const int s = m_form.Seiteaktuell;
+    if (s == seite::Code || s == seite::Undo || s == seite::Backup)
+        m_form.Umschalten(seite::Text);
+}
+
+void DokumentController::adresszeileBearbeiten()
+{
+    if (QLineEdit *zeile = m_form.Eingabefeld())
+        zeile->setFocus();
 }
 
 QString DokumentController::adresszeile() const

@@ -8,6 +8,7 @@
 
 #include "documents/aenderung.h"
 #include "documents/dokumentspeicher.h"
+#include "documents/wiederherstellung.h"
 
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,19 @@ public:
     void speichernUnter();
     void recentListenEinlesen();   // lists 1-3 into the file menu
 
+    // The recovery file of the work folder. Written now while the text has
+    // unsaved changes (the desktop ends the program); removed at a clean exit.
+    void wiederherstellungSchreiben();
+    // Ending without questions: "~.bak" beside a document and the recovery
+    // file from one serialisation of the text (a large one takes seconds).
+    void ungesichertesBewahren();
+    void wiederherstellungEntfernen();
+    Wiederherstellung &wiederherstellung() { return *m_wiederherstellung; }
+    // What an earlier run left behind; after the start-up: put it aside and
+    // offer it for the reading room.
+    WiederherstellungsFund wiederherstellungFinden() const;
+    void wiederherstellungAnbieten(const WiederherstellungsFund &fund);
+
     // One tick of Timer1 (60 ms; the work runs once per second).
     void timer1Tick();
     QTimer *timer1() const { return m_timer1; }
@@ -71,12 +85,17 @@ public:
     QByteArray rtf() override;
     QString klartext() override;
     QByteArray zwischenraumRtf() override;   // the scratch pad Text1c
+    QString zwischenraumZiel(const QString &datei) override;
     bool rtfLaden(const QByteArray &rtf, QString &verlust) override;
     bool klartextLaden(const QString &text) override;
     void textLeeren() override;
     qint64 textLaenge() override;
     void caretAnsEnde() override;
     int seite() const override;
+    bool seitenpanelSichtbar() const override;
+    void umschaltenTextseite() override;
+    void codeAnsichtVerbergen() override;
+    void adresszeileBearbeiten() override;
     QString adresszeile() const override;
     void setAdresszeile(const QString &text) override;
     void fortschritt(int prozent) override;
@@ -123,6 +142,9 @@ private:
     Aenderungsverfolgung m_aenderung;
     std::unique_ptr<Fehlerliste> m_eigeneFehler; // the flows' entries, passed on to the window's list
     std::unique_ptr<Dokumentspeicher> m_speicher;
+    std::unique_ptr<Wiederherstellung> m_wiederherstellung;
+    bool m_wiederherstellungFehler = false; // the last write failed (reported once)
+    void wiederherstellungSchreiben(const QByteArray &text);
     QTimer *m_timer1 = nullptr;
     QLabel *m_gespeichert1 = nullptr;
     QLabel *m_label4 = nullptr;

@@ -1,4 +1,5 @@
 #include "lists/ui/dialogoeffnenliste.h"
+#include "lists/ui/listenbote.h"
 #include "lists/ui/listensymbole.h"
 
 #include "settings/settingsstore.h"
@@ -234,8 +235,11 @@ void DialogOeffnenListe::uebernehmen()
     anzeigen();
     if (!zeile.isEmpty())
         emit fehler(zeile);
-    if (!abschnitt.isEmpty())
+    if (!abschnitt.isEmpty()) {
         emit listeUebernommen(abschnitt);
+        // Every window that shows this list reads it again.
+        ListenBote::instanz().melden(abschnitt);
+    }
 }
 
 void DialogOeffnenListe::hoch()

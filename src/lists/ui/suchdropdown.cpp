@@ -3,6 +3,7 @@
 #include "lists/listenbeschriftung.h"
 #include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
+#include "lists/ui/listenbote.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -58,6 +59,8 @@ SuchDropdown::SuchDropdown(QLineEdit *feld, SettingsStore &store, Dialoge &dialo
     setFrameShape(QFrame::Box);
     setToolTip(QStringLiteral("Eine Zeile auswählen für Suche"));
     hide();
+    // "Übernehmen" in the open-list dialog shows here at once, whoever opened it.
+    connect(&ListenBote::instanz(), &ListenBote::geaendert, this, &SuchDropdown::uebernommen);
 }
 
 QStringList SuchDropdown::zeilenTexte() const
@@ -103,11 +106,7 @@ void SuchDropdown::neuLesen()
 
 void SuchDropdown::oeffnenListe()
 {
-    if (OeffnenListeStarten(window(), m_store, m_dialoge, m_abschnitt)) {
-        // "Übernehmen" there shows at once here.
-        if (DialogOeffnenListe *d = DialogOeffnenListe::instanz())
-            connect(d, &DialogOeffnenListe::listeUebernommen, this, &SuchDropdown::uebernommen, Qt::UniqueConnection);
-    }
+    OeffnenListeStarten(window(), m_store, m_dialoge, m_abschnitt);
 }
 
 void SuchDropdown::uebernommen(const QString &abschnitt)

@@ -122,7 +122,8 @@ QString ordnerListeHtml(const QString &ordner)
 
 bool vorschauFrageNoetig(const QString &adresse)
 {
-    return adresse.size() > 8 && adresse.toLower().startsWith(QLatin1String("http://"));
+    const WebZiel z = webZiel(adresse);
+    return z.art == WebZiel::Web && !z.url.host().isEmpty();
 }
 
 Frage vorschauFrage(const QString &adresse)

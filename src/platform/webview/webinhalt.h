@@ -30,8 +30,10 @@ WebZiel webZiel(const QString &adresse);
 // are left out. A folder that cannot be read gives a page saying so.
 QString ordnerListeHtml(const QString &ordner);
 
-// Preview views ask before going online: true for an address that, lower
-// cased, begins with "http://" and is longer than 8 characters.
+// Preview views ask before going online: true for every address that
+// names a computer in the network (http, https, ftp, ws, also a web address
+// typed without its scheme); false for local files and folders, "about:"
+// and "data:".
 bool vorschauFrageNoetig(const QString &adresse);
 // The question: address, empty line, "Verbindungsaufbau erlauben?", empty
 // line; OK/Abbrechen, question icon, Abbrechen preselected.

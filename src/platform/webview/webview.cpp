@@ -4,25 +4,20 @@
 #include "platform/dialogeqt.h"
 #include "platform/webview/webinhalt.h"
 
+#include "platform/webview/webengineschutz.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
-
-#include <memory>
 
 namespace km {
 
@@ -30,66 +25,45 @@ namespace {
 
 const char *kProfilname = "Kritzmappe3";
 
-// One profile for every view: cookies and cache like a browser's, in the
-// program's own cache folder.
-QWebEngineProfile *gemeinsamesProfil()
+// Where the engine module lies: in the installed program's library folder
+// or, for a program (or test) run from the build tree, where the build put it.
+QStringList modulOrte()
 {
-    static QPointer<QWebEngineProfile> profil;
-    if (!profil) {
-        profil = new QWebEngineProfile(QString::fromLatin1(kProfilname), QCoreApplication::instance());
-        profil->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
-    }
-    return profil;
+    const QString bin = QCoreApplication::applicationDirPath();
+    QStringList orte{QDir::cleanPath(bin + QStringLiteral("/" KM_WEBENGINE_RELATIV "/kritzmappe3-webengine.so"))};
+    if ((bin + QLatin1Char('/')).startsWith(QStringLiteral(KM_BAUORDNER "/")))
+        orte << QStringLiteral(KM_WEBENGINE_BAUORT "/kritzmappe3-webengine.so");
+    return orte;
 }
 
-bool istNetzSchema(const QString &schema)
+// The module's factory, loaded once and kept for the program's life (the
+// engine cannot be unloaded). Null with a German reason when it is missing.
+WebEngineErstellen engineFabrik(QString &fehler)
 {
-    static const QStringList netz{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
-                                  QStringLiteral("ws"), QStringLiteral("wss")};
-    return netz.contains(schema.toLower());
+    static WebEngineErstellen fabrik = nullptr;
+    static QString grund;
+    static bool versucht = false;
+    if (!versucht) {
+        versucht = true;
+        QStringList gruende;
+        for (const QString &ort : modulOrte()) {
+            if (!QFileInfo::exists(ort))
+                continue;
+            auto *lib = new QLibrary(ort); // never unloaded
+            fabrik = reinterpret_cast<WebEngineErstellen>(lib->resolve(KM_WEBENGINE_EXPORT_NAME));
+            if (fabrik)
+                break;
+            gruende << lib->errorString();
+        }
+        if (!fabrik)
+            grund = QStringLiteral("Die Web-Anzeige ist nicht installiert oder lässt sich nicht laden (kritzmappe3-webengine.so). ")
+                + (gruende.isEmpty() ? QStringLiteral("Gesucht in: ") + modulOrte().join(QStringLiteral(", ")) : gruende.join(QLatin1Char('\n')));
+    }
+    fehler = grund;
+    return fabrik;
 }
 
 } // namespace
-
-class OfflineSperre : public QWebEngineUrlRequestInterceptor
-{
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    bool offline = false;
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        if (offline && istNetzSchema(info.requestUrl().scheme()))
-            info.block(true);
-    }
-};
-
-class WebSeite : public QWebEnginePage
-{
-public:
-    WebSeite(QWebEngineProfile *profil, WebView *view) : QWebEnginePage(profil, view), m_view(view) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType typ, bool hauptrahmen) override
-    {
-        if (!hauptrahmen || url.scheme() == QLatin1String("data"))
-            return true;
-        // Programmatic loads were announced by navigieren() already.
-        if (typ == NavigationTypeTyped || typ == NavigationTypeReload || typ == NavigationTypeBackForward)
-            return true;
-        if (!m_view->fragen(url))
-            return false;
-        // A folder link on a listing page shows the next listing.
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()) {
-            const QString pfad = url.toLocalFile();
-            QTimer::singleShot(0, m_view, [v = m_view, pfad] { v->ordnerZeigen(pfad); });
-            return false;
-        }
-        return true;
-    }
-
-private:
-    WebView *m_view;
-};
 
 WebView::WebView(QWidget *parent)
     : QWidget(parent), m_layout(new QVBoxLayout(this))
@@ -109,61 +83,103 @@ QString WebView::cacheOrdner()
         + QString::fromLatin1(kProfilname) + QLatin1Char('/');
 }
 
-QWebEngineView *WebView::engine()
+WebEngineTeil *WebView::engine()
 {
-    if (m_view)
-        return m_view;
-    m_view = new QWebEngineView(this);
-    m_sperre = new OfflineSperre(m_view);
-    m_sperre->offline = m_offline;
-    m_seite = new WebSeite(gemeinsamesProfil(), this);
-    m_seite->setUrlRequestInterceptor(m_sperre);
-    m_view->setPage(m_seite);
-    m_layout->addWidget(m_view);
+    if (m_engine || m_hinweis)
+        return m_engine.get();
+    const WebEngineUmgebung umgebung = webEngineUmgebung();
+    QString fehler = webEngineSperre(umgebung);
+    WebEngineErstellen fabrik = nullptr;
+    if (fehler.isEmpty()) {
+        // "--no-sandbox" on our command line: the engine reads only its
+        // variable, so the user's choice goes there.
+        if (umgebung.root && sandboxAusPerArgument(umgebung))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        fabrik = engineFabrik(fehler);
+    }
+    if (!fabrik) {
+        m_hinweis = new QLabel(fehler, this);
+        m_hinweis->setObjectName(QStringLiteral("WebHinweis"));
+        m_hinweis->setWordWrap(true);
+        m_hinweis->setAlignment(Qt::AlignCenter);
+        m_hinweis->setMargin(24);
+        m_hinweis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_layout->addWidget(m_hinweis);
+        return nullptr;
+    }
+    m_engine.reset(fabrik(this, this, QString::fromLatin1(kProfilname)));
+    m_engine->setOffline(m_offline);
+    m_layout->addWidget(m_engine->widget());
+    return m_engine.get();
+}
 
-    connect(m_seite, &QWebEnginePage::loadStarted, this, [this] {
-        m_busy = true;
-        m_navigationGemeldet = false;
-        Q_EMIT statusTextGeaendert(QStringLiteral("Seite wird geladen..."));
-        Q_EMIT fortschritt(0, 100);
-    });
-    connect(m_seite, &QWebEnginePage::loadProgress, this, [this](int p) {
-        if (m_busy && p < 100)
-            Q_EMIT fortschritt(p, 100);
-    });
-    connect(m_seite, &QWebEnginePage::urlChanged, this, [this](const QUrl &u) {
-        if (u.scheme() != QLatin1String("data"))
-            m_adresse = u.toString();
-        if (m_busy && !m_navigationGemeldet) {
-            m_navigationGemeldet = true;
-            Q_EMIT navigationFertig(m_adresse);
-        }
-    });
-    connect(m_seite, &QWebEnginePage::titleChanged, this, [this](const QString &t) {
-        m_titel = t;
-        Q_EMIT titelGeaendert(t);
-    });
-    connect(m_seite, &QWebEnginePage::linkHovered, this, &WebView::statusTextGeaendert);
-    connect(m_seite, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        m_busy = false;
-        if (!m_navigationGemeldet) {
-            m_navigationGemeldet = true;
-            Q_EMIT navigationFertig(m_adresse);
-        }
-        Q_EMIT fortschritt(-1, 0);
-        Q_EMIT statusTextGeaendert(ok ? QStringLiteral("Fertig") : QStringLiteral("Seite konnte nicht geladen werden"));
-        Q_EMIT dokumentFertig(m_adresse);
-    });
-    return m_view;
+QString WebView::hinweis() const
+{
+    return m_hinweis ? m_hinweis->text() : QString();
+}
+
+bool WebView::navigationErlaubt(const QUrl &url)
+{
+    return fragen(url);
+}
+
+void WebView::ordnerGewaehlt(const QString &pfad)
+{
+    ordnerZeigen(pfad);
+}
+
+void WebView::ladenBegonnen()
+{
+    m_busy = true;
+    m_navigationGemeldet = false;
+    Q_EMIT statusTextGeaendert(QStringLiteral("Seite wird geladen..."));
+    Q_EMIT fortschritt(0, 100);
+}
+
+void WebView::ladeFortschritt(int prozent)
+{
+    if (m_busy && prozent < 100)
+        Q_EMIT fortschritt(prozent, 100);
+}
+
+void WebView::adresseGeaendert(const QUrl &u)
+{
+    if (u.scheme() != QLatin1String("data"))
+        m_adresse = u.toString();
+    if (m_busy && !m_navigationGemeldet) {
+        m_navigationGemeldet = true;
+        Q_EMIT navigationFertig(m_adresse);
+    }
+}
+
+void WebView::titelGemeldet(const QString &t)
+{
+    m_titel = t;
+    Q_EMIT titelGeaendert(t);
+}
+
+void WebView::linkUeberfahren(const QString &adresse)
+{
+    Q_EMIT statusTextGeaendert(adresse);
+}
+
+void WebView::ladenBeendet(bool ok)
+{
+    m_busy = false;
+    if (!m_navigationGemeldet) {
+        m_navigationGemeldet = true;
+        Q_EMIT navigationFertig(m_adresse);
+    }
+    Q_EMIT fortschritt(-1, 0);
+    Q_EMIT statusTextGeaendert(ok ? QStringLiteral("Fertig") : QStringLiteral("Seite konnte nicht geladen werden"));
+    Q_EMIT dokumentFertig(m_adresse);
 }
 
 void WebView::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (!m_view) {
-        engine();
+    if (!m_engine && !m_hinweis && engine())
         ausstehendeAusfuehren();
-    }
 }
 
 void WebView::ausstehendeAusfuehren()
@@ -194,18 +210,18 @@ bool WebView::fragen(const QUrl &url)
 
 void WebView::laden(const QUrl &url)
 {
-    if (!m_view) {
+    if (!m_engine) {
         m_ausstehend = Ausstehend::Url;
         m_ausstehendUrl = url;
         return;
     }
-    m_seite->load(url);
+    m_engine->laden(url);
 }
 
 void WebView::htmlZeigen(const QString &html, const QUrl &basis)
 {
     m_geschrieben = html;
-    if (!m_view) {
+    if (!m_engine) {
         m_ausstehend = Ausstehend::Html;
         m_ausstehendHtml = html;
         m_ausstehendBasis = basis;
@@ -222,11 +238,11 @@ void WebView::htmlZeigen(const QString &html, const QUrl &basis)
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             f.write(utf8);
             f.close();
-            m_seite->load(QUrl::fromLocalFile(datei));
+            m_engine->laden(QUrl::fromLocalFile(datei));
             return;
         }
     }
-    m_seite->setHtml(html, basis);
+    m_engine->htmlSetzen(html, basis);
 }
 
 void WebView::ordnerZeigen(const QString &pfad)
@@ -256,14 +272,14 @@ void WebView::navigieren(const QString &adresse)
 
 void WebView::zurueck()
 {
-    if (m_view)
-        m_view->back();
+    if (m_engine)
+        m_engine->zurueck();
 }
 
 void WebView::vor()
 {
-    if (m_view)
-        m_view->forward();
+    if (m_engine)
+        m_engine->vor();
 }
 
 void WebView::startseite()
@@ -278,8 +294,8 @@ void WebView::suchseite()
 
 void WebView::stoppen()
 {
-    if (m_view)
-        m_view->stop();
+    if (m_engine)
+        m_engine->stoppen();
     m_busy = false;
     if (m_ausstehend == Ausstehend::Url)
         m_ausstehend = Ausstehend::Nichts;
@@ -287,8 +303,8 @@ void WebView::stoppen()
 
 void WebView::aktualisieren()
 {
-    if (m_view)
-        m_view->reload();
+    if (m_engine)
+        m_engine->aktualisieren();
 }
 
 QString WebView::location() const
@@ -299,20 +315,23 @@ QString WebView::location() const
 void WebView::setOffline(bool an)
 {
     m_offline = an;
-    if (m_sperre)
-        m_sperre->offline = an;
+    if (m_engine)
+        m_engine->setOffline(an);
 }
 
 QString WebView::dokument()
 {
-    if (!m_view || m_ausstehend != Ausstehend::Nichts)
+    if (!m_engine || m_ausstehend != Ausstehend::Nichts)
         return m_geschrieben;
     QString ergebnis = m_geschrieben;
     QEventLoop schleife;
     bool fertig = false;
-    const QString skript = QStringLiteral("document.documentElement ? document.documentElement.outerHTML : ''");
-    m_seite->runJavaScript(skript, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
-        ergebnis = v.toString();
+    // The answer may come after a timeout: it then finds the loop gone.
+    auto lebt = std::make_shared<bool>(true);
+    m_engine->dokumentHolen([&, lebt](const QString &html) {
+        if (!*lebt)
+            return;
+        ergebnis = html;
         fertig = true;
         schleife.quit();
     });
@@ -320,6 +339,7 @@ QString WebView::dokument()
         QTimer::singleShot(5000, &schleife, &QEventLoop::quit);
         schleife.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    *lebt = false;
     return ergebnis;
 }
 
@@ -348,19 +368,19 @@ void WebView::dokumentSchliessen()
 
 void WebView::allesMarkieren()
 {
-    if (m_view)
-        m_view->triggerPageAction(QWebEnginePage::SelectAll);
+    if (m_engine)
+        m_engine->allesMarkieren();
 }
 
 void WebView::kopieren()
 {
-    if (m_view)
-        m_view->triggerPageAction(QWebEnginePage::Copy);
+    if (m_engine)
+        m_engine->kopieren();
 }
 
 void WebView::speichernUnter()
 {
-    if (!m_view)
+    if (!m_engine)
         return;
     DateiFrage f;
     f.titel = QStringLiteral("Speichern unter");
@@ -370,20 +390,29 @@ void WebView::speichernUnter()
     f.filter = QStringList{QStringLiteral("Webseite komplett (*.html *.htm)"), QStringLiteral("Alle Dateien (*)")};
     f.speichern = true;
     const QString ziel = dialoge()->datei(f);
-    if (!ziel.isEmpty())
-        m_seite->save(ziel, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
+    if (ziel.isEmpty())
+        return;
+    // The save dialog leaves this question to its caller.
+    if (QFileInfo::exists(ziel)
+        && dialoge()->frage(Frage{QString(), {ziel, QString(), QStringLiteral("Eine Datei mit diesem Namen ist schon vorhanden."), QString(),
+                                              QStringLiteral("Überschreiben?")},
+                                  Knoepfe::OKAbbrechen, Symbol::Frage, -1})
+               != Antwort::OK)
+        return;
+    m_engine->speichern(ziel);
 }
 
 void WebView::druckvorschau()
 {
-    QWebEngineView *v = engine();
+    WebEngineTeil *e = engine();
+    if (!e)
+        return;
     QPrinter drucker(QPrinter::HighResolution);
     QPrintPreviewDialog vorschau(&drucker, this);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [v](QPrinter *p) {
+    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [e](QPrinter *p) {
         QEventLoop schleife;
-        connect(v, &QWebEngineView::printFinished, &schleife, &QEventLoop::quit);
-        v->print(p);
+        e->drucken(p, [&schleife](bool) { schleife.quit(); });
         schleife.exec();
     });
     vorschau.exec();
@@ -391,25 +420,26 @@ void WebView::druckvorschau()
 
 void WebView::drucken()
 {
-    QWebEngineView *v = engine();
+    WebEngineTeil *e = engine();
+    if (!e)
+        return;
     auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPrintDialog d(drucker.get(), this);
     d.setWindowTitle(QStringLiteral("Drucken"));
     if (d.exec() != QDialog::Accepted)
         return;
     // The printer must live until the engine has finished printing.
-    connect(v, &QWebEngineView::printFinished, this, [drucker](bool) {}, Qt::SingleShotConnection);
-    v->print(drucker.get());
+    e->drucken(drucker.get(), [drucker](bool) {});
 }
 
 void WebView::suchenDialog()
 {
-    if (!m_view)
+    if (!m_engine)
         return;
-    QString wort = m_view->selectedText();
+    QString wort = m_engine->markierterText();
     if (!dialoge()->eingabe(QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"), wort))
         return;
-    m_view->findText(wort);
+    m_engine->textSuchen(wort);
 }
 
 VorschauWebView::VorschauWebView(Dialoge *dialoge, QWidget *parent)

@@ -1,25 +1,29 @@
 #pragma once
 
 // The embedded web view: a widget with the operations and events the
-// program relies on, over QWebEngineView. The engine is created only when
-// the view is first shown; until then navigations and written documents
-// wait, and location() already reports the address asked for.
+// program relies on, over the browser engine of the shared module
+// "kritzmappe3-webengine" (webengineteil.h). The module is loaded and the
+// engine created only when the view is first shown; until then navigations
+// and written documents wait, and location() already reports the address
+// asked for. Where the engine cannot start (as root with its sandbox on, or
+// without the module) the view shows a German notice instead.
+
+#include "platform/webview/webengineteil.h"
 
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
+#include <memory>
+
+class QLabel;
 class QVBoxLayout;
-class QWebEngineView;
-class QWebEngineProfile;
 
 namespace km {
 
 class Dialoge;
-class WebSeite;
-class OfflineSperre;
 
-class WebView : public QWidget
+class WebView : public QWidget, private WebEngineKunde
 {
     Q_OBJECT
 public:
@@ -66,9 +70,11 @@ public:
     void suchenDialog();
 
     // Has the engine been created (the view was shown)?
-    bool engineErstellt() const { return m_view != nullptr; }
-    // The engine; creates it.
-    QWebEngineView *engine();
+    bool engineErstellt() const { return m_engine != nullptr; }
+    // The engine; creates it. Null where it cannot start (see hinweis()).
+    WebEngineTeil *engine();
+    // The notice shown in place of the engine, "" while there is none.
+    QString hinweis() const;
     // The engine's cache folder (the web page list lives here), without
     // creating the engine.
     static QString cacheOrdner();
@@ -87,7 +93,16 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    friend class WebSeite;
+    // WebEngineKunde
+    bool navigationErlaubt(const QUrl &url) override;
+    void ordnerGewaehlt(const QString &pfad) override;
+    void ladenBegonnen() override;
+    void ladeFortschritt(int prozent) override;
+    void adresseGeaendert(const QUrl &url) override;
+    void titelGemeldet(const QString &titel) override;
+    void linkUeberfahren(const QString &adresse) override;
+    void ladenBeendet(bool ok) override;
+
     bool fragen(const QUrl &url);
     void laden(const QUrl &url);
     void htmlZeigen(const QString &html, const QUrl &basis);
@@ -96,9 +111,8 @@ private:
     Dialoge *dialoge();
 
     QVBoxLayout *m_layout;
-    QWebEngineView *m_view = nullptr;
-    WebSeite *m_seite = nullptr;
-    OfflineSperre *m_sperre = nullptr;
+    std::unique_ptr<WebEngineTeil> m_engine;
+    QLabel *m_hinweis = nullptr;
 
     // Waiting for the engine: an address or a written page.
     enum class Ausstehend { Nichts, Url, Html };
@@ -122,7 +136,7 @@ private:
     Dialoge *m_eigeneDialoge = nullptr;
 };
 
-// The preview variant for secondary windows: asks before a plain http://
+// The preview variant for secondary windows: asks before any network
 // address goes online ("Verbindungsaufbau erlauben?").
 class VorschauWebView : public WebView
 {

@@ -7,6 +7,7 @@
 #include "app/ui/menueleiste.h"
 #include "app/ui/seiten.h"
 #include "lists/ui/dialogoeffnenliste.h"
+#include "lists/ui/listenbote.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/webview/webview.h"
 #include "settings/settingsstore.h"
@@ -104,6 +105,10 @@ EinfuegeTexteController::EinfuegeTexteController(Form1 &form) : QObject(&form), 
     }
     befehleSetzen();
     menueAufbauen();
+    connect(&ListenBote::instanz(), &ListenBote::geaendert, this, [this](const QString &abschnitt) {
+        if (abschnitt.compare(EinfuegeAbschnitt(), Qt::CaseInsensitive) == 0)
+            menueAufbauen();
+    });
 }
 
 EinfuegeTexteController::~EinfuegeTexteController() = default;
@@ -166,19 +171,18 @@ void EinfuegeTexteController::menueAufbauen()
             t.setzeMarkiert(id, [this] { return MitZeitstempel(m_form.store()); });
         } else if (b.slot == QLatin1String("EinfuegetextEinfuegen")) {
             const int n = id.mid(id.indexOf(QLatin1Char('(')) + 1).chopped(1).toInt();
-            const QString text = b.text;
             t.setzeHandler(id, [this, n] { EinfuegetextEinfuegen(n); });
             t.setzeAktiv(id, imHauptbereich);
-            t.setzeBeschriftung(id, [this, text, n] {
-                return EinfuegeEintragBeimOeffnen(text, n, MitZeitstempel(m_form.store()));
+            // The caption shows the text as stored now (another window may have changed it).
+            t.setzeBeschriftung(id, [this, n] {
+                const SettingsStore &st = m_form.store();
+                return EinfuegeEintragBeimOeffnen(EinfuegeEintragText(n, Einfuegetext(st, n)), n, MitZeitstempel(st));
             });
         } else if (b.slot == QLatin1String("EinfuegeSeiteOeffnen")) {
             t.setzeHandler(id, [this] { seiteOeffnen(); });
         } else if (b.slot == QLatin1String("EinfuegenOeffnenListe")) {
-            t.setzeHandler(id, [this] {
-                OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), EinfuegeAbschnitt());
-                menueAufbauen();
-            });
+            // The dialog does not wait: "Übernehmen" there rebuilds the menu (below).
+            t.setzeHandler(id, [this] { OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), EinfuegeAbschnitt()); });
         } else if (b.slot == QLatin1String("AnzahlEinfuegetexte")) {
             const int v = id.mid(id.indexOf(QLatin1Char('(')) + 1).chopped(1).toInt();
             t.setzeHandler(id, [this, v] { anzahlSetzen(v); });

@@ -8,6 +8,7 @@
 #include "lists/listenbeschriftung.h"
 #include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
+#include "lists/ui/listenbote.h"
 #include "platform/richtext/richtextbox.h"
 #include "settings/settingsstore.h"
 #include "texttools/einfuegetexte.h"
@@ -123,6 +124,14 @@ SuchController::SuchController(Form1 &form) : QObject(&form), m_form(form)
         }
     }
     m_leiste->setErsetzenGezeigt(ErsetzenGezeigt(m_form.store()));
+    // "Übernehmen" in the open-list dialog: an open drop-down shows the new list.
+    connect(&ListenBote::instanz(), &ListenBote::geaendert, this, [this](const QString &abschnitt) {
+        for (int h : {0, 1}) {
+            const QString eigener = h == Suchleiste::Ersetze ? kErsetze : kSuche;
+            if (abschnitt.compare(eigener, Qt::CaseInsensitive) == 0 && m_leiste->dropdownGezeigt(Suchleiste::Haelfte(h)))
+                dropdownFuellen(h);
+        }
+    });
 }
 
 SuchController::~SuchController() = default;
