@@ -15,6 +15,8 @@
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfparser.h"
 
+#include "platform/richtext/rtfparser.h"
+
 namespace km::test {
 
 // Unset family and size show as the document's default font.
@@ -47,6 +49,8 @@ inline QString zeichenText(const QTextCharFormat &f, const QFont &standard = QFo
         t << QStringLiteral("bg") + f.background().color().name();
     if (f.isAnchor())
         t << QStringLiteral("link=") + f.anchorHref();
+    if (f.boolProperty(rtf::kVersteckt))
+        t << QStringLiteral("versteckt");
     return t.join(QLatin1Char(' '));
 }
 
@@ -102,6 +106,34 @@ inline QStringList beschreibung(const QTextDocument &doc)
         merged << l;
     }
     return merged;
+}
+
+// The lists: per paragraph "-" or list number (in order of appearance),
+// level, style, the item's number from the first one, text around the
+// number and a bullet other than the style's own.
+inline QString listenStruktur(const QTextDocument &doc)
+{
+    QList<const QTextList *> listen;
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextList *l = b.textList();
+        if (!l) {
+            out << QStringLiteral("-");
+            continue;
+        }
+        if (!listen.contains(l))
+            listen << l;
+        const QTextListFormat f = l->format();
+        const int start = f.hasProperty(rtf::kListeStart) ? f.intProperty(rtf::kListeStart) : 1;
+        QString t = QStringLiteral("L%1:%2:%3:%4").arg(listen.indexOf(l)).arg(f.indent()).arg(int(f.style()))
+                        .arg(start + l->itemNumber(b));
+        if (f.hasProperty(QTextFormat::ListNumberPrefix) || f.hasProperty(QTextFormat::ListNumberSuffix))
+            t += QStringLiteral(":%1#%2").arg(f.numberPrefix(), f.numberSuffix());
+        if (f.hasProperty(rtf::kListeZeichen))
+            t += QStringLiteral(":") + f.stringProperty(rtf::kListeZeichen);
+        out << t;
+    }
+    return out.join(QLatin1Char('|'));
 }
 
 // Visible text: paragraphs and line breaks as "\n", a table row as

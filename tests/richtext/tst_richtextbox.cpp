@@ -57,6 +57,9 @@ private slots:
     void selTextErsetztMitFormatDesErstenZeichens();
     void selRtfZurueckschreibenAendertNichts_data();
     void selRtfZurueckschreibenAendertNichts();
+    void selRtfInListeZaehltWeiter_data();
+    void selRtfInListeZaehltWeiter();
+    void verstecktesWirdNichtGezeigt();
     void gemischteFormateLiefernNull_data();
     void gemischteFormateLiefernNull();
     void formateSetzen();
@@ -227,6 +230,52 @@ void TestRichTextBox::selRtfZurueckschreibenAendertNichts()
     box.setSelRTF(teil);
     QCOMPARE(test::beschreibung(*box.document()), vorherB);
     QCOMPARE(box.TextRTF(), vorher);
+}
+
+void TestRichTextBox::selRtfInListeZaehltWeiter_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("laenge");
+    // eins 0-4, zwei 5-9, drei 10-14, vier 15-19, Ende 20-24
+    QTest::newRow("ein punkt") << 5 << 4;
+    QTest::newRow("zwei punkte ganz") << 5 << 10;
+    QTest::newRow("ab dem ersten") << 0 << 10;
+    QTest::newRow("mitten in zwei punkten") << 6 << 6;
+    QTest::newRow("bis zum ende der liste") << 10 << 10;
+    QTest::newRow("liste und danach") << 15 << 9;
+}
+
+// The RTF of a part of a list written back keeps the numbering going.
+void TestRichTextBox::selRtfInListeZaehltWeiter()
+{
+    QFETCH(int, start);
+    QFETCH(int, laenge);
+    RichTextBox box;
+    box.setTextRTF(QStringLiteral("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid1}}"
+                                  "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                                  "\\pard\\ls1 eins\\par zwei\\par drei\\par vier\\par\\pard Ende\\par}"));
+    const QString vorher = test::listenStruktur(*box.document());
+    QCOMPARE(vorher, QStringLiteral("L0:1:-4:1|L0:1:-4:2|L0:1:-4:3|L0:1:-4:4|-"));
+    box.setSelStart(start);
+    box.setSelLength(laenge);
+    box.setSelRTF(box.SelRTF());
+    QCOMPARE(box.Text(), QStringLiteral("eins\nzwei\ndrei\nvier\nEnde"));
+    QCOMPARE(test::listenStruktur(*box.document()), vorher);
+}
+
+// Hidden text stays in the text but is drawn transparent and next to no width.
+void TestRichTextBox::verstecktesWirdNichtGezeigt()
+{
+    RichTextBox box;
+    box.setTextRTF(QStringLiteral("{\\rtf1 a{\\v bbb}c\\par}"));
+    QCOMPARE(box.Text(), QStringLiteral("abbbc"));
+    QCoreApplication::processEvents();
+    const QList<QTextLayout::FormatRange> f = box.document()->begin().layout()->formats();
+    QCOMPARE(f.size(), 1);
+    QCOMPARE(f.first().start, 1);
+    QCOMPARE(f.first().length, 3);
+    QCOMPARE(f.first().format.foreground().color().alpha(), 0);
+    QVERIFY(box.TextRTF().contains(QStringLiteral("\\v bbb")));
 }
 
 void TestRichTextBox::gemischteFormateLiefernNull_data()

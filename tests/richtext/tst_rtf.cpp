@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -59,6 +60,7 @@ void pruefeGesetz(const QTextDocument &doc, bool formateGleich = true)
     QCOMPARE(test::sichtbarerText(zwei), test::sichtbarerText(doc));
     if (formateGleich)
         QCOMPARE(test::beschreibung(zwei), test::beschreibung(doc));
+    QCOMPARE(test::listenStruktur(zwei), test::listenStruktur(doc));
     QCOMPARE(test::tabellen(zwei), test::tabellen(doc));
     const QByteArray drei = RtfSchreiben(zwei);
     if (drei != eins) {
@@ -109,6 +111,52 @@ char *toString(const Marken &m)
 
 } // namespace
 
+namespace {
+
+// List paragraphs by kind: "nummer" and "punkt".
+QPair<int, int> listenAbsaetze(const QTextDocument &doc)
+{
+    int nummer = 0, punkt = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (const QTextList *l = b.textList())
+            ++(rtf::listZeichen(l->format().style()) ? punkt : nummer);
+    return {nummer, punkt};
+}
+
+// List item markers in RTF bytes ({\listtext or {\pntext groups with a
+// number or bullet in them), without reading the document: how many list
+// paragraphs its writer meant.
+int markerGruppen(const QByteArray &rtf)
+{
+    static const QRegularExpression anfang(QStringLiteral("\\{(?:\\\\\\*)?\\\\(?:listtext|pntext)(?![a-z])"));
+    static const QRegularExpression steuerwort(QStringLiteral("\\\\(?!u-?[0-9])[a-z]+-?[0-9]* ?|[{}\\s]"));
+    const QString text = QString::fromLatin1(rtf);
+    int n = 0;
+    for (const auto &m : anfang.globalMatch(text)) {
+        qsizetype i = m.capturedEnd();
+        for (int tiefe = 1; i < text.size() && tiefe > 0; ++i)
+            tiefe += text.at(i) == QLatin1Char('{') ? 1 : text.at(i) == QLatin1Char('}') ? -1 : 0;
+        n += text.mid(m.capturedEnd(), i - m.capturedEnd()).remove(steuerwort).isEmpty() ? 0 : 1;
+    }
+    return n;
+}
+
+const QByteArray kListenKopf =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+    "{\\*\\listtable"
+    "{\\list{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid10}"
+    "{\\list{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}}\\listid11}"
+    "{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01.;}}\\listid12}"
+    "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f1}\\listid13}"
+    "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01-;}}\\listid14}"
+    "{\\list{\\listlevel\\levelnfc1{\\leveltext\\'03(\\'00);}}\\listid15}}"
+    "{\\*\\listoverridetable{\\listoverride\\listid10\\listoverridecount0\\ls1}"
+    "{\\listoverride\\listid11\\listoverridecount0\\ls2}{\\listoverride\\listid12\\listoverridecount0\\ls3}"
+    "{\\listoverride\\listid13\\listoverridecount0\\ls4}{\\listoverride\\listid14\\listoverridecount0\\ls5}"
+    "{\\listoverride\\listid15\\listoverridecount1{\\lfolevel\\listoverridestartat\\levelstartat4}\\ls6}}";
+
+} // namespace
+
 class TestRtf : public QObject
 {
     Q_OBJECT
@@ -134,6 +182,13 @@ private slots:
     void klartext();
     void korpus_data();
     void korpus();
+    void listen_data();
+    void listen();
+    void nichtsVerloren_data();
+    void nichtsVerloren();
+    void shppictWaehltDasBessereBild_data();
+    void shppictWaehltDasBessereBild();
+    void verstecktBleibtVersteckt();
     void tabellen_data();
     void tabellen();
     void tabelleKlartext();
@@ -567,6 +622,165 @@ void TestRtf::korpus()
     const RtfZaehlung z = RtfZaehlen(doc);
     QCOMPARE(z.zeilen, quelle.zeilen);
     QCOMPARE(z.zellen, quelle.zellen);
+    // the numbered and bulleted paragraphs survive a save: as many as the
+    // source has item markers, each written back with its marker
+    const auto [nummer, punkt] = listenAbsaetze(doc);
+    QTextDocument zwei;
+    RtfLesen(aus, zwei);
+    QCOMPARE(listenAbsaetze(zwei), qMakePair(nummer, punkt));
+    QCOMPARE(markerGruppen(aus), nummer + punkt);
+    // AbiWord writes whole paragraphs as markers, without lists
+    if (!QFileInfo(pfad).fileName().startsWith(QLatin1String("abiword")))
+        QCOMPARE(nummer + punkt, markerGruppen(ein));
+    qInfo("Listenabsaetze: %d nummeriert, %d mit Punkt", nummer, punkt);
+}
+
+
+void TestRtf::listen_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("struktur");
+    const QString dez = QString::number(QTextListFormat::ListDecimal);
+    QTest::newRow("nummeriert ab 3") << kListenKopf + "\\pard\\ls1 eins\\par\\pard\\ls1 zwei\\par}"
+                                     << "L0:1:-4:3|L0:1:-4:4";
+    QTest::newRow("buchstaben mit klammer") << kListenKopf + "{\\listtext a)\\tab}\\pard\\ls2 eins\\par{\\listtext b)\\tab}zwei\\par}"
+                                            << "L0:1:-5:1:#)|L0:1:-5:2:#)";
+    QTest::newRow("zwei ebenen") << kListenKopf + "\\pard\\ls3 A\\par\\pard\\ls3\\ilvl1 a\\par b\\par\\pard\\ls3 B\\par"
+                                                  "\\pard\\ls3\\ilvl1 a\\par}"
+                                 << "L0:1:-4:1|L1:2:-5:1|L1:2:-5:2|L0:1:-4:2|L2:2:-5:1";
+    QTest::newRow("unterbrochen und fortgesetzt") << kListenKopf + "\\pard\\ls3 A\\par B\\par\\pard dazwischen\\par\\pard\\ls3 C\\par}"
+                                                  << "L0:1:-4:1|L0:1:-4:2|-|L0:1:-4:3";
+    QTest::newRow("symbol-punkt") << kListenKopf + "\\pard\\ls4 eins\\par}" << "L0:1:-1:1";
+    QTest::newRow("strich als punkt") << kListenKopf + "\\pard\\ls5 eins\\par}" << "L0:1:-1:1:-";
+    QTest::newRow("roemisch mit start aus override") << kListenKopf + "\\pard\\ls6 eins\\par zwei\\par}"
+                                                     << "L0:1:-8:4:(#)|L0:1:-8:5:(#)";
+    QTest::newRow("pn ab 3") << QByteArray("{\\rtf1{\\pntext 3.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}eins\\par"
+                                          "{\\pntext 4.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}zwei\\par}")
+                             << "L0:1:-4:3|L0:1:-4:4";
+    QTest::newRow("pn symbol-punkt") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+                                                  "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}eins\\par}")
+                                     << "L0:1:-1:1";
+    QTest::newRow("pn buchstaben in klammern") << QByteArray("{\\rtf1{\\*\\pn\\pnlvlbody\\pnlcltr{\\pntxtb (}{\\pntxta )}}eins\\par}")
+                                               << "L0:1:-5:1:(#)";
+    QTest::newRow("pn zahl ohne punkt") << QByteArray("{\\rtf1{\\*\\pn\\pnlvlbody\\pndec}eins\\par}") << "L0:1:-4:1:#";
+    Q_UNUSED(dez);
+}
+
+// Lists keep style, level, first number and marker text, also through a save.
+void TestRtf::listen()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, struktur);
+    QTextDocument doc;
+    QVERIFY(RtfLesen(rtf, doc).vollstaendig);
+    QCOMPARE(test::listenStruktur(doc), struktur);
+    pruefeGesetz(doc);
+    // what older readers see: a marker for each item and the \pn fallback
+    const QByteArray aus = RtfSchreiben(doc);
+    QCOMPARE(markerGruppen(aus), int(struktur.count(QLatin1Char('L'))));
+    QVERIFY(aus.contains("{\\*\\listtable"));
+    QVERIFY(aus.contains("{\\*\\listoverridetable"));
+    QCOMPARE(int(aus.count("{\\*\\pn\\pnlvl")), int(struktur.count(QLatin1Char('L'))));
+}
+
+void TestRtf::nichtsVerloren_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fldrslt mit innerer gruppe")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://a.b\"}{\\*\\fldrslt{\\ul Verweis}}} danach}")
+        << "Verweis danach";
+    QTest::newRow("absaetze in listtext")
+        << QByteArray("{\\rtf1\\pard eins\\par{\\listtext\\pard\\li720{\\f0\\tab Rucksack}{\\f0\\par}}"
+                      "{\\listtext\\pard\\li720{\\f0\\tab M\\'fctze}{\\f0\\par}}\\pard ende\\par}")
+        << "eins\n\tRucksack\n\tMütze\nende";
+    QTest::newRow("textfeld shptxt")
+        << QByteArray("{\\rtf1 vor {\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn fFilled}{\\sv 0}}{\\shptxt \\pard Im Kasten\\par}}"
+                      "{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext \\pard Im Kasten\\par}}}}nach\\par}")
+        << "vor \nIm Kasten\nnach";
+    QTest::newRow("zeichenobjekt dptxbx")
+        << QByteArray("{\\rtf1 vor{\\*\\do\\dobxcolumn\\dptxbx{\\dptxbxtext \\pard Kasten\\par}\\dpx10\\dpy10}nach\\par}")
+        << "vor\nKasten\nnach";
+    QTest::newRow("formeigenschaften ohne shpinst")
+        << QByteArray("{\\rtf1 a{\\sp{\\sn fFilled}{\\sv 0}}b\\par}") << "ab";
+    QTest::newRow("doppelbyte geteilt ueber gruppen")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0{\\'83X}\\'83\\'5c\\par}") << "あスソ";
+    QTest::newRow("doppelbyte trail als backslash")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'83\\\\x\\par}") << "ソx";
+    QTest::newRow("doppelbyte in fcharset128")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS Mincho;}}\\f1 \\'82\\'a0\\'82\\'a2\\f0 a\\par}")
+        << "あいa";
+    QTest::newRow("doppelbyte 950 mit ascii-trail")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg950 \\'a4@\\par}") << "一";
+    QTest::newRow("versteckter text")
+        << QByteArray("{\\rtf1 sicht{\\v bar}\\v0 weiter\\par}") << "sichtweiter";
+    QTest::newRow("symbol und wingdings")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}}"
+                      "{\\f1 \\'b7 \\'61\\'62\\'ae\\u-3913 ?}{\\f2 \\'fc\\'d8}\\par}")
+        << "• αβ→•✔➢";
+}
+
+// Nothing of this is dropped, and all of it survives a save.
+void TestRtf::nichtsVerloren()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QTextDocument doc;
+    RtfLesen(rtf, doc);
+    QCOMPARE(test::sichtbarerText(doc), text);
+    QCOMPARE(RtfZuText(rtf), text + QLatin1Char('\n'));
+    pruefeGesetz(doc);
+}
+
+void TestRtf::shppictWaehltDasBessereBild_data()
+{
+    QTest::addColumn<QByteArray>("shppict");
+    QTest::addColumn<QByteArray>("nonshppict");
+    QTest::addColumn<int>("art");
+    const QByteArray png = "{\\pict\\pngblip\\picw6\\pich4 " + test::pngBytes(6, 4, qRgb(0, 0, 255)).toHex() + "}";
+    const QByteArray emf = "{\\pict\\emfblip\\picw6\\pich4 0102030405}";
+    const QByteArray wmf = "{\\pict\\wmetafile8\\picw6\\pich4 0a0b0c}";
+    QTest::newRow("png vor wmf") << png << wmf << 1;
+    QTest::newRow("emf gegen png") << emf << png << 1;
+    QTest::newRow("emf gegen wmf") << emf << wmf << 3;
+    QTest::newRow("emf ohne nonshppict") << emf << QByteArray() << 3;
+}
+
+void TestRtf::shppictWaehltDasBessereBild()
+{
+    QFETCH(QByteArray, shppict);
+    QFETCH(QByteArray, nonshppict);
+    QFETCH(int, art);
+    QByteArray rtf = "{\\rtf1 a{\\*\\shppict" + shppict + "}";
+    if (!nonshppict.isEmpty())
+        rtf += "\r\n{\\nonshppict" + nonshppict + "}";
+    rtf += "b\\par}";
+    QTextDocument doc;
+    const RtfLeseErgebnis r = RtfLesen(rtf, doc);
+    QCOMPARE(r.bilder, 1);
+    QCOMPARE(doc.toRawText(), QStringLiteral("a\uFFFCb"));
+    QTextCursor c(&doc);
+    c.setPosition(2);
+    QCOMPARE(c.charFormat().intProperty(rtf::kBildArt), art);
+    if (art == 3)
+        QVERIFY(RtfSchreiben(doc).contains("\\emfblip"));
+    pruefeGesetz(doc);
+}
+
+// Hidden text stays in the document as hidden and is written back with \v.
+void TestRtf::verstecktBleibtVersteckt()
+{
+    QTextDocument doc;
+    RtfLesen("{\\rtf1 sicht{\\v bar}weiter\\par}", doc);
+    QCOMPARE(doc.toPlainText(), QStringLiteral("sichtbarweiter"));
+    QTextCursor c(&doc);
+    c.setPosition(6);
+    QVERIFY(c.charFormat().boolProperty(rtf::kVersteckt));
+    c.setPosition(5);
+    QVERIFY(!c.charFormat().boolProperty(rtf::kVersteckt));
+    const QByteArray aus = RtfSchreiben(doc);
+    QVERIFY(aus.contains("\\v bar"));
+    QCOMPARE(RtfZuText(aus), QStringLiteral("sichtweiter\n"));
 }
 
 void TestRtf::tabellen_data()

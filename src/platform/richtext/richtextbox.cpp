@@ -16,11 +16,13 @@
 #include <QTextBlock>
 #include <QTextTable>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
 #include <QTextList>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 
 namespace km {
@@ -68,6 +70,54 @@ QByteArray rtfBytes(const QString &rtf)
 }
 
 // Copies the picture resources that a fragment document refers to.
+// The list of a neighbour of the inserted blocks at the same level (deeper
+// levels between are passed over), when it looks the same.
+QTextList *nachbarListe(QTextBlock b, bool rueckwaerts, const QTextList *neu)
+{
+    const QTextListFormat f = neu->format();
+    for (b = rueckwaerts ? b.previous() : b.next(); b.isValid(); b = rueckwaerts ? b.previous() : b.next()) {
+        QTextList *l = b.textList();
+        if (!l || l->format().indent() < f.indent())
+            return nullptr;
+        if (l == neu || l->format().indent() > f.indent())
+            continue;
+        const QTextListFormat g = l->format();
+        const bool gleich = g.style() == f.style() && g.numberPrefix() == f.numberPrefix()
+                            && g.numberSuffix() == f.numberSuffix()
+                            && g.property(rtf::kListeZeichen) == f.property(rtf::kListeZeichen);
+        return gleich ? l : nullptr;
+    }
+    return nullptr;
+}
+
+// Inserted list items join the list around them of the same style and level,
+// so that a list pasted into a list goes on counting.
+void listenAnschliessen(QTextDocument &doc, int von, int bis)
+{
+    QList<QTextList *> erledigt;
+    for (QTextBlock b = doc.findBlock(von); b.isValid() && b.position() <= bis; b = b.next()) {
+        QTextList *neu = b.textList();
+        if (!neu || erledigt.contains(neu))
+            continue;
+        erledigt.append(neu);
+        const QTextBlock erster = neu->item(0);
+        const QTextBlock letzter = neu->item(neu->count() - 1);
+        if (erster.position() < doc.findBlock(von).position() || letzter.position() > bis)
+            continue; // not a list of the inserted text only
+        QTextList *ziel = nachbarListe(erster, true, neu);
+        if (!ziel)
+            ziel = nachbarListe(letzter, false, neu);
+        if (!ziel)
+            continue;
+        QList<QTextBlock> items;
+        for (int i = 0; i < neu->count(); ++i)
+            items.append(neu->item(i));
+        for (const QTextBlock &item : std::as_const(items))
+            ziel->add(item); // neu goes away with its last item
+        erledigt.append(ziel);
+    }
+}
+
 void bilderUebernehmen(const QTextDocument &von, QTextDocument &nach)
 {
     for (QTextBlock b = von.begin(); b.isValid(); b = b.next()) {
@@ -112,6 +162,51 @@ namespace {
 constexpr int kLayoutImHintergrundAb = 100000;
 } // namespace
 
+namespace {
+
+// Hidden text stays in the document with its own format; the layout draws
+// it with an overlay that leaves it transparent and next to no width.
+class VerstecktAusblender final : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString &) override
+    {
+        const QTextBlock b = currentBlock();
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.isValid() && f.charFormat().boolProperty(rtf::kVersteckt))
+                setFormat(f.position() - b.position(), f.length(), unsichtbar());
+        }
+    }
+
+private:
+    static QTextCharFormat unsichtbar()
+    {
+        QTextCharFormat f;
+        f.setForeground(Qt::transparent);
+        f.setFontPointSize(1);
+        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        f.setFontLetterSpacing(-1);
+        return f;
+    }
+};
+
+} // namespace
+
+void RichTextBox::verstecktesAusblenden()
+{
+    if (m_ausblender && m_ausblender->document() == document())
+        return;
+    const QList<QTextFormat> formate = document()->allFormats();
+    const bool hat = std::any_of(formate.cbegin(), formate.cend(),
+                                 [](const QTextFormat &f) { return f.boolProperty(rtf::kVersteckt); });
+    if (hat)
+        m_ausblender = new VerstecktAusblender(document());
+}
+
 bool RichTextBox::LayoutLaeuft() const
 {
     return m_layoutTakt->isActive();
@@ -119,6 +214,7 @@ bool RichTextBox::LayoutLaeuft() const
 
 void RichTextBox::layoutStarten()
 {
+    verstecktesAusblenden();
     if (document()->characterCount() < kLayoutImHintergrundAb) {
         m_layoutTakt->stop();
         return;
@@ -531,7 +627,17 @@ void RichTextBox::setSelRTF(const QString &rtf)
     QTextBlockFormat bf = erster;
     if (teil.begin().textList() == nullptr && k.block().textList() == nullptr)
         k.setBlockFormat(bf);
+    // A fragment that begins with a list item, inserted at the start of a
+    // paragraph, gets an empty paragraph before it from Qt: not ours.
+    if (const QTextBlock leer = document()->findBlock(start); start > 0 && leer.position() == start
+        && leer.length() == 1 && teil.begin().length() > 1 && teil.begin().textList()) {
+        k.setPosition(start - 1);
+        k.setPosition(start, QTextCursor::KeepAnchor);
+        k.removeSelectedText();
+    }
+    listenAnschliessen(*document(), start, c.position());
     c.endEditBlock();
+    verstecktesAusblenden();
     setTextCursor(c);
 }
 

@@ -12,6 +12,8 @@
 #include "platform/richtext/rtf.h"
 
 #include <QColor>
+#include <QPointer>
+#include <QSyntaxHighlighter>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVariant>
@@ -189,6 +191,8 @@ private:
 
     void layoutStarten();
     void layoutSchritt();
+    // Hidden text (\v) is drawn as nothing once the document holds any.
+    void verstecktesAusblenden();
 
     QString m_tag;
     TextKodierung m_kodierung;
@@ -198,6 +202,7 @@ private:
     QList<QKeyEvent *> m_wartendeTasten; // owned; replayed once the layout is done
     int m_rightMargin = 0;
     int m_bulletIndent = 0;
+    QPointer<QSyntaxHighlighter> m_ausblender; // belongs to the document
 };
 
 // Sets a guard tag for the lifetime of the object and restores the old one.

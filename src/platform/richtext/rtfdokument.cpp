@@ -75,6 +75,39 @@ QTextListFormat::Style listStil(ListArt a)
     }
 }
 
+// The list format of a paragraph: style, level, text around the number,
+// first number and a bullet other than the style's own.
+QTextListFormat listFormat(const Absatz &a, int ebene)
+{
+    QTextListFormat lf;
+    QTextListFormat::Style stil = listStil(a.liste);
+    if (a.liste == ListArt::Punkt) {
+        const char16_t z = a.zeichen > 0x20 ? a.zeichen : 0;
+        if (z == 0x25E6 || z == u'o' || z == 0x25CB)
+            stil = QTextListFormat::ListCircle;
+        else if (z == 0x25AA || z == 0x25A0)
+            stil = QTextListFormat::ListSquare;
+        if (z && z != listZeichen(stil))
+            lf.setProperty(kListeZeichen, QString(QChar(z)));
+    } else {
+        if (!a.vor.isEmpty())
+            lf.setNumberPrefix(a.vor);
+        if (a.nach != QLatin1String("."))
+            lf.setNumberSuffix(a.nach);
+        if (a.start != 1)
+            lf.setProperty(kListeStart, a.start);
+    }
+    lf.setStyle(stil);
+    lf.setIndent(ebene + 1);
+    return lf;
+}
+
+bool gleicheListenArt(const QTextListFormat &a, const QTextListFormat &b)
+{
+    return a.style() == b.style() && a.indent() == b.indent() && a.numberPrefix() == b.numberPrefix()
+           && a.numberSuffix() == b.numberSuffix()
+           && a.property(kListeZeichen) == b.property(kListeZeichen);
+}
 // A table as read, kept until it is complete: its column grid comes from
 // the \cellx edges of all its rows.
 struct TabBau;
@@ -598,6 +631,8 @@ private:
             f.setForeground(c);
         if (const QColor c = farbe(z.bg); c.isValid())
             f.setBackground(c);
+        if (z.hidden)
+            f.setProperty(kVersteckt, true);
         if (z.link >= 0 && z.link < int(m_parser->links().size())) {
             f.setAnchor(true);
             f.setAnchorHref(m_parser->links()[z.link]);
@@ -656,28 +691,34 @@ private:
             return;
         }
         const int ebene = std::clamp(a.ebene, 0, 8);
-        const QTextListFormat::Style stil = listStil(a.liste);
+        const QTextListFormat soll = listFormat(a, ebene);
         QTextList *liste = nullptr;
-        if (a.ls > 0) {
+        if (a.ls >= 0) {
+            // an item of a higher level starts the deeper levels anew,
+            // unless they go on counting
+            for (int k = ebene + 1; k < 9; ++k) {
+                const qint64 tiefer = qint64(a.ls) * 16 + k;
+                if (!m_lsWeiter.value(tiefer))
+                    m_lsListen.remove(tiefer);
+            }
             liste = m_lsListen.value(qint64(a.ls) * 16 + ebene);
         } else if (m_vorigeListe && m_vorigeEbene == ebene) {
             liste = m_vorigeListe;
         } else if (m_vorigeListe && m_ebenenListen[ebene]) {
             liste = m_ebenenListen[ebene];
         }
-        if (liste && liste->format().style() != stil)
+        if (liste && !gleicheListenArt(liste->format(), soll))
             liste = nullptr;
         if (liste) {
             liste->add(m_cur.block());
         } else {
-            QTextListFormat lf;
-            lf.setStyle(stil);
-            lf.setIndent(ebene + 1);
-            liste = m_cur.createList(lf);
-            if (a.ls > 0)
+            liste = m_cur.createList(soll);
+            if (a.ls >= 0) {
                 m_lsListen.insert(qint64(a.ls) * 16 + ebene, liste);
+                m_lsWeiter.insert(qint64(a.ls) * 16 + ebene, a.keinNeustart);
+            }
         }
-        if (a.ls == 0) {
+        if (a.ls < 0) {
             if (!m_vorigeListe)
                 std::fill(std::begin(m_ebenenListen), std::end(m_ebenenListen), nullptr);
             m_ebenenListen[ebene] = liste;
@@ -698,6 +739,7 @@ private:
     QTextCharFormat m_letztFmt;
     QImage m_platzhalter;
     QHash<qint64, QTextList *> m_lsListen;
+    QHash<qint64, bool> m_lsWeiter; // the list of a level goes on after a higher level's item
     QTextList *m_ebenenListen[9] = {};
     QTextList *m_vorigeListe = nullptr;
     int m_vorigeEbene = 0;
@@ -713,7 +755,7 @@ public:
 
     void setParser(const Parser *p) { m_parser = p; }
 
-    void text(QStringView s, const Zeichen &) override
+    void text(QStringView s, const Zeichen &z) override
     {
         ebene(m_parser->tiefe());
         if (m_zelleOffen) {
@@ -721,6 +763,8 @@ public:
             m_zelleOffen = false;
             inhalt.append(QLatin1Char('\t'));
         }
+        if (z.hidden)
+            return; // kept in the document, but not part of what it shows
         const qsizetype n = inhalt.size();
         inhalt.append(s);
         for (qsizetype i = n; i < inhalt.size(); ++i)

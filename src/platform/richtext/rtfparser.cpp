@@ -10,17 +10,37 @@
 #include <cctype>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace km::rtf {
 
 namespace {
 
-enum class Ziel : std::uint8_t { Normal, Skip, FontTbl, ColorTbl, FeldInst, Pict, Marker, Pn, Upr };
+enum class Ziel : std::uint8_t {
+    Normal, Skip, FontTbl, ColorTbl, FeldInst, Pict, Marker, Pn, Upr,
+    ListTbl,   // \listtable and \listoverridetable
+    LevelText, // \leveltext of a list level
+    PnTxtB,    // text before the number of a \pn paragraph (or its bullet)
+    PnTxtA,    // text after the number
+    Form,      // a shape or drawing object: only its text box is read
+};
+
+// What a group is, for the work to do when it closes.
+enum GruppenArt : std::uint8_t {
+    kArtTextbox = 1,    // \shptxt, \dptxbxtext: paragraphs of their own
+    kArtShpPict = 2,    // \shppict: a metafile waits for the \nonshppict beside it
+    kArtNonShpPict = 4, // \nonshppict read to compare with the \shppict picture
+    kArtListe = 8,      // \list of the list table
+    kArtEbene = 16,     // \listlevel
+    kArtLfo = 32,       // \listoverride
+};
 
 enum class Kw : std::uint8_t {
     // destinations
     Rtf, FontTbl, ColorTbl, SkipZiel, Pict, Field, FldInst, FldRslt, PnText, ListText, Pn, ShpPict,
-    NonShpPict, Upr, Ud,
+    NonShpPict, Upr, Ud, ListTable, List, ListId, ListLevel, LevelNfc, LevelStartAt, LevelText,
+    LevelNoRestart, ListOverride, LfoLevel, PnStart, PnTxtB, PnTxtA, PnF, Shp, ShpInst, ShpTxt, ShpRslt,
+    Sp, Do, DpTxbxText,
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin,
     // font table
@@ -54,7 +74,15 @@ const std::unordered_map<std::string_view, KwInfo> &woerter()
         {"footer", {Kw::SkipZiel}}, {"footerl", {Kw::SkipZiel}}, {"footerr", {Kw::SkipZiel}},
         {"footerf", {Kw::SkipZiel}}, {"footnote", {Kw::SkipZiel}}, {"annotation", {Kw::SkipZiel}},
         {"xe", {Kw::SkipZiel}}, {"tc", {Kw::SkipZiel}}, {"txe", {Kw::SkipZiel}}, {"rxe", {Kw::SkipZiel}},
-        {"listtable", {Kw::SkipZiel}}, {"listoverridetable", {Kw::SkipZiel}}, {"revtbl", {Kw::SkipZiel}},
+        {"listtable", {Kw::ListTable}}, {"listoverridetable", {Kw::ListTable}}, {"revtbl", {Kw::SkipZiel}},
+        {"list", {Kw::List}}, {"listid", {Kw::ListId}}, {"listlevel", {Kw::ListLevel}},
+        {"levelnfc", {Kw::LevelNfc}}, {"levelnfcn", {Kw::LevelNfc}}, {"levelstartat", {Kw::LevelStartAt}},
+        {"leveltext", {Kw::LevelText}}, {"levelnorestart", {Kw::LevelNoRestart}},
+        {"levelnumbers", {Kw::SkipZiel}}, {"listname", {Kw::SkipZiel}}, {"listoverride", {Kw::ListOverride}},
+        {"lfolevel", {Kw::LfoLevel}}, {"pnstart", {Kw::PnStart}}, {"pntxtb", {Kw::PnTxtB}},
+        {"pntxta", {Kw::PnTxtA}}, {"pnf", {Kw::PnF}}, {"shp", {Kw::Shp}}, {"shpinst", {Kw::ShpInst}},
+        {"shptxt", {Kw::ShpTxt}}, {"shprslt", {Kw::ShpRslt}}, {"sp", {Kw::Sp}}, {"sn", {Kw::Sp}},
+        {"sv", {Kw::Sp}}, {"do", {Kw::Do}}, {"dptxbxtext", {Kw::DpTxbxText}},
         {"rsidtbl", {Kw::SkipZiel}}, {"filetbl", {Kw::SkipZiel}}, {"pgdsctbl", {Kw::SkipZiel}},
         {"objdata", {Kw::SkipZiel}}, {"objclass", {Kw::SkipZiel}}, {"template", {Kw::SkipZiel}},
         {"pict", {Kw::Pict}}, {"field", {Kw::Field}}, {"fldinst", {Kw::FldInst}}, {"fldrslt", {Kw::FldRslt}},
@@ -117,6 +145,11 @@ constexpr int kMaxParam = 1000000000;
 int begrenzt(int v, int lo, int hi)
 {
     return std::clamp(v, lo, hi);
+}
+
+bool isSymbolCp(int cp)
+{
+    return cp == kCpSymbol || cp == kCpWingdings;
 }
 
 int hexWert(unsigned char c)
@@ -229,6 +262,28 @@ struct Parser::Impl
         int feld = -1;
         bool nestProps = false; // inside {\*\nesttableprops}: row words define a nested row
         int tiefe = 0;          // table level of the paragraph when the group inside it opened
+        std::uint8_t art = 0; // GruppenArt bits of this group (inherited by inner groups)
+    };
+
+    // One level of a list of the list table.
+    struct Ebene
+    {
+        ListArt art = ListArt::Dezimal;
+        int start = 1;
+        bool keinNeustart = false;
+        int font = -1;
+        QString text; // \leveltext: bytes as U+F700 + byte, \uN as read
+        char16_t zeichen = 0;
+        QString vor, nach = QStringLiteral(".");
+    };
+    struct ListeDef
+    {
+        std::array<Ebene, 9> ebenen;
+    };
+    struct Lfo
+    {
+        int listId = 0;
+        std::array<int, 9> start{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     };
 
     static constexpr int kMaxTabTiefe = 64;
@@ -257,6 +312,26 @@ struct Parser::Impl
     bool stern = false;
 
     Absatz abs;
+    Absatz markerAbs;            // paragraph properties given inside \listtext
+    std::vector<std::pair<QString, Zeichen>> markerTeile; // its text with formats
+    std::vector<Absatz> vorTextbox; // paragraph properties around open text boxes
+    std::vector<std::size_t> vorTextboxTiefe; // group depth of each open text box
+    bool formText = false;       // the current shape's text box was read: skip its \shprslt
+    Bild aufgeschoben;           // \shppict metafile waiting for the \nonshppict choice
+    Zeichen aufgeschobenZ;
+    bool hatAufgeschoben = false;
+    bool nonShpVergleich = false;
+    QString pnText;
+
+    // list table
+    std::unordered_map<int, ListeDef> listen; // by \listid
+    std::unordered_map<int, Lfo> lfos;        // by \ls
+    ListeDef ltListe;
+    int ltListId = 0;
+    int ltEbene = -1;
+    Lfo ltLfo;
+    int ltLs = -1;
+    int ltLfoEbene = -1;
     bool absLeer = true;
     bool nachPar = false;
     bool imVerborgenen = false; // the last text was hidden
@@ -339,12 +414,9 @@ struct Parser::Impl
     {
         switch (st.ziel) {
         case Ziel::Normal:
-            if (st.z.hidden) {
-                if (!imVerborgenen) {
-                    imVerborgenen = true;
-                    ++p.m_verborgen;
-                }
-                return;
+            if (st.z.hidden && !imVerborgenen) {
+                imVerborgenen = true;
+                ++p.m_verborgen;
             }
             normalText(s);
             break;
@@ -354,6 +426,17 @@ struct Parser::Impl
             break;
         case Ziel::Marker:
             marker += s;
+            if (markerTeile.empty() || !(markerTeile.back().second == st.z))
+                markerTeile.emplace_back(QString(), st.z);
+            markerTeile.back().first += s;
+            break;
+        case Ziel::LevelText:
+            if (ltEbene >= 0)
+                ltListe.ebenen[ltEbene].text += s;
+            break;
+        case Ziel::PnTxtB:
+        case Ziel::PnTxtA:
+            pnText += s;
             break;
         case Ziel::FontTbl:
             ftFlush();
@@ -364,12 +447,15 @@ struct Parser::Impl
         }
     }
 
-    void normalText(QStringView s)
+    void normalText(QStringView s) { normalText(s, st.z); }
+
+    void normalText(QStringView s, const Zeichen &z)
     {
-        imVerborgenen = false;
-        if (!(st.z == pufferFmt)) {
+        if (!z.hidden)
+            imVerborgenen = false;
+        if (!(z == pufferFmt)) {
             pufferLeeren();
-            pufferFmt = st.z;
+            pufferFmt = z;
         }
         puffer.append(s);
         absLeer = false;
@@ -380,6 +466,12 @@ struct Parser::Impl
     {
         if (st.ziel == Ziel::FontTbl) {
             ftBytes += char(ch);
+            return;
+        }
+        if (st.ziel == Ziel::LevelText) {
+            // decoded when the level's font is known
+            bytesLeeren();
+            zielText(QString(QChar(0xF700 + ch)));
             return;
         }
         const int cp = fontCodepage(st.z.font);
@@ -402,11 +494,173 @@ struct Parser::Impl
     {
         bytesLeeren();
         pufferLeeren();
-        if (abs.ls > 0 && abs.liste == ListArt::Keine)
-            abs.liste = ListArt::Punkt;
+        listeAufloesen();
         sink.absatz(abs, st.z, absLeer);
         absLeer = true;
         nachPar = true;
+    }
+
+    // The list of a \ls paragraph from the list table; without one the
+    // marker text or the \pn properties decide.
+    void listeAufloesen()
+    {
+        if (abs.ls < 0)
+            return;
+        const auto lfo = lfos.find(abs.ls);
+        const auto def = lfo == lfos.end() ? listen.end() : listen.find(lfo->second.listId);
+        if (def == listen.end()) {
+            if (abs.liste == ListArt::Keine && abs.ls > 0)
+                abs.liste = ListArt::Punkt;
+            return;
+        }
+        const int e = std::clamp(abs.ebene, 0, 8);
+        const Ebene &ev = def->second.ebenen[e];
+        abs.liste = ev.art;
+        abs.start = lfo->second.start[e] >= 0 ? lfo->second.start[e] : ev.start;
+        abs.zeichen = ev.zeichen;
+        abs.vor = ev.vor;
+        abs.nach = ev.nach;
+        abs.keinNeustart = ev.keinNeustart;
+    }
+
+    // \leveltext: a length, then text with the places of the level numbers
+    // (bytes 0-8); the bullet or the text around the number.
+    void ebeneFertig()
+    {
+        if (ltEbene < 0 || ltEbene > 8)
+            return;
+        Ebene &ev = ltListe.ebenen[ltEbene];
+        const QString t = std::exchange(ev.text, QString());
+        if (t.isEmpty())
+            return;
+        const int cp = fontCodepage(ev.font);
+        const auto roh = [](QChar c) {
+            return c.unicode() >= 0xF700 && c.unicode() <= 0xF7FF ? int(c.unicode() - 0xF700) : -1;
+        };
+        const int laenge = roh(t.at(0)) >= 0 ? roh(t.at(0)) : int(t.at(0).unicode());
+        QString vor, nach, alles;
+        bool nummer = false;
+        for (int i = 1; i < t.size() && i <= laenge; ++i) {
+            const QChar c = t.at(i);
+            const int r = roh(c);
+            if (r >= 0 && r < 9) {
+                nummer = true;
+                nach.clear();
+                continue;
+            }
+            QString z;
+            if (r >= 0) {
+                const char b = char(r);
+                z = dekodieren(cp, &b, 1);
+            } else if (c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF) {
+                // a bullet from a symbol font: Symbol's unless the font says otherwise
+                const char32_t u = symbolZeichen(isSymbolCp(cp) ? cp : kCpSymbol, static_cast<unsigned char>(c.unicode() & 0xFF));
+                z = QString::fromUcs4(&u, 1);
+            } else {
+                z = c;
+            }
+            (nummer ? nach : vor) += z;
+            alles += z;
+        }
+        if (ev.art == ListArt::Punkt) {
+            ev.zeichen = alles.isEmpty() ? 0 : alles.at(0).unicode();
+            ev.vor.clear();
+            ev.nach.clear();
+        } else {
+            ev.vor = vor;
+            ev.nach = nach;
+        }
+    }
+
+    // A paragraph inside \listtext (AbiWord writes whole list items so):
+    // what was taken for the marker is its text.
+    void markerAlsAbsatz()
+    {
+        bytesLeeren();
+        st.ziel = Ziel::Normal;
+        for (auto it = stapel.rbegin(); it != stapel.rend() && it->ziel == Ziel::Marker; ++it)
+            it->ziel = Ziel::Normal;
+        for (const auto &[text, z] : markerTeile)
+            normalText(text, z);
+        markerTeile.clear();
+        marker.clear();
+        abs = markerAbs;
+    }
+
+    // The text of a text box: paragraphs of their own where the shape stands.
+    void textboxAnfang()
+    {
+        bytesLeeren();
+        if (!absLeer)
+            absatzEnde();
+        vorTextbox.push_back(abs);
+        vorTextboxTiefe.push_back(stapel.size());
+        st.ziel = Ziel::Normal;
+        st.art |= kArtTextbox;
+        formText = true;
+    }
+
+    void textboxEnde()
+    {
+        bytesLeeren();
+        if (!absLeer)
+            absatzEnde();
+        abs = vorTextbox.back();
+        vorTextbox.pop_back();
+        vorTextboxTiefe.pop_back();
+    }
+
+    void bildZeigen(Bild &&b, const Zeichen &z)
+    {
+        pufferLeeren();
+        absLeer = false;
+        nachPar = false;
+        sink.bild(std::move(b), z);
+    }
+
+    // After \shppict: a metafile picture waits when a \nonshppict follows,
+    // which may hold the same picture as PNG or JPEG.
+    void shpPictZu()
+    {
+        if (!hatAufgeschoben)
+            return;
+        const char *k = c;
+        while (k < e && (*k == ' ' || *k == '\r' || *k == '\n'))
+            ++k;
+        static constexpr std::string_view kNon = "{\\nonshppict";
+        if (std::string_view(k, std::min<std::size_t>(std::size_t(e - k), kNon.size())) == kNon)
+            nonShpVergleich = true;
+        else
+            aufgeschobenesBildZeigen();
+    }
+
+    void aufgeschobenesBildZeigen()
+    {
+        nonShpVergleich = false;
+        if (!hatAufgeschoben)
+            return;
+        hatAufgeschoben = false;
+        bildZeigen(std::move(aufgeschoben), aufgeschobenZ);
+        aufgeschoben = Bild{};
+    }
+
+    void gruppenArtZu(const Gruppe &alt)
+    {
+        const std::uint8_t zu = alt.art & ~st.art;
+        if (zu & kArtEbene)
+            ebeneFertig();
+        if (zu & kArtListe) {
+            if (ltListId != 0)
+                listen[ltListId] = ltListe;
+            ltListId = 0;
+            ltEbene = -1;
+        }
+        if ((zu & kArtLfo) && ltLs >= 0)
+            lfos[ltLs] = ltLfo;
+        if (zu & kArtShpPict)
+            shpPictZu();
+        if (zu & kArtNonShpPict)
+            aufgeschobenesBildZeigen();
     }
 
     // --- tables -------------------------------------------------------------------
@@ -443,8 +697,7 @@ struct Parser::Impl
     {
         bytesLeeren();
         pufferLeeren();
-        if (abs.ls > 0 && abs.liste == ListArt::Keine)
-            abs.liste = ListArt::Punkt;
+        listeAufloesen();
         sink.zelle(abs, st.z, absLeer, tiefe);
         absLeer = true;
         nachPar = false;
@@ -501,6 +754,10 @@ struct Parser::Impl
         }
         if (stapel.empty())
             wurzelZu = true;
+        while (!vorTextboxTiefe.empty() && vorTextboxTiefe.back() > stapel.size())
+            textboxEnde();
+        if (alt.art != st.art) [[unlikely]]
+            gruppenArtZu(alt);
         if (alt.ziel == Ziel::Pict && int(stapel.size()) == pictTiefe) {
             pictTiefe = -1;
             bildFertig();
@@ -508,6 +765,15 @@ struct Parser::Impl
             if (abs.liste == ListArt::Keine)
                 abs.liste = artAusMarker(marker);
             marker.clear();
+            markerTeile.clear();
+        } else if ((alt.ziel == Ziel::PnTxtB || alt.ziel == Ziel::PnTxtA) && st.ziel == Ziel::Pn) {
+            if (alt.ziel == Ziel::PnTxtA)
+                abs.nach = pnText;
+            else if (abs.liste == ListArt::Punkt)
+                abs.zeichen = pnText.isEmpty() ? 0 : pnText.at(0).unicode();
+            else
+                abs.vor = pnText;
+            pnText.clear();
         } else if (alt.ziel == Ziel::FontTbl) {
             fontFertig();
         } else if (alt.feld != st.feld && alt.feld >= 0 && st.feld < 0) {
@@ -598,6 +864,8 @@ struct Parser::Impl
         f.charset = ftCharset;
         f.codepage = ftCpg ? ftCpg : codepageFuerCharset(ftCharset);
         f.name = ftName.trimmed();
+        if (const int sym = symbolCodepage(f.name))
+            f.codepage = sym;
         fontIndex[ftNr] = int(p.m_fonts.size());
         p.m_fonts.push_back(f);
         letzterFontNr = INT32_MIN;
@@ -635,10 +903,23 @@ struct Parser::Impl
         }
         bytesLeeren();
         if (st.ziel == Ziel::Normal && !st.z.hidden) {
-            pufferLeeren();
-            absLeer = false;
-            nachPar = false;
-            sink.bild(std::move(bild), st.z);
+            if (st.art & kArtNonShpPict) {
+                // the better of the two: PNG or JPEG over a metafile
+                --p.m_bilder;
+                if (bild.art != Bild::Behalten) {
+                    hatAufgeschoben = false;
+                    aufgeschoben = Bild{};
+                    bildZeigen(std::move(bild), st.z);
+                } else {
+                    aufgeschobenesBildZeigen();
+                }
+            } else if ((st.art & kArtShpPict) && bild.art == Bild::Behalten && !hatAufgeschoben) {
+                aufgeschoben = std::move(bild);
+                aufgeschobenZ = st.z;
+                hatAufgeschoben = true;
+            } else {
+                bildZeigen(std::move(bild), st.z);
+            }
         }
         bild = Bild{};
     }
@@ -720,13 +1001,17 @@ struct Parser::Impl
         }
         if (warStern && !(info.kw == Kw::FldInst || info.kw == Kw::Pn || info.kw == Kw::ShpPict
                           || info.kw == Kw::Ud || info.kw == Kw::ListText || info.kw == Kw::PnText
-                          || info.kw == Kw::NestTableProps)) {
+                          || info.kw == Kw::FldRslt || info.kw == Kw::ListTable || info.kw == Kw::ShpInst
+                          || info.kw == Kw::Do || info.kw == Kw::NonShpPict || info.kw == Kw::NestTableProps)) {
             gruppeUeberspringen(true);
             return;
         }
 
         const bool normal = st.ziel == Ziel::Normal;
+        // paragraph properties: of the paragraph, or of one written inside
+        // \listtext (kept only when that turns out to hold a whole paragraph)
         const bool absatzZiel = normal || st.ziel == Ziel::Upr;
+        Absatz *const za = absatzZiel ? &abs : st.ziel == Ziel::Marker ? &markerAbs : nullptr;
         switch (info.kw) {
         // destinations
         case Kw::Rtf:
@@ -750,11 +1035,18 @@ struct Parser::Impl
             rot = gruen = blau = -1;
             break;
         case Kw::SkipZiel:
-            if (st.ziel == Ziel::Normal || st.ziel == Ziel::Upr || st.ziel == Ziel::Skip)
+            if (st.ziel == Ziel::Normal || st.ziel == Ziel::Upr || st.ziel == Ziel::Skip
+                || st.ziel == Ziel::ListTbl || st.ziel == Ziel::Form)
                 gruppeUeberspringen(true);
             break;
         case Kw::NonShpPict:
-            gruppeUeberspringen(true);
+            if (normal && nonShpVergleich) {
+                // read to choose between its picture and the waiting one
+                nonShpVergleich = false;
+                st.art |= kArtNonShpPict;
+            } else {
+                gruppeUeberspringen(true);
+            }
             break;
         case Kw::Pict:
             if (!normal || st.z.hidden) {
@@ -820,11 +1112,16 @@ struct Parser::Impl
             if (normal) {
                 st.ziel = Ziel::Pn;
                 abs.liste = ListArt::Dezimal;
+                abs.start = 1;
+                abs.vor.clear();
+                abs.nach.clear();
             } else {
                 gruppeUeberspringen(true);
             }
             break;
         case Kw::ShpPict:
+            if (normal)
+                st.art |= kArtShpPict;
             break;
         case Kw::Upr:
             if (normal)
@@ -900,6 +1197,11 @@ struct Parser::Impl
                 } else {
                     zeichen(0xFFFD);
                 }
+            } else if (n >= 0xF020 && n <= 0xF0FF && st.ziel != Ziel::LevelText
+                       && isSymbolCp(fontCodepage(st.z.font))) {
+                bytesLeeren();
+                const char32_t u = symbolZeichen(fontCodepage(st.z.font), static_cast<unsigned char>(n & 0xFF));
+                zielText(QString::fromUcs4(&u, 1));
             } else if (n != 0) {
                 zeichen(char16_t(n));
             }
@@ -921,6 +1223,8 @@ struct Parser::Impl
             } else if (normal || st.ziel == Ziel::Marker || st.ziel == Ziel::Upr) {
                 bytesLeeren();
                 st.z.font = param;
+            } else if (st.ziel == Ziel::ListTbl && (st.art & kArtEbene) && ltEbene >= 0 && ltEbene < 9) {
+                ltListe.ebenen[ltEbene].font = param;
             }
             break;
         case Kw::FCharset:
@@ -997,14 +1301,16 @@ struct Parser::Impl
 
         // paragraph
         case Kw::Pard:
-            if (absatzZiel) {
-                abs = Absatz{};
+            if (za)
+                *za = Absatz{};
+            if (absatzZiel)
                 randZiel = -1;
-            }
             break;
         case Kw::Par:
         case Kw::Sect:
-            if (normal)
+            if (st.ziel == Ziel::Marker && info.kw == Kw::Par)
+                markerAlsAbsatz();
+            if (st.ziel == Ziel::Normal)
                 absatzEnde();
             break;
         case Kw::Page:
@@ -1018,44 +1324,44 @@ struct Parser::Impl
             zeichen(u'\t');
             break;
         case Kw::Ql:
-            if (absatzZiel)
-                abs.align = 0;
+            if (za)
+                za->align = 0;
             break;
         case Kw::Qr:
-            if (absatzZiel)
-                abs.align = 1;
+            if (za)
+                za->align = 1;
             break;
         case Kw::Qc:
-            if (absatzZiel)
-                abs.align = 2;
+            if (za)
+                za->align = 2;
             break;
         case Kw::Qj:
-            if (absatzZiel)
-                abs.align = 3;
+            if (za)
+                za->align = 3;
             break;
         case Kw::Li:
-            if (absatzZiel)
-                abs.li = begrenzt(param, -1000000, 1000000);
+            if (za)
+                za->li = begrenzt(param, -1000000, 1000000);
             break;
         case Kw::Ri:
-            if (absatzZiel)
-                abs.ri = begrenzt(param, -1000000, 1000000);
+            if (za)
+                za->ri = begrenzt(param, -1000000, 1000000);
             break;
         case Kw::Fi:
-            if (absatzZiel)
-                abs.fi = begrenzt(param, -1000000, 1000000);
+            if (za)
+                za->fi = begrenzt(param, -1000000, 1000000);
             break;
         case Kw::Sb:
-            if (absatzZiel)
-                abs.sb = begrenzt(param, 0, 1000000);
+            if (za)
+                za->sb = begrenzt(param, 0, 1000000);
             break;
         case Kw::Sa:
-            if (absatzZiel)
-                abs.sa = begrenzt(param, 0, 1000000);
+            if (za)
+                za->sa = begrenzt(param, 0, 1000000);
             break;
         case Kw::Tx:
-            if (absatzZiel && abs.tabs.size() < 64 && param >= 0)
-                abs.tabs.append(begrenzt(param, 0, 1000000));
+            if (za && za->tabs.size() < 64 && param >= 0)
+                za->tabs.append(begrenzt(param, 0, 1000000));
             break;
         case Kw::Cell:
             if (normal)
@@ -1157,18 +1463,143 @@ struct Parser::Impl
                 r->farbe = std::max(0, param);
             break;
         case Kw::Ls:
-            if (absatzZiel)
-                abs.ls = begrenzt(param, 0, 100000);
+            if (za)
+                za->ls = begrenzt(param, 0, 100000);
+            else if (st.ziel == Ziel::ListTbl && (st.art & kArtLfo))
+                ltLs = param;
             break;
         case Kw::Ilvl:
-            if (absatzZiel)
-                abs.ebene = begrenzt(param, 0, 8);
+            if (za)
+                za->ebene = begrenzt(param, 0, 8);
             break;
         case Kw::PnLvlBlt:
             if (st.ziel == Ziel::Pn)
                 abs.liste = ListArt::Punkt;
             break;
         case Kw::PnLvlBody:
+            break;
+        case Kw::PnStart:
+            if (st.ziel == Ziel::Pn)
+                abs.start = begrenzt(param, 0, 32767);
+            break;
+        case Kw::PnF:
+            if (st.ziel == Ziel::Pn) {
+                bytesLeeren();
+                st.z.font = param;
+            }
+            break;
+        case Kw::PnTxtB:
+        case Kw::PnTxtA:
+            if (st.ziel == Ziel::Pn) {
+                st.ziel = info.kw == Kw::PnTxtB ? Ziel::PnTxtB : Ziel::PnTxtA;
+                pnText.clear();
+            } else {
+                gruppeUeberspringen(true);
+            }
+            break;
+
+        // list table
+        case Kw::ListTable:
+            if (normal)
+                st.ziel = Ziel::ListTbl;
+            else
+                gruppeUeberspringen(true);
+            break;
+        case Kw::List:
+            if (st.ziel == Ziel::ListTbl) {
+                st.art |= kArtListe;
+                ltListe = ListeDef{};
+                ltListId = 0;
+                ltEbene = -1;
+            }
+            break;
+        case Kw::ListLevel:
+            if (st.ziel == Ziel::ListTbl && (st.art & kArtListe) && !(st.art & kArtEbene)) {
+                st.art |= kArtEbene;
+                ++ltEbene;
+            }
+            break;
+        case Kw::ListId:
+            if (st.ziel == Ziel::ListTbl) {
+                if (st.art & kArtLfo)
+                    ltLfo.listId = param;
+                else
+                    ltListId = param;
+            }
+            break;
+        case Kw::LevelNfc:
+            if (st.ziel == Ziel::ListTbl && (st.art & kArtEbene) && ltEbene >= 0 && ltEbene < 9) {
+                ltListe.ebenen[ltEbene].art = param == 1   ? ListArt::GrossRoemisch
+                                            : param == 2   ? ListArt::KleinRoemisch
+                                            : param == 3   ? ListArt::GrossBuchstabe
+                                            : param == 4   ? ListArt::KleinBuchstabe
+                                            : param == 23  ? ListArt::Punkt
+                                            : param == 255 ? ListArt::Keine
+                                                           : ListArt::Dezimal;
+            }
+            break;
+        case Kw::LevelStartAt:
+            if (st.ziel != Ziel::ListTbl)
+                break;
+            if ((st.art & kArtEbene) && ltEbene >= 0 && ltEbene < 9)
+                ltListe.ebenen[ltEbene].start = begrenzt(param, 0, 32767);
+            else if ((st.art & kArtLfo) && ltLfoEbene >= 0 && ltLfoEbene < 9)
+                ltLfo.start[ltLfoEbene] = begrenzt(param, 0, 32767);
+            break;
+        case Kw::LevelNoRestart:
+            if (st.ziel == Ziel::ListTbl && (st.art & kArtEbene) && ltEbene >= 0 && ltEbene < 9)
+                ltListe.ebenen[ltEbene].keinNeustart = !hatParam || param != 0;
+            break;
+        case Kw::LevelText:
+            if (st.ziel == Ziel::ListTbl && (st.art & kArtEbene) && ltEbene >= 0 && ltEbene < 9) {
+                bytesLeeren();
+                st.ziel = Ziel::LevelText;
+                ltListe.ebenen[ltEbene].text.clear();
+            } else {
+                gruppeUeberspringen(true);
+            }
+            break;
+        case Kw::ListOverride:
+            if (st.ziel == Ziel::ListTbl) {
+                st.art |= kArtLfo;
+                ltLfo = Lfo{};
+                ltLs = -1;
+                ltLfoEbene = -1;
+            }
+            break;
+        case Kw::LfoLevel:
+            if (st.ziel == Ziel::ListTbl && (st.art & kArtLfo))
+                ++ltLfoEbene;
+            break;
+
+        // shapes and drawing objects: only the text of a text box is shown
+        case Kw::Shp:
+            if (normal)
+                formText = false;
+            break;
+        case Kw::ShpInst:
+        case Kw::Do:
+            if (normal || st.ziel == Ziel::Form) {
+                bytesLeeren();
+                st.ziel = Ziel::Form;
+            } else {
+                gruppeUeberspringen(true);
+            }
+            break;
+        case Kw::ShpTxt:
+        case Kw::DpTxbxText:
+            if (st.ziel == Ziel::Form)
+                textboxAnfang();
+            else
+                gruppeUeberspringen(true);
+            break;
+        case Kw::ShpRslt:
+            // the shape again for readers without shapes: not twice
+            if (formText || !normal)
+                gruppeUeberspringen(true);
+            break;
+        case Kw::Sp:
+            gruppeUeberspringen(true);
             break;
         case Kw::PnLvl:
             if (st.ziel == Ziel::Pn)
@@ -1320,7 +1751,7 @@ struct Parser::Impl
             trailNoetig = false;
             return;
         }
-        if (ch >= 0x80) {
+        if (ch >= 0x80 || (ch >= 0x20 && st.ziel == Ziel::Normal && isSymbolCp(fontCodepage(st.z.font)))) {
             byteText(ch);
             return;
         }
@@ -1371,7 +1802,7 @@ struct Parser::Impl
                 pictHex();
                 continue;
             }
-            if (st.ziel == Ziel::Skip || st.ziel == Ziel::Pn || st.ziel == Ziel::Upr) {
+            if (st.ziel == Ziel::Skip || st.ziel == Ziel::Pn || st.ziel == Ziel::Upr || st.ziel == Ziel::Form) {
                 ++c;
                 continue;
             }
@@ -1381,7 +1812,7 @@ struct Parser::Impl
                 continue;
             }
             if (ch < 0x80 && st.ziel == Ziel::Normal && !(bytes.size() && trailNoetig)
-                && !st.z.hidden) {
+                && !isSymbolCp(fontCodepage(st.z.font))) {
                 // fast path: a run of plain ASCII text
                 const char *s = c;
                 while (c < e) {
@@ -1396,7 +1827,12 @@ struct Parser::Impl
                     pufferFmt = st.z;
                 }
                 puffer.append(QLatin1StringView(s, c - s));
-                imVerborgenen = false;
+                if (!st.z.hidden) {
+                    imVerborgenen = false;
+                } else if (!imVerborgenen) {
+                    imVerborgenen = true;
+                    ++p.m_verborgen;
+                }
                 absLeer = false;
                 nachPar = false;
                 continue;
@@ -1410,10 +1846,12 @@ struct Parser::Impl
             // document ended inside a picture: drop it
             pictTiefe = -1;
         }
+        aufgeschobenesBildZeigen();
+        while (!vorTextbox.empty())
+            textboxEnde();
         bytesLeeren();
         pufferLeeren();
-        if (abs.ls > 0 && abs.liste == ListArt::Keine)
-            abs.liste = ListArt::Punkt;
+        listeAufloesen();
         sink.ende(abs, st.z, absLeer, nachPar);
         if (!p.m_vollstaendig)
             p.m_warnung = QStringLiteral("Das RTF-Dokument ist beschädigt oder unvollständig; "

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QTextFormat>
 
 #include <array>
 #include <cstdint>
@@ -39,8 +40,12 @@ struct Absatz
     int li = 0, ri = 0, fi = 0, sb = 0, sa = 0; // twips
     QList<int> tabs;      // twips
     ListArt liste = ListArt::Keine;
-    int ls = 0;           // list override number (0 = none)
+    int ls = -1;          // list override number (-1 = none)
     int ebene = 0;        // list level
+    int start = 1;        // number of the first item
+    char16_t zeichen = 0; // bullet character, 0 = the usual one
+    QString vor, nach;    // text before and after the number
+    bool keinNeustart = false; // the level goes on counting after a higher level's item
     int tiefe = 0;        // table nesting level (\intbl = 1, \itapN = N; 0 = not in a table)
 };
 
@@ -161,12 +166,36 @@ enum : int {
     kTabelleAbstand = kBildArt + 4, // table format: \trgaph in twips
     kZelleHVerbund = kBildArt + 5,  // cell format: spans columns as \clmgf/\clmrg pieces
     kRohRessource = 100 + 0x4B,     // QTextDocument::UserResource + n: QByteArray
+    kVersteckt = kBildArt + 3,      // char format: hidden text (\v), kept but not shown
+    kListeStart = kBildArt + 4,     // list format: number of the first item when not 1
+    kListeZeichen = kBildArt + 5,   // list format: bullet character when not the style's own
 };
 
 // Where the original bytes of a picture are kept (beside its image).
 inline QString rohName(const QString &bildName)
 {
     return bildName + QStringLiteral("?roh");
+}
+
+// Pseudo code pages of the symbol fonts: their bytes and the private-use
+// characters U+F020-U+F0FF stand for the Unicode forms of their pictures.
+constexpr int kCpSymbol = 42;
+constexpr int kCpWingdings = 0x10000 + 42;
+// Code page of a font by its name (kCpSymbol, kCpWingdings) or 0.
+int symbolCodepage(QStringView fontName);
+// Unicode form of a byte of a symbol font (kCpSymbol, kCpWingdings).
+char32_t symbolZeichen(int codepage, unsigned char byte);
+
+// The bullet a list style shows (0 for numbered styles).
+inline char16_t listZeichen(QTextListFormat::Style stil)
+{
+    switch (stil) {
+    case QTextListFormat::ListCircle: return 0x25E6;
+    case QTextListFormat::ListSquare: return 0x25AA;
+    case QTextListFormat::ListDisc:
+    case QTextListFormat::ListStyleUndefined: return 0x2022;
+    default: return 0;
+    }
 }
 
 // Code pages: Windows code page for an RTF \fcharset value (0 = none).

@@ -2,10 +2,12 @@
 // tab-separated cells.
 
 #include "platform/richtext/rtf.h"
+#include "platform/richtext/rtfparser.h"
 #include "platform/richtext/rtftabelle.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -37,7 +39,10 @@ void rahmenText(QString &out, QTextFrame::iterator it)
     rtf::rahmenGehen(
         it,
         [&out](const QTextBlock &b, bool letzter) {
-            QString t = b.text();
+            QString t;
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().isValid() && !f.fragment().charFormat().boolProperty(rtf::kVersteckt))
+                    t += f.fragment().text(); // hidden text is not shown
             t.replace(QChar(0x2028), QLatin1Char('\n'));
             out += t;
             if (!letzter)

@@ -18,7 +18,9 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <array>
 #include <cmath>
+#include <vector>
 #include <limits>
 
 namespace km {
@@ -65,6 +67,92 @@ void textSchreiben(QByteArray &out, QStringView s)
             zahl(out, "\\u", c > 0x7FFF ? int(c) - 65536 : int(c));
             out += '?';
         }
+    }
+}
+
+// Text in a Symbol or Wingdings font: every character that the font's
+// bytes would turn into another one is written as \uN.
+void symbolTextSchreiben(QByteArray &out, QStringView s, int codepage)
+{
+    for (QChar qc : s) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x20 && c < 0x80 && rtf::symbolZeichen(codepage, static_cast<unsigned char>(c)) == c) {
+            textSchreiben(out, QStringView(&qc, 1));
+            continue;
+        }
+        if (c < 0x20) {
+            textSchreiben(out, QStringView(&qc, 1));
+            continue;
+        }
+        zahl(out, "\\u", c > 0x7FFF ? int(c) - 65536 : int(c));
+        out += '?';
+    }
+}
+
+bool punktStil(QTextListFormat::Style stil)
+{
+    return rtf::listZeichen(stil) != 0;
+}
+
+// Number of a list item as the style shows it.
+QString nummerText(int n, QTextListFormat::Style stil)
+{
+    switch (stil) {
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha: {
+        if (n < 1)
+            break;
+        QString t;
+        const char16_t a = stil == QTextListFormat::ListLowerAlpha ? u'a' : u'A';
+        for (int k = n; k > 0; k = (k - 1) / 26)
+            t.prepend(QChar(char16_t(a + (k - 1) % 26)));
+        return t;
+    }
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: {
+        if (n < 1 || n > 3999)
+            break;
+        static const struct { int wert; const char *zeichen; } teile[] = {
+            {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+            {40, "xl"}, {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}};
+        QString t;
+        for (const auto &[wert, zeichen] : teile)
+            for (; n >= wert; n -= wert)
+                t += QLatin1String(zeichen);
+        return stil == QTextListFormat::ListUpperRoman ? t.toUpper() : t;
+    }
+    default:
+        break;
+    }
+    return QString::number(n);
+}
+
+int listStart(const QTextListFormat &lf)
+{
+    return lf.hasProperty(rtf::kListeStart) ? lf.intProperty(rtf::kListeStart) : 1;
+}
+
+QString listNach(const QTextListFormat &lf)
+{
+    return lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix() : QStringLiteral(".");
+}
+
+QChar listPunkt(const QTextListFormat &lf)
+{
+    const QString z = lf.stringProperty(rtf::kListeZeichen);
+    return z.isEmpty() ? QChar(rtf::listZeichen(lf.style())) : z.at(0);
+}
+
+// \levelnfc of a style.
+int nfc(QTextListFormat::Style stil)
+{
+    switch (stil) {
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    case QTextListFormat::ListDecimal: return 0;
+    default: return 23;
     }
 }
 
@@ -122,13 +210,133 @@ public:
             zahl(out, "\\blue", qBlue(c));
             out += ';';
         }
-        out += "}\r\n\\viewkind4\r\n";
+        out += "}\r\n";
+        listTabellen(out);
+        out += "\\viewkind4\r\n";
         out += body;
         out += "}\r\n";
         return out;
     }
 
 private:
+    // Lists are written as RTF lists (\ls): the QTextLists of the levels of
+    // one list share an \ls; each level of it holds one QTextList.
+    struct ListPlatz
+    {
+        int ls = 0;
+        int ebene = 0;
+    };
+
+    ListPlatz listPlatz(QTextList *l)
+    {
+        auto it = m_listen.constFind(l);
+        if (it == m_listen.constEnd()) {
+            const int ebene = std::clamp(l->format().indent() - 1, 0, 8);
+            if (m_aktListe < 0 || m_lsListen[m_aktListe][ebene]) {
+                m_lsListen.push_back({});
+                m_aktListe = int(m_lsListen.size()) - 1;
+            }
+            m_lsListen[m_aktListe][ebene] = l;
+            it = m_listen.insert(l, ListPlatz{m_aktListe + 1, ebene});
+        }
+        m_aktListe = it->ls - 1;
+        return *it;
+    }
+
+    void ebeneSchreiben(QByteArray &out, const QTextList *l, int ebene)
+    {
+        const QTextListFormat lf = l ? l->format() : QTextListFormat();
+        const QTextListFormat::Style stil = l ? lf.style() : QTextListFormat::ListDecimal;
+        out += "{\\listlevel";
+        zahl(out, "\\levelnfc", nfc(stil));
+        zahl(out, "\\levelnfcn", nfc(stil));
+        out += "\\leveljc0\\leveljcn0\\levelfollow0";
+        zahl(out, "\\levelstartat", l ? listStart(lf) : 1);
+        out += "\\levelnorestart{\\leveltext";
+        if (punktStil(stil)) {
+            out += "\\'01";
+            textSchreiben(out, QString(listPunkt(lf)));
+            out += ";}{\\levelnumbers;}";
+        } else {
+            const QString vor = lf.numberPrefix().left(20);
+            const QString nach = (l ? listNach(lf) : QStringLiteral(".")).left(20);
+            static const char hex[] = "0123456789abcdef";
+            const auto byte = [&out](int b) {
+                out += "\\'";
+                out += hex[(b >> 4) & 0xF];
+                out += hex[b & 0xF];
+            };
+            byte(int(vor.size() + 1 + nach.size()));
+            textSchreiben(out, vor);
+            byte(ebene);
+            textSchreiben(out, nach);
+            out += ";}{\\levelnumbers";
+            byte(int(vor.size() + 1));
+            out += ";}";
+        }
+        zahl(out, "\\fi", -360);
+        zahl(out, "\\li", 720 * (ebene + 1));
+        out += '}';
+    }
+
+    void listTabellen(QByteArray &out)
+    {
+        if (m_lsListen.empty())
+            return;
+        out += "{\\*\\listtable";
+        for (std::size_t i = 0; i < m_lsListen.size(); ++i) {
+            zahl(out, "\r\n{\\list\\listtemplateid", qint64(i) + 1);
+            for (int ebene = 0; ebene < 9; ++ebene)
+                ebeneSchreiben(out, m_lsListen[i][ebene], ebene);
+            zahl(out, "\\listid", qint64(i) + 1);
+            out += '}';
+        }
+        out += "}\r\n{\\*\\listoverridetable";
+        for (std::size_t i = 0; i < m_lsListen.size(); ++i) {
+            zahl(out, "{\\listoverride\\listid", qint64(i) + 1);
+            zahl(out, "\\listoverridecount0\\ls", qint64(i) + 1);
+            out += '}';
+        }
+        out += "}\r\n";
+    }
+
+    // The item's marker for readers without lists: {\listtext} and \pn.
+    void listMarker(QByteArray &out, QTextList *l, const QTextBlock &b)
+    {
+        const QTextListFormat lf = l->format();
+        const QTextListFormat::Style stil = lf.style();
+        const bool punkt = punktStil(stil);
+        out += "{\\listtext ";
+        if (punkt)
+            textSchreiben(out, QString(listPunkt(lf)));
+        else
+            textSchreiben(out, lf.numberPrefix() + nummerText(listStart(lf) + l->itemNumber(b), stil) + listNach(lf));
+        out += "\\tab}{\\*\\pn";
+        if (punkt) {
+            out += "\\pnlvlblt{\\pntxtb ";
+            textSchreiben(out, QString(listPunkt(lf)));
+            out += "}}";
+            return;
+        }
+        out += "\\pnlvlbody";
+        switch (stil) {
+        case QTextListFormat::ListLowerAlpha: out += "\\pnlcltr"; break;
+        case QTextListFormat::ListUpperAlpha: out += "\\pnucltr"; break;
+        case QTextListFormat::ListLowerRoman: out += "\\pnlcrm"; break;
+        case QTextListFormat::ListUpperRoman: out += "\\pnucrm"; break;
+        default: out += "\\pndec"; break;
+        }
+        zahl(out, "\\pnstart", listStart(lf));
+        if (!lf.numberPrefix().isEmpty()) {
+            out += "{\\pntxtb ";
+            textSchreiben(out, lf.numberPrefix());
+            out += '}';
+        }
+        out += "{\\pntxta ";
+        textSchreiben(out, listNach(lf));
+        out += "}}";
+    }
+
     // The blocks and tables of a frame (the document or a table cell) in
     // [m_von, m_bis]; zelle: its last paragraph ends the cell.
     void rahmen(QByteArray &out, QTextFrame::iterator it, bool zelle)
@@ -363,6 +571,8 @@ private:
             zahl(s, "\\cf", farbIndex(f.foreground().color()));
         if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
             zahl(s, "\\highlight", farbIndex(f.background().color()));
+        if (f.boolProperty(rtf::kVersteckt))
+            s += "\\v";
         s += ' ';
         return s;
     }
@@ -421,39 +631,11 @@ private:
         for (const QTextOption::Tab &t : bf.tabPositions())
             zahl(out, "\\tx", std::max(0L, twips(t.position)));
         if (QTextList *l = b.textList()) {
-            int nr = m_listen.value(l, 0);
-            if (!nr) {
-                nr = int(m_listen.size()) + 1;
-                m_listen.insert(l, nr);
-            }
-            const QTextListFormat lf = l->format();
-            const int ebene = std::clamp(lf.indent() - 1, 0, 8);
-            zahl(out, "\\ls", nr);
-            zahl(out, "\\ilvl", ebene);
+            const ListPlatz platz = listPlatz(l);
+            zahl(out, "\\ls", platz.ls);
+            zahl(out, "\\ilvl", platz.ebene);
             out += ' ';
-            const QTextListFormat::Style stil = lf.style();
-            const bool punkt = stil == QTextListFormat::ListDisc || stil == QTextListFormat::ListCircle
-                               || stil == QTextListFormat::ListSquare
-                               || stil == QTextListFormat::ListStyleUndefined;
-            out += "{\\pntext ";
-            if (punkt)
-                out += "\\bullet ";
-            else
-                textSchreiben(out, l->itemText(b));
-            out += "\\tab }{\\*\\pn";
-            if (punkt) {
-                out += "\\pnlvlblt{\\pntxtb\\bullet }}";
-            } else {
-                out += "\\pnlvlbody";
-                switch (stil) {
-                case QTextListFormat::ListLowerAlpha: out += "\\pnlcltr"; break;
-                case QTextListFormat::ListUpperAlpha: out += "\\pnucltr"; break;
-                case QTextListFormat::ListLowerRoman: out += "\\pnlcrm"; break;
-                case QTextListFormat::ListUpperRoman: out += "\\pnucrm"; break;
-                default: out += "\\pndec"; break;
-                }
-                out += "{\\pntxta .}}";
-            }
+            listMarker(out, l, b);
             m_letztesFormat.clear(); // the marker group may have changed nothing, but be explicit
         } else {
             out += ' ';
@@ -524,7 +706,10 @@ private:
             }
             formatSetzen(out, cf);
             const QString text = frag.text();
-            textSchreiben(out, QStringView(text).mid(s - fStart, e - s));
+            if (const int sym = rtf::symbolCodepage(familie(cf)))
+                symbolTextSchreiben(out, QStringView(text).mid(s - fStart, e - s), sym);
+            else
+                textSchreiben(out, QStringView(text).mid(s - fStart, e - s));
         }
         linkSetzen(out, QString());
         if (schluss) {
@@ -543,7 +728,9 @@ private:
     QStringList m_fontListe;
     QHash<QRgb, int> m_farben;
     QList<QRgb> m_farbListe;
-    QHash<QTextList *, int> m_listen;
+    QHash<QTextList *, ListPlatz> m_listen;
+    std::vector<std::array<QTextList *, 9>> m_lsListen; // per \ls: the list of each level
+    int m_aktListe = -1;                              // index of the \ls last written
     QByteArray m_letztesFormat;
     QString m_offenerLink;
     int m_von = 0, m_bis = 0; // the written range
