@@ -239,7 +239,7 @@ private slots:
 
         const auto e = s.speichern(md, QDateTime(QDate(2026, 12, 13), QTime(9, 30)), m_dir.filePath(QStringLiteral("cache")), &store);
         QVERIFY2(e.ok, qPrintable(e.fehler));
-        QCOMPARE(lies(md), QByteArray("[+++ Kritzmappe3, Liste gespeichert:  So 13.12.2026 09:30 +++]\r\n/d/a.rtf\r\n/d/c.rtf\r\n"));
+        QCOMPARE(lies(md), QByteArray("[+++ Kritzmappe3, Liste gespeichert:  So 13.12.2026 09:30 +++]\r\n/d/a.rtf\r\n/d/c.rtf\r\n\r\n"));
         QCOMPARE(s.kopf(), QStringLiteral("3 Zeilen"));
         QVERIFY(!s.bearbeitet());
         QCOMPARE(s.zeile(0).symbol, QStringLiteral("HAKEN"));

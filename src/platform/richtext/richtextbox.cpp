@@ -286,7 +286,7 @@ QString RichTextBox::standardFamilie() const
 
 QString RichTextBox::Text() const
 {
-    return DokumentText(*document());
+    return DokumentText(*document(), true);
 }
 
 void RichTextBox::setText(const QString &text)

@@ -55,8 +55,9 @@ QString RtfZuText(const QByteArray &bytes, RtfLeseErgebnis *ergebnis = nullptr);
 // Plain text of a document as a reader of our RTF sees it: "\n" between
 // paragraphs and for line breaks, a table row as one line of its cells
 // separated by tabs, pictures as U+FFFC. RtfZuText(RtfSchreiben(doc)) is
-// this text and "\n".
-QString DokumentText(const QTextDocument &doc);
+// this text and "\n". Hidden text is left out unless verborgenes is true
+// (the control's Text keeps it, as its positions do).
+QString DokumentText(const QTextDocument &doc, bool verborgenes = false);
 
 // The same with one character for every position of the document, for
 // searching by position: a row's cells are separated by tabs as well, but

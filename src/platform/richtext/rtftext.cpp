@@ -15,9 +15,9 @@ namespace km {
 
 namespace {
 
-void rahmenText(QString &out, QTextFrame::iterator it);
+void rahmenText(QString &out, QTextFrame::iterator it, bool verborgenes);
 
-void tabellenText(QString &out, const QTextTable &t)
+void tabellenText(QString &out, const QTextTable &t, bool verborgenes)
 {
     for (int r = 0; r < t.rows(); ++r) {
         bool erste = true;
@@ -26,7 +26,7 @@ void tabellenText(QString &out, const QTextTable &t)
                 out += QLatin1Char('\t');
             erste = false;
             if (st.inhalt())
-                rahmenText(out, t.cellAt(r, st.spalte).begin());
+                rahmenText(out, t.cellAt(r, st.spalte).begin(), verborgenes);
         }
         out += QLatin1Char('\n');
     }
@@ -34,21 +34,22 @@ void tabellenText(QString &out, const QTextTable &t)
 
 // Paragraphs and tables of a frame; the paragraph before a table ends with
 // it (as in the document), a table ends with its last row's line end.
-void rahmenText(QString &out, QTextFrame::iterator it)
+void rahmenText(QString &out, QTextFrame::iterator it, bool verborgenes)
 {
     rtf::rahmenGehen(
         it,
-        [&out](const QTextBlock &b, bool letzter) {
+        [&out, verborgenes](const QTextBlock &b, bool letzter) {
             QString t;
             for (auto f = b.begin(); !f.atEnd(); ++f)
-                if (f.fragment().isValid() && !f.fragment().charFormat().boolProperty(rtf::kVersteckt))
-                    t += f.fragment().text(); // hidden text is not shown
+                if (f.fragment().isValid()
+                    && (verborgenes || !f.fragment().charFormat().boolProperty(rtf::kVersteckt)))
+                    t += f.fragment().text();
             t.replace(QChar(0x2028), QLatin1Char('\n'));
             out += t;
             if (!letzter)
                 out += QLatin1Char('\n');
         },
-        [&out](const QTextTable &t) { tabellenText(out, t); });
+        [&out, verborgenes](const QTextTable &t) { tabellenText(out, t, verborgenes); });
 }
 
 // Marks of the tables in frame f (and in their cells) inside [von, bis).
@@ -81,10 +82,10 @@ void tabellenMarken(QString &t, const QTextFrame *f, int von, int bis)
 
 } // namespace
 
-QString DokumentText(const QTextDocument &doc)
+QString DokumentText(const QTextDocument &doc, bool verborgenes)
 {
     QString out;
-    rahmenText(out, doc.rootFrame()->begin());
+    rahmenText(out, doc.rootFrame()->begin(), verborgenes);
     return out;
 }
 
