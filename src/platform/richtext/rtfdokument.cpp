@@ -91,9 +91,9 @@ QTextListFormat listFormat(const Absatz &a, int ebene)
             lf.setProperty(kListeZeichen, QString(QChar(z)));
     } else {
         if (!a.vor.isEmpty())
-            lf.setNumberPrefix(a.vor);
+            lf.setNumberPrefix(rtf::listMarkerText(a.vor));
         if (a.nach != QLatin1String("."))
-            lf.setNumberSuffix(a.nach);
+            lf.setNumberSuffix(rtf::listMarkerText(a.nach));
         if (a.start != 1)
             lf.setProperty(kListeStart, a.start);
     }

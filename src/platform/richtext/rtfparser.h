@@ -198,6 +198,16 @@ inline char16_t listZeichen(QTextListFormat::Style stil)
     }
 }
 
+// Text before or after a list number as a list level can hold it: at most
+// 20 characters, never half a surrogate pair. Reader and writer both cut
+// with it, so a longer marker reads back as it was written.
+inline QString listMarkerText(const QString &t)
+{
+    if (t.size() <= 20)
+        return t;
+    return t.left(t.at(19).isHighSurrogate() ? 19 : 20);
+}
+
 // Code pages: Windows code page for an RTF \fcharset value (0 = none).
 int codepageFuerCharset(int charset);
 // Decodes bytes of a Windows code page; unknown pages as 1252.

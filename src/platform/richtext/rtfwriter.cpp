@@ -258,8 +258,8 @@ private:
             textSchreiben(out, QString(listPunkt(lf)));
             out += ";}{\\levelnumbers;}";
         } else {
-            const QString vor = lf.numberPrefix().left(20);
-            const QString nach = (l ? listNach(lf) : QStringLiteral(".")).left(20);
+            const QString vor = rtf::listMarkerText(lf.numberPrefix());
+            const QString nach = rtf::listMarkerText(l ? listNach(lf) : QStringLiteral("."));
             static const char hex[] = "0123456789abcdef";
             const auto byte = [&out](int b) {
                 out += "\\'";
