@@ -369,7 +369,9 @@ private:
         int vorher = z.def.links;
         for (std::size_t i = 0; i < z.zellen.size(); ++i) {
             int r = i < z.def.zellen.size() ? z.def.zellen[i].rechts : vorher + 1440;
-            r = std::max(r, vorher + 1);
+            // rising, and never beyond what the reader takes from \cellx
+            // (200000 twips plus one for each cell before)
+            r = std::min(std::max(r, vorher + 1), 200000 + int(i));
             k.push_back(r);
             vorher = r;
         }

@@ -1415,7 +1415,7 @@ struct Parser::Impl
         case Kw::CellX:
             if (normal) {
                 Zeilendef &d = zeilendef(defTiefe());
-                neueZelle.rechts = begrenzt(param, -100000, 200000);
+                neueZelle.rechts = begrenzt(param, -100000, 200000 + kMaxZellen);
                 if (int(d.zellen.size()) < kMaxZellen)
                     d.zellen.push_back(neueZelle);
                 neueZelle = Zellendef{};
