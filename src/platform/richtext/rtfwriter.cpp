@@ -699,6 +699,9 @@ private:
             linkSetzen(out, cf.isAnchor() ? cf.anchorHref() : QString());
             hatInhalt = true;
             if (cf.isImageFormat()) {
+                // a picture after hidden text must not be read as hidden
+                if (m_letztesFormat.contains("\\v ") && !cf.boolProperty(rtf::kVersteckt))
+                    formatSetzen(out, cf);
                 const QTextImageFormat imf = cf.toImageFormat();
                 for (int k = s; k < e; ++k)
                     bildSchreiben(out, imf);
