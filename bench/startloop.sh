@@ -21,19 +21,8 @@ RUNS=${1:-300}
 DOKS=${2:-$(cd "$(dirname "$0")/../.." && pwd)/shared/testdata/rtf}
 PROG=${3:-}
 HIER=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "$PROG" ]; then
-    for b in build-fenster build; do
-        if [ -x "$HIER/$b/src/kritzmappe3" ]; then
-            PROG="$HIER/$b/src/kritzmappe3"
-            break
-        fi
-    done
-fi
-if [ -z "$PROG" ] || [ ! -x "$PROG" ]; then
-    echo "Programm nicht gefunden. Aufruf: $0 [Läufe] [Dokumentordner] [Pfad/zu/kritzmappe3]" >&2
-    exit 2
-fi
-PROG=$(readlink -f "$PROG")
+source "$(dirname "$0")/programm.sh"
+km_programm_finden "$PROG" "$0 [Läufe] [Dokumentordner] [Pfad/zu/kritzmappe3]"
 
 # Under an X server of our own; the loop runs once inside it.
 if [ -z "${KM_STARTLOOP_INNEN:-}" ]; then

@@ -21,22 +21,11 @@ PROG=${1:-}
 RUNS=${2:-7}
 PEER=${3:-featherpad}
 HIER=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "$PROG" ]; then
-    for b in build-fenster build; do
-        if [ -x "$HIER/$b/src/kritzmappe3" ]; then
-            PROG="$HIER/$b/src/kritzmappe3"
-            break
-        fi
-    done
-fi
-if [ -z "$PROG" ] || [ ! -x "$PROG" ]; then
-    echo "Programm nicht gefunden. Aufruf: $0 [Pfad/zu/kritzmappe3] [Läufe] [Vergleichsprogramm]" >&2
-    exit 2
-fi
+source "$(dirname "$0")/programm.sh"
+km_programm_finden "$PROG" "$0 [Pfad/zu/kritzmappe3] [Läufe] [Vergleichsprogramm]"
 for werkzeug in xvfb-run xdotool "$PEER"; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt (apt-get install xvfb xdotool $PEER)" >&2; exit 2; }
 done
-PROG=$(readlink -f "$PROG")
 
 if [ -z "${KM_STARTUP_INNEN:-}" ]; then
     export KM_STARTUP_INNEN=1
