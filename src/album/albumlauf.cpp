@@ -16,9 +16,12 @@ namespace km {
 
 namespace {
 
+// A preview goes into the per-user work folder unless told otherwise.
 QString seitenOrdner(const AlbumAuftrag &a)
 {
-    return OrdnerMitSchraegstrich(a.seitenOrdner.isEmpty() ? a.ordner : a.seitenOrdner);
+    if (!a.seitenOrdner.isEmpty())
+        return OrdnerMitSchraegstrich(a.seitenOrdner);
+    return a.vorschau ? TempOrdner() : OrdnerMitSchraegstrich(a.ordner);
 }
 
 QString basisName(const AlbumAuftrag &a)

@@ -19,7 +19,7 @@ class Uhr;
 struct AlbumAuftrag
 {
     QString ordner;             // folder of the pictures, with "/"
-    QString seitenOrdner;       // where the pages go ("" = the folder; preview: must be given)
+    QString seitenOrdner;       // where the pages go ("" = the folder; preview: the work folder)
     QString basis;              // album name ("" = "Album_Kritzmappe3_")
     bool vorschau = false;
     QList<Bildzeile> zeilen;    // the file list in display order

@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace km {
 
@@ -54,18 +58,29 @@ QByteArray SeitenBytes(QStringView text)
 
 bool SeiteSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler)
 {
-    const QString ordner = QFileInfo(pfad).absolutePath();
-    if (!QDir().mkpath(ordner)) {
+    const auto fehlschlag = [&](const QString &grund) {
         if (fehler)
-            *fehler = QStringLiteral("Ordner kann nicht angelegt werden: ") + ordner;
+            *fehler = grund + QStringLiteral(", Speichern ") + pfad;
         return false;
-    }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
-        if (fehler)
-            *fehler = datei.errorString() + QStringLiteral(", Speichern ") + pfad;
-        return false;
-    }
+    };
+    const QFileInfo ziel(pfad);
+    const QString ordner = ziel.absolutePath();
+    if (!QDir().mkpath(ordner))
+        return fehlschlag(QStringLiteral("Ordner kann nicht angelegt werden"));
+    // A finished temporary file beside the page, renamed over it: a reader
+    // sees the old page or the new one, never a part. No sync to the disk
+    // per page (it costs milliseconds each; the pages can be made again).
+    QTemporaryFile neu(ordner + QStringLiteral("/.~") + ziel.fileName() + QStringLiteral(".XXXXXX"));
+    if (!neu.open())
+        return fehlschlag(neu.errorString());
+    if (neu.write(bytes) != bytes.size() || !neu.flush())
+        return fehlschlag(neu.errorString());
+    neu.setPermissions(ziel.exists() ? QFile::permissions(pfad)
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    neu.close();
+    if (::rename(QFile::encodeName(neu.fileName()).constData(), QFile::encodeName(ziel.absoluteFilePath()).constData()) != 0)
+        return fehlschlag(QString::fromLocal8Bit(std::strerror(errno)));
+    neu.setAutoRemove(false);
     return true;
 }
 

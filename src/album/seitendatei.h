@@ -15,9 +15,10 @@ namespace km {
 // CR LF; every other character beyond the code page becomes "&#N;".
 QByteArray SeitenBytes(QStringView text);
 
-// Writes the bytes through an atomic replace (temporary file in the same
-// folder, then a rename); a missing folder is created. On failure returns
-// false and, when given, a German description in `fehler`.
+// Writes the bytes through an atomic replace (a finished temporary file in
+// the same folder renamed over the page; the permissions of an existing page
+// are kept); a missing folder is created. On failure returns false and,
+// when given, a German description in `fehler`; the page stays as it was.
 bool SeiteSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr);
 
 } // namespace km

@@ -7,6 +7,7 @@
 
 #include "album/albumlauf.h"
 #include "album/seitennamen.h"
+#include "base/pfade.h"
 #include "base/uhr.h"
 #include "platform/dialogeskript.h"
 
@@ -284,6 +285,10 @@ private slots:
         QVERIFY(s.contains(picture(ordnerUrl + QStringLiteral("a%20b.jpg"), QStringLiteral("a b.jpg"),
                                    QStringLiteral(" border=1 vspace=5 hspace=5 width=\"100%\" height=\"100%\""))));
         QVERIFY(QFile::exists(temp + QStringLiteral("album_kritzmappe3_002.html")));
+
+        // Without a folder of its own a preview goes into the work folder.
+        a.seitenOrdner.clear();
+        QCOMPARE(speichernunterAlbumDia(a, m_dialoge, m_uhr).ersteSeite, TempOrdner() + QStringLiteral("album_kritzmappe3_001.html"));
     }
 
     void ueberschreiben_data()
