@@ -192,7 +192,7 @@ QList<Anwendung> AnwendungenFuer(const QStringList &mimeTypen, const QStringList
     const qsizetype vorne = ergebnis.size();
     for (const QString &id : alleIds)
         aufnehmen(id, false, true);
-    QCollator c(QLocale(QLocale::German));
+    QCollator c{QLocale(QLocale::German)};
     c.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(ergebnis.begin() + vorne, ergebnis.end(), [&](const Anwendung &a, const Anwendung &b) { return c.compare(a.name, b.name) < 0; });
     return ergebnis;
