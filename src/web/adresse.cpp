@@ -15,7 +15,9 @@ bool istHttp(const QString &adresse)
            || adresse.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-QString ohneDateiVorsatz(QString text)
+} // namespace
+
+QString OhneDateiVorsatz(QString text)
 {
     if (text.contains(QLatin1String("file:"), Qt::CaseInsensitive)) {
         text.replace(QLatin1String("file:///"), QLatin1String("/"), Qt::CaseInsensitive);
@@ -23,8 +25,6 @@ QString ohneDateiVorsatz(QString text)
     }
     return text;
 }
-
-} // namespace
 
 QString ProzentDekodieren(const QString &text)
 {
@@ -47,7 +47,7 @@ QString DateiAusWebadresse(const QString &text)
     if (pfad.contains(QLatin1Char('%')))
         pfad = ProzentDekodieren(pfad);
     // "file:///home/x" keeps its leading "/": the path stays absolute.
-    pfad = ohneDateiVorsatz(pfad);
+    pfad = OhneDateiVorsatz(pfad);
     const QFileInfo fi(pfad);
     if (fi.isFile())
         return pfad;
@@ -116,7 +116,7 @@ QString AdressSchluesselteil(const QString &zeile, bool webseite)
             return QString();
         }
         if (zeile.contains(QLatin1String("file:"), Qt::CaseInsensitive))
-            return Dateinamenteil(ohneDateiVorsatz(ProzentDekodieren(zeile)));
+            return Dateinamenteil(OhneDateiVorsatz(ProzentDekodieren(zeile)));
         return Adresshost(zeile);
     }
     const QString name = Dateinamenteil(zeile);

@@ -11,6 +11,9 @@ namespace km {
 // "%DC" "Ü", "%F6" "ö", "%D6" "Ö", "%DF" "ß" (case-sensitive, in this order).
 QString ProzentDekodieren(const QString &text);
 
+// "file:///home/x" -> "/home/x" ("file://" and "file:///" in any case).
+QString OhneDateiVorsatz(QString text);
+
 // File_ErsetzeWebInDatei: a "file:" address or a path with escapes as a
 // local path; a text naming no file becomes its folder form (an existing
 // folder with "/", else its existing parent folder, else the absolute form).
