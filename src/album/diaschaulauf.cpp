@@ -31,10 +31,15 @@ QString albumOrdner(const DiaschauAuftrag &a)
     return OrdnerMitSchraegstrich(a.seitenOrdner.isEmpty() ? a.ordner : a.seitenOrdner);
 }
 
+QString arbeitsOrdner(const DiaschauAuftrag &a)
+{
+    return a.tempOrdner.isEmpty() ? TempOrdner() : OrdnerMitSchraegstrich(a.tempOrdner);
+}
+
 // Test pages and the preview live in the work folder.
 QString zielOrdner(const DiaschauAuftrag &a)
 {
-    return a.art == DiaschauArt::Speichern ? albumOrdner(a) : OrdnerMitSchraegstrich(a.tempOrdner);
+    return a.art == DiaschauArt::Speichern ? albumOrdner(a) : arbeitsOrdner(a);
 }
 
 QList<const Bildzeile *> genommen(const DiaschauAuftrag &a)
@@ -82,7 +87,8 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
     const bool test = art == DiaschauArt::Test;
     const bool vorschau = art == DiaschauArt::Vorschau;
     const QString produkt = QString::fromLatin1(kProdukt);
-    const QString titel = produkt + (test ? QStringLiteral(" - Test-Diadateien erstellen") : QStringLiteral(" - Diadateien erstellen"));
+    const QString titel
+        = produkt + (test ? QStringLiteral(" - Test-Diadateien erstellen") : QStringLiteral(" - Diadateien erstellen"));
     const QString album = albumOrdner(auftrag);
     const QString bildOrdner = OrdnerMitSchraegstrich(auftrag.ordner);
     const QString ziel = zielOrdner(auftrag);
@@ -104,12 +110,14 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
     if (!vorschau && !web) {
         const QString a = DiaLaufwerk(album), z = DiaLaufwerk(zielAbsolut);
         if (a != z) {
-            const Antwort antwort = dialoge.frage(SeitenFrage({a + QStringLiteral("   -->   ") + z, zielAbsolut, QString(), QStringLiteral("Hinweis:"),
-                 QStringLiteral("Die Verzweigung zu einer Datei außerhalb des Datenträgers überprüfen."), QString(),
-                 QStringLiteral("Tipp: Die Verzweigung zu einer Datei im selben Ordner wählen. Beispiel: Absoluter Pfad (wie im "
-                                "Test, https://www.example.org/, /ordner/datei) und relativer Pfad (datei, ordner/datei, ../datei). "
-                                "Eine Weiterleitung zu einer Datei in einem Unterordner oder Überordner ist auch möglich."),
-                 QString(), QStringLiteral("Ja = Weiter"), QString(), QStringLiteral("Nein = Abbrechen")},
+            const Antwort antwort = dialoge.frage(SeitenFrage(
+                {a + QStringLiteral("   -->   ") + z, zielAbsolut, QString(), QStringLiteral("Hinweis:"),
+                    QStringLiteral("Die Verzweigung zu einer Datei außerhalb des Datenträgers überprüfen."), QString(),
+                    QStringLiteral(
+                        "Tipp: Die Verzweigung zu einer Datei im selben Ordner wählen. Beispiel: Absoluter Pfad (wie im "
+                        "Test, https://www.example.org/, /ordner/datei) und relativer Pfad (datei, ordner/datei, ../datei). "
+                        "Eine Weiterleitung zu einer Datei in einem Unterordner oder Überordner ist auch möglich."),
+                    QString(), QStringLiteral("Ja = Weiter"), QString(), QStringLiteral("Nein = Abbrechen")},
                 Knoepfe::JaNeinAbbrechen, Symbol::Information, titel));
             if (antwort != Antwort::Ja) {
                 e.abgebrochen = true;
@@ -118,10 +126,11 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
         }
     }
     if (test && !web && !QFileInfo(zielAbsolut).isFile()) {
-        const Antwort antwort = dialoge.frage(SeitenFrage({QStringLiteral("Eingabe: ") + f.ziel, QStringLiteral("PC: ") + zielAbsolut, QString(), QStringLiteral("Hinweis:"),
-             QStringLiteral("Verzweigung unter ''Abbrechen''. Die Datei wurde so beschrieben in diesem Ordner nicht gefunden. "
-                            "Überprüfen."),
-             QString(), QStringLiteral("Weiter mit Test?")},
+        const Antwort antwort = dialoge.frage(SeitenFrage(
+            {QStringLiteral("Eingabe: ") + f.ziel, QStringLiteral("PC: ") + zielAbsolut, QString(), QStringLiteral("Hinweis:"),
+                QStringLiteral("Verzweigung unter ''Abbrechen''. Die Datei wurde so beschrieben in diesem Ordner nicht gefunden. "
+                               "Überprüfen."),
+                QString(), QStringLiteral("Weiter mit Test?")},
             Knoepfe::OKAbbrechen, Symbol::Frage, titel));
         if (antwort != Antwort::OK) {
             e.abgebrochen = true;
@@ -137,9 +146,10 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
     DiaschauName name = DiaschauNameZerlegen(f.ersteSeite);
     const QString endung = name.endung.toLower();
     if (!vorschau && (endung.isEmpty() || !QStringLiteral("html").contains(endung))) {
-        const Antwort antwort = dialoge.frage(SeitenFrage({f.ersteSeite, QString(), QStringLiteral("Die Datei hat keine Endung mit *.htm"),
-             QStringLiteral("Für übliche Browserbenutzungen ist die Formatendung *.html zu empfehlen. Datei-Endungen wählen:"),
-             QString(), QStringLiteral("Ja = *.") + name.endung, QString(), QStringLiteral("Nein = *.htm")},
+        const Antwort antwort = dialoge.frage(SeitenFrage(
+            {f.ersteSeite, QString(), QStringLiteral("Die Datei hat keine Endung mit *.htm"),
+                QStringLiteral("Für übliche Browserbenutzungen ist die Formatendung *.html zu empfehlen. Datei-Endungen wählen:"),
+                QString(), QStringLiteral("Ja = *.") + name.endung, QString(), QStringLiteral("Nein = *.htm")},
             Knoepfe::JaNeinAbbrechen, Symbol::Frage, titel));
         if (antwort == Antwort::Nein)
             name.endung = QStringLiteral("htm");
@@ -168,7 +178,7 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
                 vorhanden << n;
         if (!vorhanden.isEmpty()) {
             QStringList z = {album, QString(), QString::number(vorhanden.size()) + QStringLiteral(" Datei(en) schon vorhanden"),
-                             QString(), QStringLiteral("Zielname:")};
+                QString(), QStringLiteral("Zielname:")};
             z << Kurzliste(vorhanden) << QString() << QString() << QStringLiteral("Überschreiben?");
             if (dialoge.frage(SeitenFrage(z, Knoepfe::OKAbbrechen, Symbol::Frage, titel)) != Antwort::OK) {
                 e.abgebrochen = true;
@@ -180,11 +190,11 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
             bytes += double(b->groesse);
         const double schaetzung = double(anzahl) * 1596.0;
         QStringList z = {album, QString(),
-                         QString::number(anzahl) + QStringLiteral(" Dia-Datei(en)     ") + megabyte(bytes) + QStringLiteral(" MB (")
-                             + ZahlFormat(bytes, QStringLiteral("###,###0")) + QStringLiteral(" Bytes)"),
-                         QString::number(anzahl) + QStringLiteral(" Diaschau-Datei(en)     ") + megabyte(schaetzung)
-                             + QStringLiteral(" MB (") + QString::number(anzahl) + QStringLiteral(" x  1.596 Bytes (ca.))"),
-                         QString(), QStringLiteral("Zielname:")};
+            QString::number(anzahl) + QStringLiteral(" Dia-Datei(en)     ") + megabyte(bytes) + QStringLiteral(" MB (")
+                + ZahlFormat(bytes, QStringLiteral("###,###0")) + QStringLiteral(" Bytes)"),
+            QString::number(anzahl) + QStringLiteral(" Diaschau-Datei(en)     ") + megabyte(schaetzung) + QStringLiteral(" MB (")
+                + QString::number(anzahl) + QStringLiteral(" x  1.596 Bytes (ca.))"),
+            QString(), QStringLiteral("Zielname:")};
         z << Kurzliste(namen) << QString() << QString() << QStringLiteral("Album-Diaseiten erstellen?");
         if (dialoge.frage(SeitenFrage(z, Knoepfe::OKAbbrechen, Symbol::Frage, titel)) != Antwort::OK) {
             e.abgebrochen = true;
@@ -208,7 +218,7 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
         const qsizetype zeilen = vorschau ? 1 : anzahl;
         for (qsizetype i = 0; i < zeilen; ++i)
             liste += kZeile + QStringLiteral("<a href=\"") + seitenVerweis(i) + QStringLiteral("\">-") + QString::number(i + 1)
-                     + QStringLiteral("-</a>");
+                + QStringLiteral("-</a>");
         liste += kZeile + QStringLiteral("</font>");
     }
     const QByteArray listenBytes = SeitenBytes(liste);
@@ -257,8 +267,9 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
         }
     }
     if (!vorschau && !letzterName.isEmpty()) {
-        const QString kopie = OrdnerMitSchraegstrich(auftrag.tempOrdner) + letzterName + QStringLiteral("~vorschau.htm");
-        e.vorschauSeite = SeiteSchreiben(kopie, SeitenBytes(DiaseiteStilllegen(letzte.vor + liste + letzte.nach))) ? kopie : QString();
+        const QString kopie = arbeitsOrdner(auftrag) + letzterName + QStringLiteral("~vorschau.htm");
+        e.vorschauSeite
+            = SeiteSchreiben(kopie, SeitenBytes(DiaseiteStilllegen(letzte.vor + liste + letzte.nach))) ? kopie : QString();
     }
     return e;
 }

@@ -39,7 +39,7 @@ struct DiaschauAuftrag
 {
     QString ordner;           // album folder with the pictures, with "/"
     QString seitenOrdner;     // where saved pages go ("" = the album folder)
-    QString tempOrdner;       // the work folder: test pages and previews
+    QString tempOrdner;       // the work folder: test pages and previews ("" = TempOrdner())
     QList<Bildzeile> zeilen;  // the file list in display order
     bool nurMarkierte = false;
     DiaschauFelder felder;
