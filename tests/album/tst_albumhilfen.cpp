@@ -11,6 +11,7 @@
 #include "album/diafarbe.h"
 #include "album/diavorschau.h"
 #include "album/diaziel.h"
+#include "album/diazielpruefung.h"
 #include "album/kurzliste.h"
 #include "album/seitendatei.h"
 
@@ -154,6 +155,41 @@ private slots:
         QCOMPARE(DiaZielRelativ(eingabe, album), relativ);
         QCOMPARE(DiaZielAbsolut(eingabe, album), absolut.replace(QLatin1Char('@'), d.path()));
         QCOMPARE(DiaLaufwerk(album), DiaLaufwerk(d.path() + QStringLiteral("/r/gibtsnicht/x.htm")));
+    }
+
+    void zielPruefung_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("gefunden");
+        QTest::addColumn<QString>("absolutZeile");
+        QTest::newRow("gefunden") << QStringLiteral("../x/i.htm") << true
+                                  << QStringLiteral("Aufruf absolut mit  ''@/r/x/i.htm'' = Datei gefunden");
+        QTest::newRow("fehlt") << QStringLiteral("index.htm") << false
+                               << QStringLiteral("Aufruf absolut mit  ''@/r/a/index.htm'' = Datei nicht gefunden. Ordner oder Eingabe überprüfen!");
+        QTest::newRow("Ordner fehlt") << QStringLiteral("weg/index.htm") << false
+                                      << QStringLiteral("Aufruf absolut mit  ''@/r/a/weg/index.htm''Ordner nicht gefunden! = Datei nicht "
+                                                        "gefunden. Ordner oder Eingabe überprüfen!");
+    }
+
+    void zielPruefung()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, gefunden);
+        QFETCH(QString, absolutZeile);
+        QTemporaryDir d;
+        QDir().mkpath(d.path() + QStringLiteral("/r/a"));
+        QDir().mkpath(d.path() + QStringLiteral("/r/x"));
+        QFile f(d.path() + QStringLiteral("/r/x/i.htm"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QString album = d.path() + QStringLiteral("/r/a/");
+        QCOMPARE(DiaZielGefunden(eingabe, album), gefunden);
+        const Frage q = DiaZielPruefung(eingabe, album);
+        QCOMPARE(q.titel, QStringLiteral("Kritzmappe3 - Weiterleitung prüfen."));
+        QCOMPARE(q.zeilen, QStringList({QStringLiteral("Ausgangs-Ordner: ") + album, QString(),
+                                        QStringLiteral("Eingabe:  ''") + eingabe + QStringLiteral("''"), QString(),
+                                        QStringLiteral("Aufruf relativ mit  ''") + eingabe + QStringLiteral("''"), QString(),
+                                        absolutZeile.replace(QLatin1Char('@'), d.path())}));
+        QCOMPARE(q.symbol, Symbol::Information);
     }
 
     void kurzliste_data()
