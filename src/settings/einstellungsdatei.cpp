@@ -1,6 +1,6 @@
 #include "settings/einstellungsdatei.h"
 
-#include "base/cp1252.h"
+#include "base/textformat.h"
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "settings/optionen.h"
@@ -142,7 +142,7 @@ QByteArray EinstellungsdateiText(const QList<Einstellung> &eintraege, const QDat
 Einstellungslesen EinstellungsdateiLesen(const QByteArray &bytes, const std::function<bool(qint64)> &weiter)
 {
     Einstellungslesen r;
-    const QString text = IstUtf8(bytes) ? QString::fromUtf8(bytes) : Cp1252Dekodieren(bytes);
+    const QString text = TextDekodieren(bytes);
     QSet<QString> genommen;
     qsizetype pos = 0;
     while (pos < text.size()) {

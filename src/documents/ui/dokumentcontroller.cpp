@@ -839,7 +839,7 @@ void DokumentController::leseraumLaden(const QByteArray &inhalt, bool alsRtf)
     if (alsRtf)
         leseraum->RtfLaden(inhalt);
     else
-        leseraum->KlartextLaden(TextDekodieren(inhalt).text);
+        leseraum->KlartextLaden(KlartextLesen(inhalt).text);
     leseraum->setSelStart(0);
 }
 
