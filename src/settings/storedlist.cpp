@@ -1,5 +1,6 @@
 #include "settings/storedlist.h"
 
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 namespace km {
@@ -29,7 +30,6 @@ constexpr Zeile kTabelle[] = {
 };
 
 constexpr int kStandardGrenze = 20;
-constexpr int kRecentAnzahlVorgabe = 12;
 
 QString fehlerZeile(const QString &abschnitt, const QString &argument, const QString &schritt)
 {
@@ -58,9 +58,8 @@ bool StoredList::gleich(const QString &a, const QString &b)
 int StoredList::leseGrenze(int nummer, const SettingsStore *store)
 {
     if (nummer == 3) {
-        const long long n = store ? store->readNumber(QStringLiteral("Optionen"), QStringLiteral("RecentAnzahl"),
-                                                      kRecentAnzahlVorgabe)
-                                  : kRecentAnzahlVorgabe;
+        const long long n = store ? optionZahl(*store, QStringLiteral("RecentAnzahl"))
+                                  : optionVorgabe(QStringLiteral("RecentAnzahl")).toLongLong();
         // A stored nonsense value must not make the menu huge or negative.
         return int(qBound(0LL, n, 999LL));
     }

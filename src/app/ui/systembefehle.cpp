@@ -8,6 +8,7 @@
 #include "app/ui/seiten.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/shell.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
@@ -241,7 +242,7 @@ void systemBefehleSetzen(Form1 &f)
     t.setzeHandler(QStringLiteral("Bildkleiner"), [&f] { markiertesBildSkalieren(f, true); });
     t.setzeHandler(QStringLiteral("mnuBildAufGroesse"), [&f] { markiertesBildSkalieren(f, false); });
     t.setzeHandler(QStringLiteral("mnuBildProgramm"), [&f] {
-        QString programm = f.store().read(kOpt, QStringLiteral("HilfsprogrammBild"), QStringLiteral("mspaint")).trimmed();
+        QString programm = optionLesen(f.store(), QStringLiteral("HilfsprogrammBild")).trimmed();
         // The old default names a program of the other platform.
         if (programm.isEmpty() || programm.compare(QLatin1String("mspaint"), Qt::CaseInsensitive) == 0) {
             const QStringList kandidaten = systemprogrammKandidaten(QStringLiteral("mspaint"));
@@ -262,7 +263,7 @@ void systemBefehleSetzen(Form1 &f)
         for (const Befehl *b : f.befehle().menue(QStringLiteral("mnuDesign")))
             if (b->art == Art::Befehl && f.befehle().sichtbar(b->id))
                 ++anzahl;
-        const int neu = naechstesDesign(int(f.store().readNumber(kOpt, QStringLiteral("Design"), 1)), anzahl);
+        const int neu = naechstesDesign(int(optionZahl(f.store(), QStringLiteral("Design"))), anzahl);
         f.store().write(kOpt, QStringLiteral("Design"), QString::number(neu));
         f.designAnwenden(neu);
         f.seiten()->layoutAnpassen();
