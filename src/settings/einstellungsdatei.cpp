@@ -179,16 +179,14 @@ Einstellungslesen EinstellungsdateiLesen(const QByteArray &bytes, const std::fun
     return r;
 }
 
-bool EinstellungsdateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler)
+Ergebnis<> EinstellungsdateiSchreiben(const QString &pfad, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
-        return true;
-    if (fehler)
-        *fehler = QStringLiteral("Die Datei kann nicht geschrieben werden: ") + pfad + QStringLiteral(" (")
-            + f.errorString() + QLatin1Char(')');
-    return false;
+        return {};
+    return Fehler{0, QStringLiteral("Die Datei kann nicht geschrieben werden: ") + pfad + QStringLiteral(" (")
+                         + f.errorString() + QLatin1Char(')')};
 }
 
 int EinstellungenUebernehmen(SettingsStore &store, const QList<Einstellung> &eintraege)

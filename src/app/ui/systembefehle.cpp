@@ -49,16 +49,14 @@ void fehlschlag(Form1 &f, const QString &was, const QString &fehler)
 
 void imDateimanager(Form1 &f, const QString &pfad, const QString &was)
 {
-    QString fehler;
-    if (!f.shell().imDateimanagerZeigen(pfad, &fehler))
-        fehlschlag(f, was, fehler);
+    if (const Ergebnis<> r = f.shell().imDateimanagerZeigen(pfad); !r)
+        fehlschlag(f, was, r.fehler().text);
 }
 
 void ordnerOeffnen(Form1 &f, const QString &ordner, const QString &was)
 {
-    QString fehler;
-    if (!f.shell().oeffnen(ordner, &fehler))
-        fehlschlag(f, was, fehler);
+    if (const Ergebnis<> r = f.shell().oeffnen(ordner); !r)
+        fehlschlag(f, was, r.fehler().text);
 }
 
 
@@ -69,9 +67,8 @@ void geschwister(Form1 &f, const QString &name)
     for (const QString &k : kandidaten) {
         const QFileInfo fi(k);
         if (fi.isFile() && fi.isExecutable()) {
-            QString fehler;
-            if (!f.shell().starten(fi.absoluteFilePath(), {}, fi.absolutePath(), &fehler))
-                fehlschlag(f, name, fehler);
+            if (const Ergebnis<> r = f.shell().starten(fi.absoluteFilePath(), {}, fi.absolutePath()); !r)
+                fehlschlag(f, name, r.fehler().text);
             return;
         }
     }
@@ -99,9 +96,8 @@ bool systemprogramm(Form1 &f, const QString &kennung, const QString &was, bool h
             f.dialoge().frage(programmFehltHinweis(was, kandidaten));
         return false;
     }
-    QString fehler;
-    if (!f.shell().starten(programm, {}, QString(), &fehler)) {
-        fehlschlag(f, was, fehler);
+    if (const Ergebnis<> r = f.shell().starten(programm, {}, QString()); !r) {
+        fehlschlag(f, was, r.fehler().text);
         return false;
     }
     return true;
@@ -167,8 +163,7 @@ void systemBefehleSetzen(Form1 &f)
 
     // The trash: the desktop's trash view, else the folder of trashed files.
     t.setzeHandler(QStringLiteral("Papierkorb"), [&f] {
-        QString fehler;
-        if (f.shell().oeffnen(QStringLiteral("trash:///"), &fehler))
+        if (const Ergebnis<> r = f.shell().oeffnen(QStringLiteral("trash:///")); r)
             return;
         const QString ordner = papierkorbOrdner();
         if (QFileInfo(ordner).isDir()) {
@@ -186,8 +181,7 @@ void systemBefehleSetzen(Form1 &f)
     });
     t.setzeHandler(QStringLiteral("mnuDateiOrdner"), [&f] {
         const QString ziel = dateiOrdnerZiel(false, QString(), f.Buch, QCoreApplication::applicationFilePath());
-        QString fehler;
-        if (f.shell().imDateimanagerZeigen(ziel, &fehler))
+        if (const Ergebnis<> r = f.shell().imDateimanagerZeigen(ziel); r)
             return;
         // The item may be gone; its folder may still be there.
         ordnerOeffnen(f, QFileInfo(ziel).absolutePath(), QStringLiteral("Datei-Ordner"));
@@ -230,9 +224,8 @@ void systemBefehleSetzen(Form1 &f)
             namen << p.programm;
             if (QStandardPaths::findExecutable(p.programm).isEmpty())
                 continue;
-            QString fehler;
-            if (!f.shell().starten(p.programm, p.argumente, ordner, &fehler))
-                fehlschlag(f, QStringLiteral("System-Suche"), fehler);
+            if (const Ergebnis<> r = f.shell().starten(p.programm, p.argumente, ordner); !r)
+                fehlschlag(f, QStringLiteral("System-Suche"), r.fehler().text);
             return;
         }
         f.dialoge().frage(programmFehltHinweis(QStringLiteral("System-Suche im PC"), namen));
@@ -252,9 +245,8 @@ void systemBefehleSetzen(Form1 &f)
                 return;
             }
         }
-        QString fehler;
-        if (!f.shell().starten(programm, {}, QString(), &fehler))
-            fehlschlag(f, QStringLiteral("Programm starten"), fehler);
+        if (const Ergebnis<> r = f.shell().starten(programm, {}, QString()); !r)
+            fehlschlag(f, QStringLiteral("Programm starten"), r.fehler().text);
     });
 
     // Ctrl+F5: the next entry of the design menu.
