@@ -1,3 +1,4 @@
+#include "base/textformat.h"
 #include "texttools/htmlnurtext.h"
 #include "testmain.h"
 
