@@ -1,6 +1,6 @@
 #include "album/seitendatei.h"
 
-#include "base/cp1252.h"
+#include "base/textformat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,17 +16,11 @@ namespace {
 
 void zeichenAnhaengen(QByteArray &out, char32_t z)
 {
-    if (z < 0x80) {
-        out += char(z);
-        return;
-    }
-    QByteArray eins;
-    const QChar c(char16_t(z <= 0xFFFF ? z : 0));
-    if (z <= 0xFFFF && Cp1252Kodieren(QStringView(&c, 1), eins)) {
-        out += eins;
-        return;
-    }
-    out += "&#" + QByteArray::number(quint32(z)) + ';';
+    const int b = z <= 0xFFFF ? Cp1252Byte(char16_t(z)) : -1;
+    if (b >= 0)
+        out += char(b);
+    else
+        out += "&#" + QByteArray::number(quint32(z)) + ';';
 }
 
 } // namespace

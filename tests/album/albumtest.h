@@ -3,7 +3,7 @@
 // What the album tests share: the fixed time of the pages and reading a
 // written page back.
 
-#include "base/cp1252.h"
+#include "base/textformat.h"
 
 #include <QDateTime>
 #include <QFile>
