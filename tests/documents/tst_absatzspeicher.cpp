@@ -5,6 +5,7 @@
 #include "documents/absatzspeicher.h"
 #include "documents/aenderung.h"
 #include "dokumenttest.h"
+#include "undotest.h"
 #include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
 #include "testmain.h"
@@ -17,18 +18,10 @@
 
 using namespace km;
 
-namespace {
-// 2009-03-04 was a Wednesday ("Mi").
-const QDateTime kMittwoch(QDate(2009, 3, 4), QTime(17, 5, 9));
-const QString kAbschnitt = QStringLiteral("Recent_Undo");
+using kmtest::kMittwoch;
 
-QStringList schluessel(const SettingsStore &s)
-{
-    QStringList l;
-    for (const auto &p : s.list(kAbschnitt))
-        l << p.first;
-    return l;
-}
+namespace {
+const QString kAbschnitt = kmtest::kUndoListe;
 
 // Text of the store file as the work buffer sees it.
 QString dateiText(const QString &pfad)
@@ -44,17 +37,10 @@ class TestAbsatzspeicher : public QObject
     int m_n = 0;
 
     // One store set per test: settings, clock, store file.
-    struct Umgebung
+    struct Umgebung : kmtest::UndoStores
     {
-        SettingsStore einstellungen;
-        TestUhr uhr{kMittwoch};
-        Absatzdatei datei;
         Absatzspeicher speicher{einstellungen, uhr, datei};
-        Umgebung(const QString &ordner, int n, Dateisystem &fs = EchtesDateisystem())
-            : einstellungen(ordner + QStringLiteral("/e%1.sqlite").arg(n)),
-              datei(Absatzdatei::Pfad(ordner + QStringLiteral("/work%1").arg(n)), fs)
-        {
-        }
+        using UndoStores::UndoStores;
     };
     std::unique_ptr<Umgebung> umgebung(Dateisystem &fs = EchtesDateisystem())
     {
@@ -77,8 +63,8 @@ private slots:
         QFETCH(QString, herkunft);
         auto u = umgebung();
         QVERIFY(u->speicher.speichern(herkunft, Schnappschuss::inhalt(QStringLiteral("Hallo Welt"))).gespeichert);
-        QCOMPARE(schluessel(u->einstellungen), QStringList{QStringLiteral("2009-03-04 17.05.09 Mi ") + herkunft});
-        QCOMPARE(u->einstellungen.read(kAbschnitt, schluessel(u->einstellungen).first()), QStringLiteral("Hallo Welt"));
+        QCOMPARE(u->schluessel(), QStringList{QStringLiteral("2009-03-04 17.05.09 Mi ") + herkunft});
+        QCOMPARE(u->einstellungen.read(kAbschnitt, u->schluessel().first()), QStringLiteral("Hallo Welt"));
         QCOMPARE(u->einstellungen.read(QStringLiteral("Optionen"), QString::fromUtf8("UndoZählerinDatei")), QStringLiteral("1"));
 
         // The entry of the store file: four line breaks, the header line in
@@ -109,7 +95,7 @@ private slots:
         QVERIFY(u->speicher.speichern(herkunft::StrgV, Schnappschuss::zwischenablage("{\\rtf1 {\\i kursiv}\\par}")).gespeichert);
         u->datei.warten();
         // The clipboard snapshot has no plain-text entry.
-        QCOMPARE(schluessel(u->einstellungen), QStringList{QStringLiteral("2009-03-04 17.05.09 Mi Eingabe/Tastatur")});
+        QCOMPARE(u->schluessel(), QStringList{QStringLiteral("2009-03-04 17.05.09 Mi Eingabe/Tastatur")});
         const QString text = dateiText(u->datei.pfad());
         QVERIFY2(text.contains(QStringLiteral("#0042# 2009-03-04 17:05:09 Mi Eingabe/Tastatur\nEin fetter Satz\n\n\n\n\n\n\n#0043#")), qPrintable(text));
         QVERIFY2(text.endsWith(QString::fromUtf8("Einfügen Strg+V\nkursiv\n\n\n")), qPrintable(text));
@@ -141,7 +127,7 @@ private slots:
             u->einstellungen.write(kAbschnitt, QStringLiteral("k%1").arg(i), QStringLiteral("v"));
         u->uhr.weiter(1);
         QVERIFY(s.speichern(herkunft::Eingabe, Schnappschuss::inhalt(QStringLiteral("neu"))).gespeichert);
-        const QStringList k = schluessel(u->einstellungen);
+        const QStringList k = u->schluessel();
         QCOMPARE(k.size(), 20);
         QCOMPARE(k.first(), QStringLiteral("k6"));
         QCOMPARE(k.last(), QStringLiteral("2009-03-04 17.05.10 Mi Eingabe/Tastatur"));
@@ -222,7 +208,7 @@ private slots:
         QCOMPARE(u->datei.fehlerAbholen(), QStringList{QStringLiteral("61 = Datenträger voll, Undo_speichern")});
         QVERIFY(u->datei.fehlerAbholen().isEmpty());
         // The plain-text list has the entry all the same.
-        QCOMPARE(schluessel(u->einstellungen).size(), 1);
+        QCOMPARE(u->schluessel().size(), 1);
     }
 
     void absatzAmCursor_data()

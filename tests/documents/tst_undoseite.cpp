@@ -3,6 +3,7 @@
 #include "documents/undobefehle.h"
 #include "documents/undoseite.h"
 #include "dokumenttest.h"
+#include "undotest.h"
 #include "platform/dialogeskript.h"
 #include "platform/richtext/rtf.h"
 #include "settings/settingsstore.h"
@@ -13,19 +14,11 @@
 
 using namespace km;
 
-namespace {
-// 2009-03-04 was a Wednesday ("Mi").
-const QDateTime kMittwoch(QDate(2009, 3, 4), QTime(17, 5, 9));
-const QString kAbschnitt = QStringLiteral("Recent_Undo");
-const QString kOpt = QStringLiteral("Optionen");
+using kmtest::kMittwoch;
 
-QStringList schluessel(const SettingsStore &s)
-{
-    QStringList l;
-    for (const auto &p : s.list(kAbschnitt))
-        l << p.first;
-    return l;
-}
+namespace {
+const QString kAbschnitt = kmtest::kUndoListe;
+const QString kOpt = QStringLiteral("Optionen");
 } // namespace
 
 class TestUndoSeite : public QObject
@@ -34,16 +27,11 @@ class TestUndoSeite : public QObject
     QTemporaryDir m_dir;
     int m_n = 0;
 
-    struct Umgebung
+    struct Umgebung : kmtest::UndoStores
     {
-        SettingsStore einstellungen;
-        TestUhr uhr{kMittwoch};
-        Absatzdatei datei;
         ScriptedDialoge dialoge;
         UndoSeite seite{einstellungen, dialoge, uhr, datei};
-        Umgebung(const QString &ordner, int n)
-            : einstellungen(ordner + QStringLiteral("/e%1.sqlite").arg(n)),
-              datei(Absatzdatei::Pfad(ordner + QStringLiteral("/work%1").arg(n)))
+        Umgebung(const QString &ordner, int n) : UndoStores(ordner, n)
         {
             dialoge.setUnerwartetHandler([](const QString &t) { QFAIL(qPrintable(t)); });
         }
@@ -114,7 +102,7 @@ private slots:
 
         // Monday's entries were shown one last time; today's, yesterday's and
         // the Wednesday a week earlier stay (only the weekday counts).
-        QCOMPARE(schluessel(e), (QStringList{QStringLiteral("2009-02-25 09.00.00 Mi Eingabe/Tastatur"),
+        QCOMPARE(u->schluessel(), (QStringList{QStringLiteral("2009-02-25 09.00.00 Mi Eingabe/Tastatur"),
                                              QStringLiteral("2009-03-02 10.00.01 Mo [Leseraum]"),
                                              QStringLiteral("2009-03-03 11.30.00 Di [Zwischenraum]"),
                                              QStringLiteral("2009-03-04 17.05.00 Mi Eingabe/Tastatur")}));
@@ -197,7 +185,7 @@ private slots:
         const UndoLoeschenErgebnis r = UndoLoeschen(u->dialoge, u->einstellungen, u->datei);
         QCOMPARE(r.geloescht, dateiWeg);
         QVERIFY(r.fehler.isEmpty());
-        QCOMPARE(schluessel(u->einstellungen), danach);
+        QCOMPARE(u->schluessel(), danach);
         QCOMPARE(QFile::exists(u->datei.pfad()), !dateiWeg);
         QCOMPARE(u->einstellungen.read(kOpt, QString::fromUtf8("UndoZählerinDatei")), dateiWeg ? QStringLiteral("0") : QStringLiteral("9"));
         // The kept entries keep their values.
