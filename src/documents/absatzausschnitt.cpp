@@ -1,9 +1,11 @@
 #include "documents/absatzausschnitt.h"
 
+#include "documents/bilderkopie.h"
 #include "platform/richtext/rtf.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -48,7 +50,13 @@ Absatzausschnitt Ausschnitt(QTextDocument &doc, int von, int bis)
     a.text = c.selectedText();
     a.text.replace(QChar(0x2029), QLatin1Char('\n'));
     a.text.replace(QChar(0x2028), QLatin1Char('\n'));
-    a.rtf = RtfSchreiben(doc, von, bis);
+    // Only the piece is written: a copy of it in a document of its own, so
+    // that the cost does not grow with the size of the whole document.
+    QTextDocument stueck;
+    stueck.setDefaultFont(doc.defaultFont());
+    QTextCursor(&stueck).insertFragment(QTextDocumentFragment(c));
+    BilderUebernehmen(doc, stueck);
+    a.rtf = RtfSchreiben(stueck, 0, stueck.characterCount() - 1);
     return a;
 }
 

@@ -2,42 +2,21 @@
 
 #include "base/datumformat.h"
 #include "base/fehlerliste.h"
+#include "documents/bilderkopie.h"
 #include "platform/richtext/rtf.h"
-#include "platform/richtext/rtfparser.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QUrl>
 
 namespace km {
 
 namespace {
 
 const QString kLabel = QStringLiteral("Undo_speichern");
-
-// Pictures of a piece go with it into the store.
-void bilderMitnehmen(const QTextDocument &von, QTextDocument &nach)
-{
-    for (QTextBlock b = von.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (!f.isImageFormat())
-                continue;
-            const QString name = f.toImageFormat().name();
-            for (const auto &[art, url] : {std::pair{int(QTextDocument::ImageResource), QUrl(name)},
-                                           std::pair{int(rtf::kRohRessource), QUrl(rtf::rohName(name))}}) {
-                const QVariant v = von.resource(art, url);
-                if (v.isValid())
-                    nach.addResource(art, url, v);
-            }
-        }
-    }
-}
 
 QTextCharFormat grundFormat()
 {
@@ -147,8 +126,8 @@ void Absatzdatei::eintragEinfuegen(QTextDocument &doc, const Eintrag &e, qint64 
         RtfLeseOptionen o;
         o.fragment = true;
         RtfLesen(e.inhalt, teil, o);
-        bilderMitnehmen(teil, doc);
         c.insertFragment(QTextDocumentFragment(&teil));
+        BilderUebernehmen(teil, doc);
     } else {
         c.insertText(QString::fromUtf8(e.inhalt), grund);
     }
