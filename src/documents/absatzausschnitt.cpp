@@ -1,6 +1,6 @@
 #include "documents/absatzausschnitt.h"
 
-#include "documents/bilderkopie.h"
+#include "platform/richtext/bilderkopie.h"
 #include "platform/richtext/rtf.h"
 
 #include <QTextCursor>
@@ -55,7 +55,7 @@ Absatzausschnitt Ausschnitt(QTextDocument &doc, int von, int bis)
     QTextDocument stueck;
     stueck.setDefaultFont(doc.defaultFont());
     QTextCursor(&stueck).insertFragment(QTextDocumentFragment(c));
-    BilderUebernehmen(doc, stueck);
+    BilderUebernehmen(stueck, doc, stueck);
     a.rtf = RtfSchreiben(stueck, 0, stueck.characterCount() - 1);
     return a;
 }

@@ -2,7 +2,7 @@
 
 #include "base/datumformat.h"
 #include "base/fehlerliste.h"
-#include "documents/bilderkopie.h"
+#include "platform/richtext/bilderkopie.h"
 #include "platform/richtext/rtf.h"
 
 #include <QDir>
@@ -127,7 +127,7 @@ void Absatzdatei::eintragEinfuegen(QTextDocument &doc, const Eintrag &e, qint64 
         o.fragment = true;
         RtfLesen(e.inhalt, teil, o);
         c.insertFragment(QTextDocumentFragment(&teil));
-        BilderUebernehmen(teil, doc);
+        BilderUebernehmen(teil, teil, doc);
     } else {
         c.insertText(QString::fromUtf8(e.inhalt), grund);
     }

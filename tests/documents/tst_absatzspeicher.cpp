@@ -241,6 +241,27 @@ private slots:
         QVERIFY(RtfZuText(a.rtf).contains(erwartet.trimmed()));
     }
 
+    void absatzBehaeltSeinBild()
+    {
+        // The piece is copied out of the document before it is written: its
+        // pictures go along.
+        QTextDocument doc;
+        QImage bild(8, 8, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild1")), bild);
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("Vorher.\nMit "));
+        QTextImageFormat bf;
+        bf.setName(QStringLiteral("bild1"));
+        c.insertImage(bf);
+        c.insertText(QStringLiteral(" Bild"));
+        const Absatzausschnitt a = AbsatzAmCursor(doc, c.position(), 0);
+        QCOMPARE(a.text, QStringLiteral("Mit \uFFFC Bild"));
+        QVERIFY(a.rtf.contains("\\pict"));
+        QTextDocument zurueck;
+        QCOMPARE(RtfLesen(a.rtf, zurueck).bilder, 1);
+    }
+
     void absatzNieUeberDieGrenzeZurueck()
     {
         // A long paragraph: the snapshot reaches back at most kAbsatzRueckgriff characters.

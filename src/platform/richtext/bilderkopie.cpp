@@ -1,4 +1,4 @@
-#include "documents/bilderkopie.h"
+#include "platform/richtext/bilderkopie.h"
 
 #include "platform/richtext/rtfparser.h"
 
@@ -8,9 +8,9 @@
 
 namespace km {
 
-void BilderUebernehmen(const QTextDocument &quelle, QTextDocument &ziel)
+void BilderUebernehmen(const QTextDocument &stueck, const QTextDocument &quelle, QTextDocument &ziel)
 {
-    for (QTextBlock b = ziel.begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = stueck.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (!f.isImageFormat())
