@@ -23,6 +23,18 @@ using kmtest::kMittwoch;
 namespace {
 const QString kAbschnitt = kmtest::kUndoListe;
 
+// doc = vorher, the picture, nachher.
+void mitBild(QTextDocument &doc, const QImage &bild, const QString &vorher, const QString &nachher)
+{
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild1")), bild);
+    QTextCursor c(&doc);
+    c.insertText(vorher);
+    QTextImageFormat bf;
+    bf.setName(QStringLiteral("bild1"));
+    c.insertImage(bf);
+    c.insertText(nachher);
+}
+
 // Text of the store file as the work buffer sees it.
 QString dateiText(const QString &pfad)
 {
@@ -178,13 +190,7 @@ private slots:
             for (int x = 0; x < 100; ++x)
                 bild.setPixel(x, y, zufall.generate() | 0xff000000u);
         QTextDocument alt;
-        alt.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild1")), bild);
-        QTextCursor c(&alt);
-        c.insertText(QStringLiteral("alt mit Bild "));
-        QTextImageFormat bf;
-        bf.setName(QStringLiteral("bild1"));
-        c.insertImage(bf);
-        c.insertText(QStringLiteral(" und etwas mehr"));
+        mitBild(alt, bild, QStringLiteral("alt mit Bild "), QStringLiteral(" und etwas mehr"));
         const QByteArray rtf = RtfSchreiben(alt);
         QVERIFY(rtf.size() > 20000);
         QDir().mkpath(QFileInfo(u->datei.pfad()).absolutePath());
@@ -248,14 +254,8 @@ private slots:
         QTextDocument doc;
         QImage bild(8, 8, QImage::Format_RGB32);
         bild.fill(Qt::red);
-        doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild1")), bild);
-        QTextCursor c(&doc);
-        c.insertText(QStringLiteral("Vorher.\nMit "));
-        QTextImageFormat bf;
-        bf.setName(QStringLiteral("bild1"));
-        c.insertImage(bf);
-        c.insertText(QStringLiteral(" Bild"));
-        const Absatzausschnitt a = AbsatzAmCursor(doc, c.position(), 0);
+        mitBild(doc, bild, QStringLiteral("Vorher.\nMit "), QStringLiteral(" Bild"));
+        const Absatzausschnitt a = AbsatzAmCursor(doc, doc.characterCount() - 1, 0);
         QCOMPARE(a.text, QStringLiteral("Mit \uFFFC Bild"));
         QVERIFY(a.rtf.contains("\\pict"));
         QTextDocument zurueck;
