@@ -20,7 +20,7 @@ trap 'rm -rf "$ARB"' EXIT
 cat > "$ARB/harness.cpp" <<'CPP'
 #include "base/uhr.h"
 #include "documents/absatzausloeser.h"
-#include "documents/absatzausschnitt.h"
+#include "documents/absatzschritt.h"
 #include "documents/absatzdatei.h"
 #include "documents/absatzspeicher.h"
 #include "documents/aenderung.h"
@@ -155,19 +155,13 @@ int main(int argc, char **argv)
                 return;
             ausloeser.sekunde(false, Textfeld::Dokument, [&](const Absatzausloeser::Auftrag &a) {
                 genommen = true;
-                Absatzausloeser::Ausfuehrung e;
-                Schnappschuss sn;
-                if (a.zwischenablage) {
-                    const QMimeData *m = QApplication::clipboard()->mimeData();
-                    sn = Schnappschuss::zwischenablage(m ? m->data(QStringLiteral("text/rtf")) : QByteArray());
-                } else {
-                    const Absatzausschnitt aus = AbsatzAmCursor(*box.document(), box.SelStart(), box.SelLength());
-                    sn = Schnappschuss::absatz(aus.rtf, aus.text);
-                    e.absatzGenommen = true;
-                }
-                e.gespeichert = speicher.speichern(a.herkunft, sn).gespeichert;
-                schnappschuesse += e.gespeichert;
-                return e;
+                const Schrittergebnis r = SchnappschussAusfuehren(
+                    speicher, a, {box.document(), box.SelStart(), box.SelLength()}, [] {
+                        const QMimeData *m = QApplication::clipboard()->mimeData();
+                        return m ? m->data(QStringLiteral("text/rtf")) : QByteArray();
+                    });
+                schnappschuesse += r.ausfuehrung.gespeichert;
+                return r.ausfuehrung;
             });
         });
         if (genommen) {

@@ -2,6 +2,7 @@
 #include "documents/absatzausloeser.h"
 #include "documents/absatzausschnitt.h"
 #include "documents/absatzdatei.h"
+#include "documents/absatzschritt.h"
 #include "documents/absatzspeicher.h"
 #include "documents/aenderung.h"
 #include "dokumenttest.h"
@@ -269,6 +270,42 @@ private slots:
         doc.setPlainText(QString(kAbsatzRueckgriff + 5000, QLatin1Char('x')));
         const Absatzausschnitt a = AbsatzAmCursor(doc, kAbsatzRueckgriff + 5000, 0);
         QCOMPARE(a.text.size(), kAbsatzRueckgriff);
+    }
+
+    void schrittNimmtAbsatzOderZwischenablage()
+    {
+        auto u = umgebung();
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("Erster.\nZweiter Absatz"));
+        int gefragt = 0;
+        const auto ablage = [&] {
+            ++gefragt;
+            return QByteArray("{\\rtf1 aus der Ablage\\par}");
+        };
+        // No rich-text control has the focus: nothing, the changes stay counted.
+        Schrittergebnis r = SchnappschussAusfuehren(u->speicher, {herkunft::Eingabe, false}, {}, ablage);
+        QVERIFY(!r.ausfuehrung.absatzGenommen && !r.ausfuehrung.gespeichert);
+
+        r = SchnappschussAusfuehren(u->speicher, {herkunft::Eingabe, false}, {&doc, 14, 0}, ablage);
+        QVERIFY(r.ausfuehrung.absatzGenommen && r.ausfuehrung.gespeichert);
+        QCOMPARE(u->einstellungen.read(kAbschnitt, u->schluessel().value(0)), QStringLiteral("Zweite"));
+        QCOMPARE(gefragt, 0);
+        r = SchnappschussAusfuehren(u->speicher, {herkunft::StrgV, true}, {&doc, 14, 0}, ablage);
+        QVERIFY(!r.ausfuehrung.absatzGenommen && r.ausfuehrung.gespeichert);
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(u->speicher.eingabeVorher(), QByteArray("{\\rtf1 aus der Ablage\\par}"));
+
+        // Snapshots off: the paragraph is not even taken.
+        u->einstellungen.write(QStringLiteral("Optionen"), QString::fromUtf8("UndoMaxAbsätze"), QStringLiteral("0"));
+        r = SchnappschussAusfuehren(u->speicher, {herkunft::Eingabe, false}, {&doc, 3, 0}, ablage);
+        QVERIFY(!r.ausfuehrung.absatzGenommen && !r.ausfuehrung.gespeichert);
+    }
+
+    void undoLabel()
+    {
+        QCOMPARE(UndoLabel(QStringLiteral("1.234 Zeichen"), QStringLiteral("abc")), QStringLiteral("1.234 Zeichen Undo: ...abc"));
+        QCOMPARE(UndoLabel(QStringLiteral("1.234 Zeichen Undo: ...abc"), QString(40, QLatin1Char('x')) + QStringLiteral("Ende")),
+                 QStringLiteral("Undo: ...") + QString(26, QLatin1Char('x')) + QStringLiteral("Ende"));
     }
 
     void einfuegenNurMitDerEinfuegetaste_data()
