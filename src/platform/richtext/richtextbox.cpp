@@ -1,4 +1,5 @@
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/bilderkopie.h"
 #include "platform/richtext/rtfparser.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -115,26 +116,6 @@ void listenAnschliessen(QTextDocument &doc, int von, int bis)
         for (const QTextBlock &item : std::as_const(items))
             ziel->add(item); // neu goes away with its last item
         erledigt.append(ziel);
-    }
-}
-
-void bilderUebernehmen(const QTextDocument &von, QTextDocument &nach)
-{
-    for (QTextBlock b = von.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (!f.isImageFormat())
-                continue;
-            const QString name = f.toImageFormat().name();
-            const QUrl url(name);
-            const QVariant bild = von.resource(QTextDocument::ImageResource, url);
-            if (bild.isValid())
-                nach.addResource(QTextDocument::ImageResource, url, bild);
-            const QUrl roh(rtf::rohName(name));
-            const QVariant daten = von.resource(rtf::kRohRessource, roh);
-            if (daten.isValid())
-                nach.addResource(rtf::kRohRessource, roh, daten);
-        }
     }
 }
 
@@ -614,7 +595,7 @@ void RichTextBox::setSelRTF(const QString &rtf)
         setSelText(rtf);
         return;
     }
-    bilderUebernehmen(teil, *document());
+    BilderUebernehmen(teil, teil, *document());
     QTextCursor c = textCursor();
     c.beginEditBlock();
     const int start = c.selectionStart();
