@@ -4,6 +4,7 @@
 #include "app/symbolleiste.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
+#include "alletabelle.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ private slots:
     // and no row points to a row that does not exist.
     void tabelleVollstaendig()
     {
-        const Befehlstabelle t = Befehlstabelle::standard();
+        const Befehlstabelle t = alleBefehle();
         for (const QString &w : symbolleiste::woerter())
             QVERIFY2(t.finde(w) && t.finde(w)->art == Art::Befehl, qPrintable(w));
         for (const char *w : {"Durch", "Mittig", "Rechts", "Merken", "Liste", "Notizen", "Drucken", "Papierkorb", "Suchin"})
@@ -46,7 +47,7 @@ private slots:
 
     void menueleiste()
     {
-        const Befehlstabelle t = Befehlstabelle::standard();
+        const Befehlstabelle t = alleBefehle();
         QStringList texte;
         for (const Befehl *b : t.menue(QString()))
             if (!b->versteckt)
@@ -64,7 +65,7 @@ private slots:
     // Nothing is shown that does nothing, and nothing of a missing feature.
     void sichtbarkeit()
     {
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         QVERIFY(!t.sichtbar(QStringLiteral("mnuHilfeSeite")));
         QVERIFY(!t.sichtbar(QStringLiteral("mnuAnsicht")));
         QVERIFY(t.setzeHandler(QStringLiteral("mnuHilfeSeite"), [] {}));
@@ -94,7 +95,7 @@ private slots:
 
     void ausfuehren()
     {
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         t.setzeVorhanden(Teil::Einfuegetexte);
         QStringList lauf;
         t.setzeHandler(QStringLiteral("Menue"), [&] { lauf << QStringLiteral("Menue"); });
@@ -114,7 +115,7 @@ private slots:
 
     void beschriftungBeimOeffnen()
     {
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         QString wert = QStringLiteral("400x300");
         t.setzeBeschriftung(QStringLiteral("mnuBildAufGroesse"), [&] { return bildMenueText(wert); });
         QCOMPARE(t.aktuellerText(QStringLiteral("mnuBildAufGroesse")), QStringLiteral("markiertes Bild   400x300 Pixel"));
@@ -128,7 +129,7 @@ private slots:
     void menueStand()
     {
         SettingsStore store(frischeDatei());
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         einstellungenVerbinden(t, store);
         QVERIFY(t.menueStand(QStringLiteral("mnuBildgroesse")).isEmpty());
         for (const char *id : {"mnuBildAufGroesse", "mnuBildProgramm", "mnuReiterleiste", "mnuFensterpositionEinschalten",
@@ -227,7 +228,7 @@ private slots:
                               mods.contains(QLatin1Char('a')), mods.contains(QLatin1Char('k')), lage),
                  id);
         if (!id.isEmpty())
-            QVERIFY(Befehlstabelle::standard().enthaelt(id));
+            QVERIFY(alleBefehle().enthaelt(id));
     }
 
     void strgLoslassen()

@@ -1,4 +1,5 @@
 #include "app/ui/mainwindow.h"
+#include "app/befehlsids.h"
 #include "documents/ui/lampenbild.h"
 
 #include "app/befehlstabelle.h"
@@ -134,6 +135,11 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     addToolBar(Qt::TopToolBarArea, m_symbolleiste);
     m_symbolleiste->hide();
     m_menueleiste = new Menueleiste(*this, *m_befehle, menuBar(), m_symbolleiste);
+    // Rows the controllers register get their menu entries at once; a
+    // handler for a row that does not exist is a programming error, kept in
+    // the error list where no assertion stops it.
+    m_befehle->setzeNachRegistrierung([this](const QStringList &ids) { m_menueleiste->eintraegeNachtragen(ids); });
+    m_befehle->setzeMelder([this](const QString &meldung) { Fehlerliste(meldung); });
 
     menuesAufbauen();
     statusleisteAufbauen();
@@ -216,8 +222,8 @@ void Form1::menuesAufbauen()
 {
     rahmenBefehleSetzen(*this);
     m_menueleiste->menuesAufbauen();
-    m_dateiMenue = m_menueleiste->menue(QStringLiteral("mnuDatei"));
-    m_hilfeMenue = m_menueleiste->menue(QStringLiteral("mnuHilfeMenue"));
+    m_dateiMenue = m_menueleiste->menue(ids::mnuDatei);
+    m_hilfeMenue = m_menueleiste->menue(ids::mnuHilfeMenue);
     if (m_hilfeMenue)
         connect(m_hilfeMenue, &QMenu::aboutToShow, this, &Form1::hilfeMenueAktualisieren);
 }

@@ -1,4 +1,5 @@
 #include "documents/ui/dokumentcontroller.h"
+#include "app/befehlsids.h"
 #include "documents/ui/lampenbild.h"
 
 #include "base/fehlerliste.h"
@@ -153,26 +154,25 @@ void DokumentController::befehleVerdrahten()
         };
     };
     const QHash<QString, std::function<void()>> griffe = {
-        {QStringLiteral("Neu"), speicher([this] { m_speicher->neu(); })},
-        {QStringLiteral("Speichern"), speicher([this] { m_speicher->speichern(); })},
-        {QStringLiteral("mnuOeffnen"), speicher([this] {
+        {ids::Neu, speicher([this] { m_speicher->neu(); })},
+        {ids::Speichern, speicher([this] { m_speicher->speichern(); })},
+        {ids::mnuOeffnen, speicher([this] {
              QString webZiel;
              m_speicher->oeffnen(false, webZiel);
          })},
-        {QStringLiteral("mnuOeffnenZweitfenster"), speicher([this] { m_speicher->oeffnenImZweitfenster(); })},
-        {QStringLiteral("mnuSpeichernUnter"), speicher([this] { m_speicher->speichernUnter(); })},
-        {QStringLiteral("mnuAuslagern"), speicher([this] { m_speicher->auslagern(); })},
-        {QStringLiteral("mnuVorschauExtern"), [this] { vorschauExtern(); }},
+        {ids::mnuOeffnenZweitfenster, speicher([this] { m_speicher->oeffnenImZweitfenster(); })},
+        {ids::mnuSpeichernUnter, speicher([this] { m_speicher->speichernUnter(); })},
+        {ids::mnuAuslagern, speicher([this] { m_speicher->auslagern(); })},
+        {ids::mnuVorschauExtern, [this] { vorschauExtern(); }},
         // The file menu's lists and remembering.
-        {QStringLiteral("mnuDateiMerken"), [this] { dateiMerken(); }},
-        {QStringLiteral("mnuOrdnerMerken"), [this] { ordnerMerken(); }},
-        {QStringLiteral("mnuMerkListeDatei"), [this] { merklisteOeffnen(); }},
-        {QStringLiteral("mnuOeffnenListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[2])); }},
-        {QStringLiteral("mnuOrdnerListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[0])); }},
-        {QStringLiteral("mnuDateienListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[1])); }},
+        {ids::mnuDateiMerken, [this] { dateiMerken(); }},
+        {ids::mnuOrdnerMerken, [this] { ordnerMerken(); }},
+        {ids::mnuMerkListeDatei, [this] { merklisteOeffnen(); }},
+        {ids::mnuOeffnenListe, [this] { oeffnenListe(QString::fromLatin1(kListen[2])); }},
+        {ids::mnuOrdnerListe, [this] { oeffnenListe(QString::fromLatin1(kListen[0])); }},
+        {ids::mnuDateienListe, [this] { oeffnenListe(QString::fromLatin1(kListen[1])); }},
     };
-    for (auto it = griffe.cbegin(); it != griffe.cend(); ++it)
-        t.setzeHandler(it.key(), it.value());
+    t.registriere(DokumentBefehle(), griffe);
     // "&Neu" and "&Speichern" run their words; a row of their own would
     // only be a second way to the same handler.
 
@@ -232,7 +232,7 @@ void DokumentController::menueAufbauen()
     // The folder and file lists hang as submenus under their rows; the
     // recent files sit at the bottom of the file menu.
     const QString listenId[2] = {QStringLiteral("mnuRecentOrdner"), QStringLiteral("mnuRecentMerken")};
-    const QString zeilen[2] = {QStringLiteral("mnuOrdnerListe"), QStringLiteral("mnuDateienListe")};
+    const QString zeilen[2] = {ids::mnuOrdnerListe, QStringLiteral("mnuDateienListe")};
     for (int i = 0; i < 2; ++i) {
         QAction *zeile = leiste->aktion(zeilen[i]);
         if (!zeile)
@@ -308,7 +308,7 @@ void DokumentController::listenMenueFuellen(int liste)
     // "Öffnen-Liste..." row; the two submenus end with one of their own.
     QAction *davor = nullptr;
     if (liste == 3 && m_form.menueleiste())
-        davor = m_form.menueleiste()->aktion(QStringLiteral("mnuOeffnenListe"));
+        davor = m_form.menueleiste()->aktion(ids::mnuOeffnenListe);
     if (davor && !m->actions().contains(davor))
         davor = nullptr;
     auto neu = [&](const QString &text) {

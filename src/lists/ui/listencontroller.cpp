@@ -1,5 +1,8 @@
 #include "lists/ui/listencontroller.h"
 
+#include "app/befehlsids.h"
+#include "lists/befehle.h"
+
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
 #include "app/ui/mainwindow.h"
@@ -46,17 +49,17 @@ ListenController::~ListenController() = default;
 void ListenController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
-    t.setzeHandler(QStringLiteral("mnuMerkListe"), [this] { merkListe(); });
-    // The menu entry runs the toolbar word "Liste".
-    t.setzeHandler(QStringLiteral("Liste"), [this] { listeUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuLeseraum"), [this] { leseraumUmschalten(); });
+    // The menu entry "Liste..." runs the toolbar word "Liste".
+    t.registriere(ListenBefehle(), {{ids::mnuMerkListe, [this] { merkListe(); }},
+                                    {ids::Liste, [this] { listeUmschalten(); }},
+                                    {ids::mnuLeseraum, [this] { leseraumUmschalten(); }}});
     auto zeigt = [this](int modus) {
         Seiten *s = m_form.seiten();
         return s->panel()->isVisibleTo(s) && s->zweitfensterGezeigt() == modus;
     };
-    t.setzeMarkiert(QStringLiteral("mnuMerkListe"), [zeigt] { return zeigt(zweitfenster::Liste); });
-    t.setzeMarkiert(QStringLiteral("mnuListe"), [zeigt] { return zeigt(zweitfenster::Liste); });
-    t.setzeMarkiert(QStringLiteral("mnuLeseraum"), [zeigt] { return zeigt(zweitfenster::Leseraum); });
+    t.setzeMarkiert(ids::mnuMerkListe, [zeigt] { return zeigt(zweitfenster::Liste); });
+    t.setzeMarkiert(ids::mnuListe, [zeigt] { return zeigt(zweitfenster::Liste); });
+    t.setzeMarkiert(ids::mnuLeseraum, [zeigt] { return zeigt(zweitfenster::Leseraum); });
     t.setzeVorhanden(Teil::Listenseite);
     t.setzeVorhanden(Teil::Listendialog);
     m_form.menuesNeuAufbauen();

@@ -1,4 +1,5 @@
 #include "lists/ui/listenseitefenster.h"
+#include "app/befehlsids.h"
 
 #include "base/fehlerliste.h"
 #include "base/pfade.h"
@@ -602,10 +603,10 @@ void ListenSeiteFenster::dateiSuchen(int zeile)
     if (a == Antwort::Abbrechen)
         return;
     if (a == Antwort::Ja) {
-        if (m_form.befehle().sichtbar(QStringLiteral("mnuOrdnersuche"))) {
+        if (m_form.befehle().sichtbar(ids::mnuOrdnersuche)) {
             // The folder search starts with its newest search text.
             SucheMerken(m_form.store(), name);
-            m_form.befehle().ausfuehren(QStringLiteral("mnuOrdnersuche"));
+            m_form.befehle().ausfuehren(ids::mnuOrdnersuche);
             return;
         }
         // Without the folder search window the list's own search runs.
@@ -826,7 +827,7 @@ QMenu *ListenSeiteFenster::kontextMenue()
     eintrag(QStringLiteral("Öffnen im [Lesefenster]"), [this] { imLeseraumOeffnen(aktuelleZeile()); });
     eintrag(QStringLiteral("Datei-Infos"), [this] { dateiInfos(aktuelleZeile()); });
     QAction *album = eintrag(QStringLiteral("Album          (Ordnerinhalte)"), [this] {
-        m_form.befehle().ausfuehren(QStringLiteral("mnuAlbum"));
+        m_form.befehle().ausfuehren(ids::mnuAlbum);
     });
     eintrag(QStringLiteral("Mehr Info-Spalten Ein/Aus"), [this] { infoSpalten(0); });
     m_menue->addSeparator();
@@ -848,7 +849,7 @@ QMenu *ListenSeiteFenster::kontextMenue()
     eintrag(QStringLiteral("Öffnen-Liste...                  Suchzeichen"), [this] { m_dropdown->oeffnenListe(); });
     connect(m_menue, &QMenu::aboutToShow, this, [this, album] {
         // The album window belongs to a part of the program that may be missing.
-        album->setVisible(m_form.befehle().sichtbar(QStringLiteral("mnuAlbum")));
+        album->setVisible(m_form.befehle().sichtbar(ids::mnuAlbum));
         const bool zeile = aktuelleZeile() >= 0;
         for (QAction *a : m_menue->actions())
             if (a->text().startsWith(QLatin1String("Ö&ffnen")) || a->text().startsWith(QLatin1String("Öffnen im"))

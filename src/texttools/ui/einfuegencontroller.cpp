@@ -1,4 +1,5 @@
 #include "texttools/ui/einfuegencontroller.h"
+#include "app/befehlsids.h"
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
@@ -111,15 +112,16 @@ void EinfuegenController::bildEinfuegen(RichTextBox &box)
 EinfuegenController::EinfuegenController(Form1 &form) : QObject(&form), m_form(form)
 {
     Befehlstabelle &t = m_form.befehle();
+    t.registriere(EinfuegefilterBefehle());
     const auto gefiltert = [this](int filter) { return [this, filter] { EinfuegenGefiltert(filter, 0); }; };
-    t.setzeHandler(QStringLiteral("Einfuegen"), gefiltert(1)); // toolbar word, F2, "E&infügen 1"
+    t.setzeHandler(ids::Einfuegen, gefiltert(1)); // toolbar word, F2, "E&infügen 1"
     t.setzeHandler(zeile(3), gefiltert(2));
     t.setzeHandler(zeile(5), gefiltert(3));
     t.setzeHandler(zeile(0), [this] { einfuegenNurText(); });
     t.setzeHandler(zeile(6), [this] { einfuegenOhneHtml(); });
     t.setzeHandler(zeile(2), [this] { filterDialogOeffnen(1); });
     t.setzeHandler(zeile(4), [this] { filterDialogOeffnen(2); });
-    t.setzeHandler(QStringLiteral("mnuEinfuegen"), [this] {
+    t.setzeHandler(ids::mnuEinfuegen, [this] {
         if (QWidget *w = zielFeld(); w && !nurLesen(w))
             gewoehnlichEinfuegen(w);
     });
@@ -144,7 +146,7 @@ EinfuegenController::EinfuegenController(Form1 &form) : QObject(&form), m_form(f
     if (QClipboard *c = QGuiApplication::clipboard())
         connect(c, &QClipboard::dataChanged, this, [this] {
             if (m_form.menueleiste())
-                m_form.menueleiste()->menueAktualisieren(QStringLiteral("mnuBearbeiten"));
+                m_form.menueleiste()->menueAktualisieren(ids::mnuBearbeiten);
         });
     m_form.menuesNeuAufbauen();
 }

@@ -1,4 +1,7 @@
 #include "texttools/ui/einfuegetextecontroller.h"
+#include "app/befehlsids.h"
+
+#include "texttools/befehle.h"
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
@@ -123,22 +126,23 @@ QMenu *EinfuegeTexteController::menue() const
 void EinfuegeTexteController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
+    t.registriere(EinfuegetexteBefehle());
     const auto imHauptbereich = [this] { return hauptbereich(m_form.Seiteaktuell); };
     for (int n = 1; n <= 9; ++n) {
         const QString id = QStringLiteral("Einfuegetext") + QString::number(n);
         t.setzeHandler(id, [this, n] { EinfuegetextEinfuegen(n); });
         t.setzeAktiv(id, imHauptbereich);
     }
-    t.setzeHandler(QStringLiteral("Quellzeile"), [this] { QuelleEinfuegen(); });
-    t.setzeHandler(QStringLiteral("Label15.Quelle"), [this] { QuelleInsZweitfenster(); });
-    t.setzeHandler(QStringLiteral("Label15.TextPlus"), [this] { TextPlus(); });
-    t.setzeHandler(QStringLiteral("Label15.Kopieren"), [this] {
+    t.setzeHandler(ids::Quellzeile, [this] { QuelleEinfuegen(); });
+    t.setzeHandler(ids::Label15_Quelle, [this] { QuelleInsZweitfenster(); });
+    t.setzeHandler(ids::Label15_TextPlus, [this] { TextPlus(); });
+    t.setzeHandler(ids::Label15_Kopieren, [this] {
         if (RichTextBox *b = zweitfensterFeld())
             b->copy();
     });
-    t.setzeHandler(QStringLiteral("Label15.Einfuegen"), [this] { einfPlus(true); });
-    t.setzeHandler(QStringLiteral("mnuEinfuegetexteBearbeiten"), [this] { seiteOeffnen(); });
-    t.setzeHandler(QStringLiteral("mnuEinfuegenBearbeiten"), [this] { seiteOeffnen(); });
+    t.setzeHandler(ids::Label15_Einfuegen, [this] { einfPlus(true); });
+    t.setzeHandler(ids::mnuEinfuegetexteBearbeiten, [this] { seiteOeffnen(); });
+    t.setzeHandler(ids::mnuEinfuegenBearbeiten, [this] { seiteOeffnen(); });
     t.setzeVorhanden(Teil::Einfuegetexte);
 
     if (QMenu *m = menue())
@@ -190,7 +194,7 @@ void EinfuegeTexteController::menueAufbauen()
         }
     }
     // The count submenu hangs at its entry under Datei > Einstellungen.
-    if (QAction *a = m_form.menueleiste() ? m_form.menueleiste()->aktion(QStringLiteral("mnuAnzahlEinfuegetexte")) : nullptr)
+    if (QAction *a = m_form.menueleiste() ? m_form.menueleiste()->aktion(ids::mnuAnzahlEinfuegetexte) : nullptr)
         if (a->menu() != m_anzahlMenue)
             a->setMenu(m_anzahlMenue);
     menueZeigen();
@@ -430,7 +434,7 @@ void EinfuegeTexteController::panelBauen()
     m_zitatKnopf = new Klicklabel(QStringLiteral(" „“ "), w);
     m_zitatKnopf->setObjectName(QStringLiteral("Label15.Striche"));
     m_zitatKnopf->setToolTip(QStringLiteral("''Anführungszeichen''  Einfügen/Entfernen"));
-    connect(m_zitatKnopf, &Klicklabel::geklickt, this, [this] { m_form.befehle().ausfuehren(QStringLiteral("Striche")); });
+    connect(m_zitatKnopf, &Klicklabel::geklickt, this, [this] { m_form.befehle().ausfuehren(ids::Striche); });
     l->addWidget(m_zitatKnopf);
     l->addStretch(1);
     m_panel = w;
@@ -441,7 +445,7 @@ void EinfuegeTexteController::panelBauen()
 void EinfuegeTexteController::panelAbgleichen()
 {
     if (m_zitatKnopf)
-        m_zitatKnopf->setVisible(m_form.befehle().sichtbar(QStringLiteral("Striche")));
+        m_zitatKnopf->setVisible(m_form.befehle().sichtbar(ids::Striche));
 }
 
 } // namespace km

@@ -1,5 +1,7 @@
 #include "texttools/ui/suchcontroller.h"
 
+#include "app/befehlsids.h"
+
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
 #include "app/ui/mainwindow.h"
@@ -147,11 +149,11 @@ void SuchController::suchwortSetzen()
 void SuchController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
-    t.setzeHandler(QStringLiteral("mnuSuchen"), [this] { suchleisteUmschalten(); });
-    t.setzeHandler(QStringLiteral("Suchen"), [this] { suchleisteUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuErsetzen"), [this] { ersetzenUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuSuchenOeffnenListe"), [this] { oeffnenListe(false); });
-    t.setzeHandler(QStringLiteral("mnuErsetzenOeffnenListe"), [this] { oeffnenListe(true); });
+    t.registriere(SuchBefehle(), {{ids::mnuSuchen, [this] { suchleisteUmschalten(); }},
+                                  {ids::Suchen, [this] { suchleisteUmschalten(); }},
+                                  {ids::mnuErsetzen, [this] { ersetzenUmschalten(); }},
+                                  {ids::mnuSuchenOeffnenListe, [this] { oeffnenListe(false); }},
+                                  {ids::mnuErsetzenOeffnenListe, [this] { oeffnenListe(true); }}});
     t.setzeVorhanden(Teil::Suchen);
 
     m_form.menuesNeuAufbauen();
