@@ -6,9 +6,7 @@
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
 #include "base/uhr.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/menueleiste.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "lists/ui/dialogoeffnenliste.h"
 #include "lists/ui/listenbote.h"
 #include "platform/richtext/richtextbox.h"
@@ -16,9 +14,7 @@
 #include "settings/settingsstore.h"
 #include "texttools/einfuegen.h"
 #include "texttools/einfuegetexte.h"
-#include "texttools/ui/einfuegencontroller.h"
 #include "texttools/ui/einfuegeseite.h"
-#include "texttools/ui/suchcontroller.h"
 #include "texttools/ui/suchleiste.h"
 
 #include <QAction>
@@ -64,9 +60,9 @@ QTextCharFormat zitatFormat(const SettingsStore &store, QTextCharFormat f)
 
 } // namespace
 
-EinfuegeTexteController::EinfuegeTexteController(Form1 &form) : QObject(&form), m_form(form)
+EinfuegeTexteController::EinfuegeTexteController(Rahmen &form) : QObject(form.fenster()), m_form(form)
 {
-    m_anzahlMenue = new QMenu(&m_form);
+    m_anzahlMenue = new QMenu(m_form.fenster());
     m_anzahlMenue->setObjectName(QStringLiteral("mnuAnzahlEinfuegetexteMenue"));
     for (int v : EinfuegeAnzahlWahl()) {
         QAction *a = m_anzahlMenue->addAction(QString::number(v));
@@ -80,30 +76,31 @@ EinfuegeTexteController::EinfuegeTexteController(Form1 &form) : QObject(&form), 
             a->setChecked(a->text().toInt() == n);
     });
 
-    if (Seiten *s = m_form.seiten()) {
+    {
+        Rahmen *s = &m_form;
         m_seite = new EinfuegeSeiteWidget(m_form.store(), m_form.dialoge(), m_form.uhr());
         s->setEinfuegeInhalt(m_seite);
         m_seite->setAnzahlMenue([this](const QPoint &p) { m_anzahlMenue->popup(p); });
         connect(m_seite, &EinfuegeSeiteWidget::geaendert, this, [this](bool an) {
-            if (m_form.Seiteaktuell == seite::Einfuegen)
-                m_form.seiten()->wechsel().setExtraTag(an ? seite::Einfuegen : 0);
+            if (m_form.seiteaktuell() == Seite::Einfuegen)
+                m_form.setSeitenExtraTag(an ? seite::Einfuegen : 0);
         });
         connect(m_seite, &EinfuegeSeiteWidget::gespeichert, this, [this] {
             menueAufbauen();
             m_form.Schalterton(QStringLiteral("standard"));
         });
         connect(m_seite, &EinfuegeSeiteWidget::speicherFehler, this, [this](const QString &z) { m_form.Fehlerliste(z); });
-        connect(m_seite, &EinfuegeSeiteWidget::abbrechen, this, [this] { m_form.Umschalten(seite::Text); });
+        connect(m_seite, &EinfuegeSeiteWidget::abbrechen, this, [this] { m_form.Umschalten(Seite::Text); });
         connect(m_seite, &EinfuegeSeiteWidget::gezeigt, this, [this] {
             // Shown without pending edits: the page shows the stored settings.
             if (!m_seite->modell().geaendert())
                 m_seite->oeffnen();
         });
-        connect(s, &Seiten::seiteSpeichern, this, [this](int seite) {
+        connect(&s->signale(), &RahmenSignale::seiteSpeichern, this, [this](int seite) {
             if (seite == seite::Einfuegen && m_seite)
                 m_seite->speichernFragen();
         });
-        connect(s, &Seiten::zweitfensterGewechselt, this, [this] { panelAbgleichen(); });
+        connect(&s->signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] { panelAbgleichen(); });
         panelBauen();
     }
     befehleSetzen();
@@ -118,7 +115,7 @@ EinfuegeTexteController::~EinfuegeTexteController() = default;
 
 QMenu *EinfuegeTexteController::menue() const
 {
-    return m_form.menueleiste() ? m_form.menueleiste()->menue(kMenue) : nullptr;
+    return m_form.menue(kMenue);
 }
 
 // ---------------------------------------------------------------- commands
@@ -127,7 +124,7 @@ void EinfuegeTexteController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
     t.registriere(EinfuegetexteBefehle());
-    const auto imHauptbereich = [this] { return hauptbereich(m_form.Seiteaktuell); };
+    const auto imHauptbereich = [this] { return hauptbereich(int(m_form.seiteaktuell())); };
     for (int n = 1; n <= 9; ++n) {
         const QString id = QStringLiteral("Einfuegetext") + QString::number(n);
         t.setzeHandler(id, [this, n] { EinfuegetextEinfuegen(n); });
@@ -157,7 +154,7 @@ void EinfuegeTexteController::menueAufbauen()
     for (int n = 1; n <= kEinfuegetexteMax; ++n)
         if (Befehl *b = t.finde(EinfuegetextId(n)))
             b->versteckt = true;
-    const auto imHauptbereich = [this] { return hauptbereich(m_form.Seiteaktuell); };
+    const auto imHauptbereich = [this] { return hauptbereich(int(m_form.seiteaktuell())); };
     for (const Befehl &b : EinfuegeMenue(store, m_form.uhr().jetzt()))
         t.hinzufuegen(b);
     for (const Befehl &b : t.alle()) {
@@ -186,7 +183,7 @@ void EinfuegeTexteController::menueAufbauen()
             t.setzeHandler(id, [this] { seiteOeffnen(); });
         } else if (b.slot == QLatin1String("EinfuegenOeffnenListe")) {
             // The dialog does not wait: "Übernehmen" there rebuilds the menu (below).
-            t.setzeHandler(id, [this] { OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), EinfuegeAbschnitt()); });
+            t.setzeHandler(id, [this] { OeffnenListeStarten(m_form.fenster(), m_form.store(), m_form.dialoge(), EinfuegeAbschnitt()); });
         } else if (b.slot == QLatin1String("AnzahlEinfuegetexte")) {
             const int v = id.mid(id.indexOf(QLatin1Char('(')) + 1).chopped(1).toInt();
             t.setzeHandler(id, [this, v] { anzahlSetzen(v); });
@@ -194,7 +191,7 @@ void EinfuegeTexteController::menueAufbauen()
         }
     }
     // The count submenu hangs at its entry under Datei > Einstellungen.
-    if (QAction *a = m_form.menueleiste() ? m_form.menueleiste()->aktion(ids::mnuAnzahlEinfuegetexte) : nullptr)
+    if (QAction *a = m_form.menueAktion(ids::mnuAnzahlEinfuegetexte))
         if (a->menu() != m_anzahlMenue)
             a->setMenu(m_anzahlMenue);
     menueZeigen();
@@ -244,7 +241,7 @@ void EinfuegeTexteController::anzahlSetzen(int v)
     if (!AnzahlAntwort(m_form.store(), v, a))
         return;
     menueAufbauen();
-    if (m_form.Seiteaktuell != seite::Einfuegen || !m_seite)
+    if (m_form.seiteaktuell() != Seite::Einfuegen || !m_seite)
         return;
     // The page shows the new count, after the question about its edits.
     if (m_seite->modell().geaendert()) {
@@ -255,56 +252,56 @@ void EinfuegeTexteController::anzahlSetzen(int v)
             m_seite->speichernFragen();
     }
     m_seite->oeffnen();
-    m_form.seiten()->wechsel().setExtraTag(0);
+    m_form.setSeitenExtraTag(0);
 }
 
 void EinfuegeTexteController::seiteOeffnen()
 {
-    if (m_form.Seiteaktuell == seite::Einfuegen)
+    if (m_form.seiteaktuell() == Seite::Einfuegen)
         return;
-    m_form.Umschalten(seite::Einfuegen);
+    m_form.Umschalten(Seite::Einfuegen);
 }
 
 // ---------------------------------------------------------------- inserting
 
 bool EinfuegeTexteController::zurTextseite()
 {
-    Seiten *s = m_form.seiten();
-    const bool liste = s && s->panel()->isVisibleTo(s) && s->zweitfensterGezeigt() == 2;
-    if (m_form.Seiteaktuell != seite::Web || liste)
+    Rahmen *s = &m_form;
+    const bool liste = s && s->panelSichtbar() && s->zweitfensterGezeigt() == 2;
+    if (m_form.seiteaktuell() != Seite::Web || liste)
         return true;
     if (m_form.dialoge().frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
         return false;
-    m_form.Umschalten(seite::Text);
+    m_form.Umschalten(Seite::Text);
     return true;
 }
 
 RichTextBox *EinfuegeTexteController::zielFeld() const
 {
-    Seiten *s = m_form.seiten();
+    Rahmen *s = &m_form;
     if (!s)
         return m_form.Text1();
-    const QList<RichTextBox *> felder = {s->text1(), s->text1b(), s->text1c(), s->text1d()};
-    auto taugt = [&](RichTextBox *b) { return b && felder.contains(b) && b->isVisibleTo(&m_form) && !b->isReadOnly(); };
+    const QList<RichTextBox *> felder = {s->Text1(), s->Text1b(), s->Text1c(), s->Text1d()};
+    auto taugt = [&](RichTextBox *b) { return b && felder.contains(b) && b->isVisibleTo(m_form.fenster()) && !b->isReadOnly(); };
     auto *fokus = qobject_cast<RichTextBox *>(QApplication::focusWidget());
     if (taugt(fokus))
         return fokus;
-    if (SuchController *such = m_form.suche(); such && taugt(such->textfocus()))
-        return such->textfocus();
-    if (taugt(s->text1()))
-        return s->text1();
-    return taugt(s->text1b()) ? s->text1b() : nullptr;
+    if (taugt(m_form.Textfocus()))
+        return m_form.Textfocus();
+    if (taugt(s->Text1()))
+        return s->Text1();
+    return taugt(s->Text1b()) ? s->Text1b() : nullptr;
 }
 
 RichTextBox *EinfuegeTexteController::zweitfensterFeld() const
 {
-    Seiten *s = m_form.seiten();
-    if (!s || !s->panel()->isVisibleTo(s))
+    Rahmen *s = &m_form;
+    if (!s || !s->panelSichtbar())
         return nullptr;
     if (s->zweitfensterGezeigt() == 1)
-        return s->text1c();
+        return s->Text1c();
     if (s->zweitfensterGezeigt() == 3)
-        return s->text1d();
+        return s->Text1d();
     return nullptr;
 }
 
@@ -339,8 +336,8 @@ bool EinfuegeTexteController::DatumEinfuegen()
 
 QString EinfuegeTexteController::quellzeile() const
 {
-    const bool web = m_form.Seiteaktuell == seite::Web;
-    const auto *view = m_form.findChild<WebView *>(QStringLiteral("WebBrowser1"));
+    const bool web = m_form.seiteaktuell() == Seite::Web;
+    const auto *view = m_form.webView();
     const QString adresse = QuellAdresse(web, m_form.Eingabefeld() ? m_form.Eingabefeld()->text() : QString(),
                                          view ? view->location() : QString());
     return Quellzeile(adresse, m_form.store(), m_form.uhr().jetzt());
@@ -365,7 +362,7 @@ bool EinfuegeTexteController::QuelleInsZweitfenster()
 
 bool EinfuegeTexteController::TextPlus()
 {
-    Seiten *s = m_form.seiten();
+    Rahmen *s = &m_form;
     RichTextBox *box = zweitfensterFeld();
     RichTextBox *text1 = m_form.Text1();
     if (!s || !box || !text1)
@@ -391,10 +388,9 @@ bool EinfuegeTexteController::einfPlus(bool linkeMaustaste)
 {
     // " [F2] Einf.+": the filtered paste into the shown box at its caret.
     RichTextBox *box = zweitfensterFeld();
-    EinfuegenController *e = m_form.einfuegen();
-    if (!box || !e)
+    if (!box)
         return false;
-    return e->EinfuegenGefiltert(EinfPlusFilterliste(linkeMaustaste), 0, box);
+    return m_form.EinfuegenGefiltert(EinfPlusFilterliste(linkeMaustaste), 0, box);
 }
 
 void EinfuegeTexteController::panelBauen()
@@ -438,7 +434,7 @@ void EinfuegeTexteController::panelBauen()
     l->addWidget(m_zitatKnopf);
     l->addStretch(1);
     m_panel = w;
-    m_form.seiten()->setPanelBefehle(w);
+    m_form.setPanelBefehle(w);
     panelAbgleichen();
 }
 

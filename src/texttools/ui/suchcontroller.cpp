@@ -4,9 +4,7 @@
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/menueleiste.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "lists/listenbeschriftung.h"
 #include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
@@ -89,24 +87,24 @@ QIcon lupe()
 
 } // namespace
 
-SuchController::SuchController(Form1 &form) : QObject(&form), m_form(form)
+SuchController::SuchController(Rahmen &form) : QObject(form.fenster()), m_form(form)
 {
     m_leiste = new Suchleiste;
-    if (Seiten *s = m_form.seiten())
-        s->setLeisteUeberAdresse(m_leiste);
+    m_form.setLeisteUeberAdresse(m_leiste);
     leisteVerdrahten();
     befehleSetzen();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) { fokusGewechselt(jetzt); });
-    if (Seiten *s = m_form.seiten()) {
+    {
+        Rahmen *s = &m_form;
         // The text page is where the program starts: Text1 has the focus.
-        m_textfocus = s->text1();
-        for (RichTextBox *b : {s->text1(), s->text1b(), s->text1c(), s->text1d(), s->hilfe()})
+        m_textfocus = s->Text1();
+        for (RichTextBox *b : {s->Text1(), s->Text1b(), s->Text1c(), s->Text1d(), s->Hilfe()})
             if (b)
                 connect(b, &RichTextBox::GotFocus, this, [this, b] { m_textfocus = b; });
         // Cursorposmerken: the caret at every key release and click in the
         // document, the code view and the reading room.
-        for (RichTextBox *b : {s->text1(), s->text1b(), s->text1d()}) {
+        for (RichTextBox *b : {s->Text1(), s->Text1b(), s->Text1d()}) {
             if (!b)
                 continue;
             connect(b, &RichTextBox::KeyUp, this, [this, b](int *, int) { m_zustand.cursorposmerken = b->SelStart(); });
@@ -114,11 +112,11 @@ SuchController::SuchController(Form1 &form) : QObject(&form), m_form(form)
                     [this, b](int, int, int, int) { m_zustand.cursorposmerken = b->SelStart(); });
         }
         // The side panel's mode change hides the search drop-down.
-        connect(s, &Seiten::zweitfensterGewechselt, this, [this] {
+        connect(&s->signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] {
             m_leiste->dropdownVerbergen(Suchleiste::Suche);
             m_leiste->dropdownVerbergen(Suchleiste::Ersetze);
         });
-        if (QLineEdit *adresse = s->eingabefeld()) {
+        if (QLineEdit *adresse = s->Eingabefeld()) {
             m_adresseAus = adresse->addAction(lupe(), QLineEdit::TrailingPosition);
             m_adresseAus->setObjectName(QStringLiteral("AdresseAus"));
             m_adresseAus->setToolTip(suchleiste::adresseAusTipp());
@@ -204,10 +202,10 @@ void SuchController::leisteVerdrahten()
 
 void SuchController::fokusGewechselt(QWidget *jetzt)
 {
-    Seiten *s = m_form.seiten();
+    Rahmen *s = &m_form;
     if (!s || !jetzt)
         return;
-    for (RichTextBox *b : {s->text1(), s->text1b(), s->text1c(), s->text1d(), s->hilfe()})
+    for (RichTextBox *b : {s->Text1(), s->Text1b(), s->Text1c(), s->Text1d(), s->Hilfe()})
         if (b && jetzt == b)
             m_textfocus = b;
 }
@@ -228,14 +226,14 @@ QString SuchController::markierterText() const
 RichTextBox *SuchController::textfocusSetzen()
 {
     RichTextBox *b = m_textfocus;
-    Seiten *s = m_form.seiten();
+    Rahmen *s = &m_form;
     // An area no longer shown cannot take the focus: the page's own text
     // area stands in for it.
-    if (b && s && !b->isVisibleTo(&m_form)) {
-        if (s->text1() && s->text1()->isVisibleTo(&m_form))
-            b = s->text1();
-        else if (s->text1b() && s->text1b()->isVisibleTo(&m_form))
-            b = s->text1b();
+    if (b && s && !b->isVisibleTo(m_form.fenster())) {
+        if (s->Text1() && s->Text1()->isVisibleTo(m_form.fenster()))
+            b = s->Text1();
+        else if (s->Text1b() && s->Text1b()->isVisibleTo(m_form.fenster()))
+            b = s->Text1b();
     }
     if (b)
         b->setFocus();
@@ -246,11 +244,11 @@ RichTextBox *SuchController::textfocusSetzen()
 
 void SuchController::suchleisteUmschalten()
 {
-    Seiten *s = m_form.seiten();
+    Rahmen *s = &m_form;
     if (!s)
         return;
-    const bool liste = s->panel()->isVisibleTo(s) && s->zweitfensterGezeigt() == 2;
-    switch (SuchleisteUmschalten(m_form.Seiteaktuell == seite::Web, liste, !s->suchleisteVorn())) {
+    const bool liste = s->panelSichtbar() && s->zweitfensterGezeigt() == 2;
+    switch (SuchleisteUmschalten(m_form.seiteaktuell() == Seite::Web, liste, !s->suchleisteVorn())) {
     case SuchleistenSchritt::WebSuche:
         // The web page brings its own find once it exists.
         return;
@@ -264,7 +262,7 @@ void SuchController::suchleisteUmschalten()
     }
     s->setSuchleisteVorn(true);
     m_leiste->setErsetzenGezeigt(ErsetzenGezeigt(m_form.store()));
-    RichTextBox *quelle = s->text1() && s->text1()->isVisibleTo(&m_form) ? s->text1() : s->text1b();
+    RichTextBox *quelle = s->Text1() && s->Text1()->isVisibleTo(m_form.fenster()) ? s->Text1() : s->Text1b();
     m_leiste->setText(Suchleiste::Suche, quelle ? quelle->SelText() : QString());
     m_leiste->setText(Suchleiste::Ersetze, QStringLiteral("?"));
     m_zustand.cursorposvorher.clear();
@@ -275,14 +273,13 @@ void SuchController::suchleisteUmschalten()
 void SuchController::ersetzenUmschalten()
 {
     // Webseite_nachTextseite first.
-    if (m_form.Seiteaktuell == seite::Web) {
+    if (m_form.seiteaktuell() == Seite::Web) {
         if (m_form.dialoge().frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
             return;
-        m_form.Umschalten(seite::Text);
+        m_form.Umschalten(Seite::Text);
     }
     const bool an = ErsetzenUmschalten(m_form.store());
-    if (Seiten *s = m_form.seiten())
-        s->setSuchleisteVorn(true);
+    m_form.setSuchleisteVorn(true);
     m_leiste->setErsetzenGezeigt(an);
     m_leiste->setText(Suchleiste::Ersetze, QStringLiteral("?"));
 }
@@ -336,7 +333,7 @@ void SuchController::schritt(bool ersetzen)
 
 void SuchController::oeffnenListe(bool ersetze)
 {
-    OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), ersetze ? kErsetze : kSuche);
+    OeffnenListeStarten(m_form.fenster(), m_form.store(), m_form.dialoge(), ersetze ? kErsetze : kSuche);
 }
 
 // ---------------------------------------------------------------- drop-downs
