@@ -1,3 +1,5 @@
+#include "documents/ui/dokumentcontroller.h"
+
 #include "app/befehlsids.h"
 #include "documents/ui/lampenbild.h"
 

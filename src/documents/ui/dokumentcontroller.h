@@ -136,7 +136,7 @@ private:
     void vorschauExtern();
     void fehlerMelden(const QString &text);
 
-    Rahmen m_form.fenster();
+    Rahmen &m_form;
     RichTextBox *m_text1;
     Dateisystem *m_fs;
     Aenderungsverfolgung m_aenderung;

@@ -50,7 +50,7 @@ protected:
 private:
     void ende();
 
-    Rahmen m_form.fenster();
+    Rahmen &m_form;
     QPointer<QLineEdit> m_adresszeile;
     QAction *m_pfeil = nullptr;
     QTimer *m_timer = nullptr;

@@ -40,7 +40,7 @@ private:
     void zweitfensterGewechselt(int modus, bool listeAufbauen);
     void befehleSetzen();
 
-    Rahmen m_form.fenster();
+    Rahmen &m_form;
     ListenSeiteFenster *m_seite = nullptr;   // owned by the page area
     AdressListe *m_adressliste = nullptr;
     bool m_reiterFaellig = false;

@@ -365,7 +365,7 @@ bool ListenSeiteFenster::speichern()
         return false;
     }
     const MerklisteGeschrieben e =
-        m_modell->speichern(m_form.merkdatei(), m_form.uhr().jetzt(), TempOrdner(), m_form.fenster().store());
+        m_modell->speichern(m_form.merkdatei(), m_form.uhr().jetzt(), TempOrdner(), &m_form.store());
     m_form.fortschrittVerbergen();
     if (!e.ok) {
         fehler(e.fehler, QStringLiteral("Liste speichern"));

@@ -97,7 +97,7 @@ private:
     QString titel(const QString &zusatz) const;
     bool abbrechenGefragt();
 
-    Rahmen m_form.fenster();
+    Rahmen &m_form;
     ListenSeite *m_modell = nullptr;
     QTreeView *m_ansicht = nullptr;
     QLineEdit *m_suchfeld = nullptr;

@@ -72,7 +72,7 @@ private:
     bool abbrechenGefragt();
     void fokusMerken(QWidget *jetzt);
 
-    Rahmen m_form.fenster();
+    Rahmen &m_form;
     QPointer<QWidget> m_letztesFeld;
     QPointer<DialogFilter> m_dialog;
     std::function<void(QWidget *, const QString &)> m_schnappschuss;

@@ -77,9 +77,8 @@ EinfuegeTexteController::EinfuegeTexteController(Rahmen &form) : QObject(form.fe
     });
 
     {
-        Rahmen *s = &m_form;
         m_seite = new EinfuegeSeiteWidget(m_form.store(), m_form.dialoge(), m_form.uhr());
-        s->setEinfuegeInhalt(m_seite);
+        m_form.setEinfuegeInhalt(m_seite);
         m_seite->setAnzahlMenue([this](const QPoint &p) { m_anzahlMenue->popup(p); });
         connect(m_seite, &EinfuegeSeiteWidget::geaendert, this, [this](bool an) {
             if (m_form.seiteaktuell() == Seite::Einfuegen)
@@ -96,11 +95,11 @@ EinfuegeTexteController::EinfuegeTexteController(Rahmen &form) : QObject(form.fe
             if (!m_seite->modell().geaendert())
                 m_seite->oeffnen();
         });
-        connect(&s->signale(), &RahmenSignale::seiteSpeichern, this, [this](int seite) {
+        connect(&m_form.signale(), &RahmenSignale::seiteSpeichern, this, [this](int seite) {
             if (seite == seite::Einfuegen && m_seite)
                 m_seite->speichernFragen();
         });
-        connect(&s->signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] { panelAbgleichen(); });
+        connect(&m_form.signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] { panelAbgleichen(); });
         panelBauen();
     }
     befehleSetzen();
@@ -266,8 +265,7 @@ void EinfuegeTexteController::seiteOeffnen()
 
 bool EinfuegeTexteController::zurTextseite()
 {
-    Rahmen *s = &m_form;
-    const bool liste = s && s->panelSichtbar() && s->zweitfensterGezeigt() == 2;
+    const bool liste = m_form.panelSichtbar() && m_form.zweitfensterGezeigt() == 2;
     if (m_form.seiteaktuell() != Seite::Web || liste)
         return true;
     if (m_form.dialoge().frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
@@ -278,30 +276,26 @@ bool EinfuegeTexteController::zurTextseite()
 
 RichTextBox *EinfuegeTexteController::zielFeld() const
 {
-    Rahmen *s = &m_form;
-    if (!s)
-        return m_form.Text1();
-    const QList<RichTextBox *> felder = {s->Text1(), s->Text1b(), s->Text1c(), s->Text1d()};
+    const QList<RichTextBox *> felder = {m_form.Text1(), m_form.Text1b(), m_form.Text1c(), m_form.Text1d()};
     auto taugt = [&](RichTextBox *b) { return b && felder.contains(b) && b->isVisibleTo(m_form.fenster()) && !b->isReadOnly(); };
     auto *fokus = qobject_cast<RichTextBox *>(QApplication::focusWidget());
     if (taugt(fokus))
         return fokus;
     if (taugt(m_form.Textfocus()))
         return m_form.Textfocus();
-    if (taugt(s->Text1()))
-        return s->Text1();
-    return taugt(s->Text1b()) ? s->Text1b() : nullptr;
+    if (taugt(m_form.Text1()))
+        return m_form.Text1();
+    return taugt(m_form.Text1b()) ? m_form.Text1b() : nullptr;
 }
 
 RichTextBox *EinfuegeTexteController::zweitfensterFeld() const
 {
-    Rahmen *s = &m_form;
-    if (!s || !s->panelSichtbar())
+    if (!m_form.panelSichtbar())
         return nullptr;
-    if (s->zweitfensterGezeigt() == 1)
-        return s->Text1c();
-    if (s->zweitfensterGezeigt() == 3)
-        return s->Text1d();
+    if (m_form.zweitfensterGezeigt() == 1)
+        return m_form.Text1c();
+    if (m_form.zweitfensterGezeigt() == 3)
+        return m_form.Text1d();
     return nullptr;
 }
 
@@ -362,12 +356,11 @@ bool EinfuegeTexteController::QuelleInsZweitfenster()
 
 bool EinfuegeTexteController::TextPlus()
 {
-    Rahmen *s = &m_form;
     RichTextBox *box = zweitfensterFeld();
     RichTextBox *text1 = m_form.Text1();
-    if (!s || !box || !text1)
+    if (!box || !text1)
         return false;
-    const TextPlusAuftrag auftrag = km::TextPlus(s->zweitfensterGezeigt(), box->TextRTF(), box->Text());
+    const TextPlusAuftrag auftrag = km::TextPlus(m_form.zweitfensterGezeigt(), box->TextRTF(), box->Text());
     if (auftrag.leer)
         return false;
     const EinfuegeErgebnis e = filterAnwenden(auftrag.inhalt, auftrag.filter, m_form.store());

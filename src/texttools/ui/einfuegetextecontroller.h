@@ -64,7 +64,7 @@ private:
     // The source line: the shown web address (or the last loaded) and the date.
     QString quellzeile() const;
 
-    Rahmen m_form.fenster();
+    Rahmen &m_form;
     EinfuegeSeiteWidget *m_seite = nullptr;   // owned by the page area
     QWidget *m_panel = nullptr;
     Klicklabel *m_zitatKnopf = nullptr;

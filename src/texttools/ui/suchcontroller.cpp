@@ -96,15 +96,14 @@ SuchController::SuchController(Rahmen &form) : QObject(form.fenster()), m_form(f
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) { fokusGewechselt(jetzt); });
     {
-        Rahmen *s = &m_form;
         // The text page is where the program starts: Text1 has the focus.
-        m_textfocus = s->Text1();
-        for (RichTextBox *b : {s->Text1(), s->Text1b(), s->Text1c(), s->Text1d(), s->Hilfe()})
+        m_textfocus = m_form.Text1();
+        for (RichTextBox *b : {m_form.Text1(), m_form.Text1b(), m_form.Text1c(), m_form.Text1d(), m_form.Hilfe()})
             if (b)
                 connect(b, &RichTextBox::GotFocus, this, [this, b] { m_textfocus = b; });
         // Cursorposmerken: the caret at every key release and click in the
         // document, the code view and the reading room.
-        for (RichTextBox *b : {s->Text1(), s->Text1b(), s->Text1d()}) {
+        for (RichTextBox *b : {m_form.Text1(), m_form.Text1b(), m_form.Text1d()}) {
             if (!b)
                 continue;
             connect(b, &RichTextBox::KeyUp, this, [this, b](int *, int) { m_zustand.cursorposmerken = b->SelStart(); });
@@ -112,11 +111,11 @@ SuchController::SuchController(Rahmen &form) : QObject(form.fenster()), m_form(f
                     [this, b](int, int, int, int) { m_zustand.cursorposmerken = b->SelStart(); });
         }
         // The side panel's mode change hides the search drop-down.
-        connect(&s->signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] {
+        connect(&m_form.signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] {
             m_leiste->dropdownVerbergen(Suchleiste::Suche);
             m_leiste->dropdownVerbergen(Suchleiste::Ersetze);
         });
-        if (QLineEdit *adresse = s->Eingabefeld()) {
+        if (QLineEdit *adresse = m_form.Eingabefeld()) {
             m_adresseAus = adresse->addAction(lupe(), QLineEdit::TrailingPosition);
             m_adresseAus->setObjectName(QStringLiteral("AdresseAus"));
             m_adresseAus->setToolTip(suchleiste::adresseAusTipp());
@@ -202,10 +201,9 @@ void SuchController::leisteVerdrahten()
 
 void SuchController::fokusGewechselt(QWidget *jetzt)
 {
-    Rahmen *s = &m_form;
-    if (!s || !jetzt)
+    if (!jetzt)
         return;
-    for (RichTextBox *b : {s->Text1(), s->Text1b(), s->Text1c(), s->Text1d(), s->Hilfe()})
+    for (RichTextBox *b : {m_form.Text1(), m_form.Text1b(), m_form.Text1c(), m_form.Text1d(), m_form.Hilfe()})
         if (b && jetzt == b)
             m_textfocus = b;
 }
@@ -226,14 +224,13 @@ QString SuchController::markierterText() const
 RichTextBox *SuchController::textfocusSetzen()
 {
     RichTextBox *b = m_textfocus;
-    Rahmen *s = &m_form;
     // An area no longer shown cannot take the focus: the page's own text
     // area stands in for it.
-    if (b && s && !b->isVisibleTo(m_form.fenster())) {
-        if (s->Text1() && s->Text1()->isVisibleTo(m_form.fenster()))
-            b = s->Text1();
-        else if (s->Text1b() && s->Text1b()->isVisibleTo(m_form.fenster()))
-            b = s->Text1b();
+    if (b && !b->isVisibleTo(m_form.fenster())) {
+        if (m_form.Text1() && m_form.Text1()->isVisibleTo(m_form.fenster()))
+            b = m_form.Text1();
+        else if (m_form.Text1b() && m_form.Text1b()->isVisibleTo(m_form.fenster()))
+            b = m_form.Text1b();
     }
     if (b)
         b->setFocus();
@@ -244,25 +241,22 @@ RichTextBox *SuchController::textfocusSetzen()
 
 void SuchController::suchleisteUmschalten()
 {
-    Rahmen *s = &m_form;
-    if (!s)
-        return;
-    const bool liste = s->panelSichtbar() && s->zweitfensterGezeigt() == 2;
-    switch (SuchleisteUmschalten(m_form.seiteaktuell() == Seite::Web, liste, !s->suchleisteVorn())) {
+    const bool liste = m_form.panelSichtbar() && m_form.zweitfensterGezeigt() == 2;
+    switch (SuchleisteUmschalten(m_form.seiteaktuell() == Seite::Web, liste, !m_form.suchleisteVorn())) {
     case SuchleistenSchritt::WebSuche:
         // The web page brings its own find once it exists.
         return;
     case SuchleistenSchritt::AdresszeileZeigen:
         m_leiste->dropdownVerbergen(Suchleiste::Suche);
         m_leiste->dropdownVerbergen(Suchleiste::Ersetze);
-        s->setSuchleisteVorn(false);
+        m_form.setSuchleisteVorn(false);
         return;
     case SuchleistenSchritt::SuchleisteZeigen:
         break;
     }
-    s->setSuchleisteVorn(true);
+    m_form.setSuchleisteVorn(true);
     m_leiste->setErsetzenGezeigt(ErsetzenGezeigt(m_form.store()));
-    RichTextBox *quelle = s->Text1() && s->Text1()->isVisibleTo(m_form.fenster()) ? s->Text1() : s->Text1b();
+    RichTextBox *quelle = m_form.Text1() && m_form.Text1()->isVisibleTo(m_form.fenster()) ? m_form.Text1() : m_form.Text1b();
     m_leiste->setText(Suchleiste::Suche, quelle ? quelle->SelText() : QString());
     m_leiste->setText(Suchleiste::Ersetze, QStringLiteral("?"));
     m_zustand.cursorposvorher.clear();

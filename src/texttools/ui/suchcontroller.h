@@ -62,7 +62,7 @@ private:
     void schritt(bool ersetzen);
     void ergebnisZeigen(const SuchErgebnis &e);
 
-    Rahmen m_form.fenster();
+    Rahmen &m_form;
     Suchleiste *m_leiste = nullptr;
     QAction *m_adresseAus = nullptr;
     QPointer<RichTextBox> m_textfocus;
