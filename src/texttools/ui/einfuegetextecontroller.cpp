@@ -331,7 +331,8 @@ bool EinfuegeTexteController::DatumEinfuegen()
 QString EinfuegeTexteController::quellzeile() const
 {
     const bool web = m_form.seiteaktuell() == Seite::Web;
-    const auto *view = m_form.webView();
+    // The view only when the web page has been shown (it is made on first use).
+    const auto *view = m_form.fenster()->findChild<WebView *>(QStringLiteral("WebBrowser1"));
     const QString adresse = QuellAdresse(web, m_form.Eingabefeld() ? m_form.Eingabefeld()->text() : QString(),
                                          view ? view->location() : QString());
     return Quellzeile(adresse, m_form.store(), m_form.uhr().jetzt());
