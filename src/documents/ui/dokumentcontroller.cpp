@@ -348,9 +348,8 @@ void DokumentController::ordnerEintragOeffnen(const QString &ordner)
 
 void DokumentController::dateiVermerken(const QString &pfad)
 {
-    QString fehler;
-    if (!Recent_speichern(m_form.store(), QStringLiteral("3"), &fehler))
-        fehlerMelden(fehler);
+    if (const Ergebnis<> r = Recent_speichern(m_form.store(), QStringLiteral("3")); !r)
+        fehlerMelden(r.fehler().zeile());
     if (!m_form.merkdatei().isEmpty() && !Dateienmerken(m_form.merkdatei(), pfad, m_form.uhr().jetzt().date()))
         fehlerMelden(QStringLiteral("Merkliste nicht geschrieben: ") + m_form.merkdatei());
     listenMenueFuellen(3);
@@ -494,11 +493,10 @@ void DokumentController::vorschauExtern()
     nachVorgang();
     if (kopie.isEmpty())
         return;
-    QString fehler;
-    const bool ok = mitAuswahl ? m_form.shell().oeffnenAls(kopie, QStringLiteral("application/rtf"), &fehler)
-                               : m_form.shell().oeffnen(kopie, &fehler);
-    if (!ok)
-        fehlerMelden(Fehlerliste::meldung(0, fehler, QStringLiteral("Vorschau")));
+    const Ergebnis<> r = mitAuswahl ? m_form.shell().oeffnenAls(kopie, QStringLiteral("application/rtf"))
+                                    : m_form.shell().oeffnen(kopie);
+    if (!r)
+        fehlerMelden(Fehlerliste::meldung(r.fehler(), QStringLiteral("Vorschau")));
 }
 
 // After every flow: the form's shared state follows, and what went into
@@ -815,9 +813,8 @@ void DokumentController::ereignisseVerarbeiten()
 
 void DokumentController::ordnerOeffnen(const QString &pfad)
 {
-    QString fehler;
-    if (!m_form.shell().oeffnen(pfad, &fehler))
-        fehlerMelden(Fehlerliste::meldung(0, fehler, QStringLiteral("Ordner öffnen")));
+    if (const Ergebnis<> r = m_form.shell().oeffnen(pfad); !r)
+        fehlerMelden(Fehlerliste::meldung(0, r.fehler().text, QStringLiteral("Ordner öffnen")));
 }
 
 void DokumentController::leseraumZeigen(const QString &meldung)
@@ -834,7 +831,7 @@ void DokumentController::leseraumLaden(const QByteArray &inhalt, bool alsRtf)
     if (alsRtf)
         leseraum->RtfLaden(inhalt);
     else
-        leseraum->KlartextLaden(TextDekodieren(inhalt).text);
+        leseraum->KlartextLaden(KlartextLesen(inhalt).text);
     leseraum->setSelStart(0);
 }
 
