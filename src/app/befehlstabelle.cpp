@@ -1,8 +1,7 @@
 #include "app/befehlstabelle.h"
 
-#include "documents/befehle.h"
-#include "texttools/befehle.h"
-#include "texttools/suchenersetzen.h"
+#include "app/befehlsids.h"
+#include "base/fehlerliste.h"
 
 namespace km {
 
@@ -60,10 +59,12 @@ public:
         m_t.hinzufuegen(b);
         return *m_t.finde(b.id);
     }
-    void trenner(const char *in)
+    // A separator; one that subsystems place their rows at has a name.
+    void trenner(const char *in, const char *name = nullptr)
     {
         Befehl b;
-        b.id = QStringLiteral("-%1").arg(++m_trenner);
+        ++m_trenner;
+        b.id = name ? QString::fromUtf8(name) : QStringLiteral("-%1").arg(m_trenner);
         b.menue = QString::fromUtf8(in);
         b.art = Art::Trenner;
         b.teil = Teil::Befehle;
@@ -136,13 +137,10 @@ Befehlstabelle Befehlstabelle::standard()
     using T = Teil;
 
     // Command words of ButtonClick (toolbar, pop-up list, some menu entries).
-    a.wort("Neu", T::Laden);
-    a.wort("Speichern", T::Laden);
     a.wort("Text", T::Seiten);
     a.wort("Web", T::Webseite);
     a.wort("Kopieren", T::Textfeld);
     a.wort("Ausschneiden", T::Textfeld);
-    a.wort("Einfuegen", T::Einfuegefilter);
     a.wort("Loeschen", T::Befehle);
     a.wort("Rueckgaengig", T::Befehle);
     a.wort("Standard", T::Schriftformate);
@@ -151,9 +149,6 @@ Befehlstabelle Befehlstabelle::standard()
                           "Links", "Mittig", "Rechts", "Linkszug", "Rechtszug", "DoppelteAbsaetze", "Schriftformat"})
         a.wort(w, T::Schriftformate);
     a.wort("Farbfuellung", T::Farbmarkierung);
-    a.wort("Suchen", T::Suchen);
-    a.wort("Merken", T::Listen);
-    a.wort("Liste", T::Listenseite);
     a.wort("Notizen", T::Start);
     a.wort("Drucken", T::Drucken);
     a.wort("Album", T::Album);
@@ -170,11 +165,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.intern("Symbolgroesse", "Symbolgröße...", T::Befehle);
 
     // Rows that keys and panel buttons run.
-    for (int i = 1; i <= 9; ++i) {
-        const QByteArray id = "Einfuegetext" + QByteArray::number(i);
-        const QByteArray text = "Einfügetext " + QByteArray::number(i);
-        a.intern(id.constData(), text.constData(), T::Einfuegetexte);
-    }
     a.intern("Esc", "Abbrechen [Esc]", T::Seiten);
     a.intern("StrgW", "Web-Seite / Text-Seite wechseln", T::Webseite);
     a.intern("FarbeMitStrg", "Markierung mit Textfarbe färben", T::Farbmarkierung);
@@ -182,11 +172,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.intern("WebVor", "Seite vor", T::Webseite);
     a.intern("2p kleiner", "2p kleiner", T::Schriftformate);
     a.intern("2p größer", "2p größer", T::Schriftformate);
-    a.intern("Quellzeile", "Quelle einfügen", T::Einfuegetexte);
-    a.intern("Label15.TextPlus", " Text+ ", T::Einfuegetexte);
-    a.intern("Label15.Kopieren", " [F1] Kopi.+", T::Einfuegetexte);
-    a.intern("Label15.Einfuegen", " [F2] Einf.+", T::Einfuegetexte);
-    a.intern("Label15.Quelle", " [F3] Quelle", T::Einfuegetexte);
     a.intern("NaechstesDesign", "Nächstes Design", T::Designs);
 
     // Menu bar, in its order, and the hidden pop-up menus.
@@ -205,24 +190,12 @@ Befehlstabelle Befehlstabelle::standard()
     a.menue("mnuMenuWeb", "MenuWeb", "", T::Webseite, true);
 
     // &Datei
-    a.eintrag("mnuNeu", "&Neu", "mnuDatei", T::Laden, "Neu", "Ctrl+N", "Strg+N");
-    a.eintrag("mnuOeffnen", "Ö&ffnen...", "mnuDatei", T::Laden, "", "Ctrl+O", "Strg+O");
-    a.eintrag("mnuOeffnenZweitfenster", "Öffnen im Zweitfenster...", "mnuDatei", T::Laden);
     a.trenner("mnuDatei");
     a.menue("mnuSicherungskopie", "Sicherungskopie", "mnuDatei", T::Sicherungskopien);
-    for (const Befehl &b : SicherungskopieBefehle())
-        t.hinzufuegen(b);
     a.eintrag("mnuStartdatei", "Startdatei...", "mnuDatei", T::Start, "", "", "", "Startdatei");
     a.eintrag("mnuEigeneDateien", "Ordnerpfad\\Eigene Dateien...", "mnuDatei", T::Befehle);
-    a.trenner("mnuDatei");
-    a.eintrag("mnuOrdnerListe", "Ordner-Liste", "mnuDatei", T::Listendialog);
-    a.eintrag("mnuOrdnerMerken", "Ordner merken", "mnuDatei", T::Listen);
-    a.eintrag("mnuDateienListe", "Dateien-Liste", "mnuDatei", T::Listendialog);
-    a.eintrag("mnuDateiMerken", "Datei merken", "mnuDatei", T::Listen, "Merken");
-    a.trenner("mnuDatei");
-    a.eintrag("mnuSpeichern", "&Speichern", "mnuDatei", T::Laden, "Speichern", "Ctrl+S", "Strg+S");
-    a.eintrag("mnuSpeichernUnter", "Speichern &unter...", "mnuDatei", T::Laden);
-    a.eintrag("mnuAuslagern", "Auslagern...", "mnuDatei", T::Laden);
+    a.trenner("mnuDatei", "mnuDateiTrennerListen");
+    a.trenner("mnuDatei", "mnuDateiTrennerSpeichern");
     a.trenner("mnuDatei");
     a.eintrag("mnuDrucken", "Drucken...", "mnuDatei", T::Drucken, "Drucken", "Ctrl+P", "Strg+P");
     a.eintrag("mnuDruckenExtern", "Drucken extern...", "mnuDatei", T::Drucken);
@@ -234,8 +207,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuKritzmappeOrdner", "Kritzmappe Ordner...", "mnuEinstellungen", T::Start);
     a.trenner("mnuEinstellungen");
     a.eintrag("mnuEinstellungenBearbeiten", "Einstellungen bearbeiten...", "mnuEinstellungen", T::Einstellungsseite);
-    a.eintrag("mnuAnzahlEinfuegetexte", "Anzahl der Einfügetexte", "mnuEinstellungen", T::Einfuegetexte);
-    a.eintrag("mnuEinfuegetexteBearbeiten", "Einfügetexte bearbeiten...", "mnuEinstellungen", T::Einfuegetexte);
     a.eintrag("mnuUndoEinstellung", "Undo...  (max. Anzahl, Absätze)", "mnuEinstellungen", T::Absatzspeicher);
     a.eintrag("mnuAlleEinstellungenLoeschen", "Alle Einstellungen löschen...     Einträge, Cache-Dateien",
               "mnuEinstellungen", T::Einstellungsspeicher);
@@ -249,10 +220,7 @@ Befehlstabelle Befehlstabelle::standard()
               "", "", "SymbolleistemitText");
     a.eintrag("mnuSymbolleisteAnpassen", "Symbolleiste anpassen", "mnuEinstellungenSymbolleiste", T::Befehle);
     a.eintrag("mnuSymbolleisteIcongroesse", "Symbolleiste Icongröße...", "mnuEinstellungenSymbolleiste", T::Befehle);
-    a.trenner("mnuDatei");
-    a.eintrag("mnuOeffnenListe", "Öffnen-Liste...", "mnuDatei", T::Listendialog);
-    a.eintrag("mnuMerkListe", "Merk-Liste...", "mnuDatei", T::Listenseite);
-    a.eintrag("mnuMerkListeDatei", "Merk-Liste als Datei öffnen", "mnuDatei", T::Listen);
+    a.trenner("mnuDatei", "mnuDateiTrennerOeffnenListe");
     a.trenner("mnuDatei");
     a.eintrag("mnuBeenden", "&Beenden", "mnuDatei", T::Start);
 
@@ -260,13 +228,7 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuRueckgaengig", "&Rückgängig     Strg+Z", "mnuBearbeiten", T::Befehle, "Rueckgaengig");
     a.eintrag("mnuAusschneiden", "&Ausschneiden     Strg+X", "mnuBearbeiten", T::Textfeld, "Ausschneiden");
     a.eintrag("mnuKopieren", "&Kopieren     [F1]  Strg+C", "mnuBearbeiten", T::Textfeld, "Kopieren");
-    // The paste entries: the control's own paste, then the filtered ones.
-    a.eintrag("mnuEinfuegen", "Einfügen        Strg+V", "mnuBearbeiten", T::Einfuegefilter);
-    for (const Befehl &b : EinfuegeBefehle())
-        t.hinzufuegen(b);
-    a.trenner("mnuBearbeiten");
-    for (const Befehl &b : SuchBefehle())
-        t.hinzufuegen(b);
+    a.trenner("mnuBearbeiten", "mnuBearbeitenTrennerSuchen");
     a.trenner("mnuBearbeiten");
     a.eintrag("mnuZwischenablage", "&Zwischenablage...", "mnuBearbeiten", T::Zwischenablage);
     a.eintrag("mnuPapierkorb", "Papierkorb...", "mnuBearbeiten", T::Befehle, "Papierkorb");
@@ -287,20 +249,16 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuTextSeite", "Text-Seite   (Vordergrund)           Strg+Q      wechseln mit   Strg+W   Strg+F1 ",
               "mnuAnsicht", T::Seiten, "Text");
     a.eintrag("mnuQuelltextSeite", "Quelltext-Seite   (Code, Hintergrund sehen)", "mnuAnsicht", T::Seiten);
-    a.eintrag("mnuVorschauExtern", "Vorschau   (im externen Programm)...", "mnuAnsicht", T::Laden);
     a.eintrag("mnuUndoSeite", "Undo-Seite  (Absatzkopie)", "mnuAnsicht", T::Absatzspeicher);
     a.eintrag("mnuBackupSeite", "Backup-Seite  (letzte Sicherungskopie)", "mnuAnsicht", T::Seiten);
-    a.eintrag("mnuEinfuegenBearbeiten", ">Einfügen< bearbeiten...", "mnuAnsicht", T::Einfuegetexte);
     a.eintrag("mnuEinstellungenSeite", "Einstellungen berarbeiten...", "mnuAnsicht", T::Einstellungsseite);
     a.eintrag("mnuFehlermeldungenSeite", "Fehlermeldungen", "mnuAnsicht", T::Seiten);
     a.eintrag("mnuHilfeSeite", "Hilfe-Seite", "mnuAnsicht", T::Seiten);
     a.eintrag("mnuZwischenraum", "[Zwischenraum]            Strg+F10       Alt+Z     [Esc]", "mnuAnsicht", T::Seiten);
-    a.eintrag("mnuLeseraum", "Leseraum für Liste", "mnuAnsicht", T::Listenseite);
     a.eintrag("mnuWebSeite", "Web-Seite       (Internet-Browser)      wechseln mit   Strg+W   Strg+F1", "mnuAnsicht",
               T::Webseite, "Web");
     a.eintrag("mnuAlbum", "Album", "mnuAnsicht", T::Album, "Album");
     a.trenner("mnuAnsicht");
-    a.eintrag("mnuListe", "Liste...", "mnuAnsicht", T::Listenseite, "Liste");
     a.eintrag("mnuHilfsprogrammStarten", "Hilfsprogramm starten...", "mnuAnsicht", T::Hilfsprogramme, "Hilfsprogramm",
               "F7", "F7", "Hilfsprogramm");
     a.trenner("mnuAnsicht");
@@ -384,6 +342,71 @@ void Befehlstabelle::hinzufuegen(const Befehl &b)
     m_zeilen.append(b);
 }
 
+void Befehlstabelle::einfuegenAn(int pos, const Befehl &b)
+{
+    m_zeilen.insert(pos, b);
+    m_index.clear();
+    for (int i = 0; i < m_zeilen.size(); ++i)
+        m_index.insert(schluessel(m_zeilen.at(i).id), i);
+}
+
+void Befehlstabelle::registriere(const QList<Befehl> &zeilen, const QHash<QString, std::function<void()>> &handler)
+{
+    QString vorige;
+    QStringList neu;
+    for (Befehl b : zeilen) {
+        if (enthaelt(b.id)) {
+            unbekannteZeile(b.id, "doppelt registriert");
+            continue;
+        }
+        int pos = int(m_zeilen.size());
+        const QString &anker = !b.vor.isEmpty() ? b.vor : !b.nach.isEmpty() ? b.nach : vorige;
+        if (!anker.isEmpty()) {
+            const auto it = m_index.constFind(schluessel(anker));
+            if (it == m_index.constEnd())
+                unbekannteZeile(anker, "Platz einer neuen Zeile");
+            else
+                pos = b.vor.isEmpty() ? *it + 1 : *it;
+        }
+        b.nach.clear();
+        b.vor.clear();
+        einfuegenAn(pos, b);
+        vorige = b.id;
+        neu << b.id;
+    }
+    for (auto it = handler.cbegin(); it != handler.cend(); ++it)
+        setzeHandler(it.key(), it.value());
+    if (m_nachRegistrierung && !neu.isEmpty())
+        m_nachRegistrierung(neu);
+}
+
+void Befehlstabelle::registriere(const QString &id, const QString &text, const QString &menue, const QString &nach,
+                                 const QString &taste, const QString &wort, Teil teil, std::function<void()> handler)
+{
+    Befehl b = befehlsZeile(id, text, menue, teil, wort, taste);
+    b.nach = nach;
+    b.ausfuehren = std::move(handler);
+    registriere({b});
+}
+
+void Befehlstabelle::unbekannteZeile(const QString &id, const char *wozu) const
+{
+    const QString meldung = Fehlerliste::meldung(
+        0, QStringLiteral("Keine Zeile \"%1\" in der Befehlstabelle").arg(id), QString::fromUtf8(wozu));
+    if (m_melder)
+        m_melder(meldung);
+    if (!m_nurMelden)
+        Q_ASSERT_X(false, "Befehlstabelle", qPrintable(meldung));
+}
+
+Befehl *Befehlstabelle::zeileFuer(const QString &id, const char *wozu)
+{
+    Befehl *b = finde(id);
+    if (!b)
+        unbekannteZeile(id, wozu);
+    return b;
+}
+
 bool Befehlstabelle::enthaelt(const QString &id) const
 {
     return m_index.contains(schluessel(id));
@@ -422,7 +445,7 @@ QList<const Befehl *> Befehlstabelle::mitWort(const QString &wort) const
 
 bool Befehlstabelle::setzeHandler(const QString &id, std::function<void()> f)
 {
-    Befehl *b = finde(id);
+    Befehl *b = zeileFuer(id, "Handler");
     if (!b)
         return false;
     b->ausfuehren = std::move(f);
@@ -431,7 +454,7 @@ bool Befehlstabelle::setzeHandler(const QString &id, std::function<void()> f)
 
 bool Befehlstabelle::setzeAktiv(const QString &id, std::function<bool()> f)
 {
-    Befehl *b = finde(id);
+    Befehl *b = zeileFuer(id, "Aktiv");
     if (!b)
         return false;
     b->aktiv = std::move(f);
@@ -440,7 +463,7 @@ bool Befehlstabelle::setzeAktiv(const QString &id, std::function<bool()> f)
 
 bool Befehlstabelle::setzeMarkiert(const QString &id, std::function<bool()> f)
 {
-    Befehl *b = finde(id);
+    Befehl *b = zeileFuer(id, "Haken");
     if (!b)
         return false;
     b->markiert = std::move(f);
@@ -449,7 +472,7 @@ bool Befehlstabelle::setzeMarkiert(const QString &id, std::function<bool()> f)
 
 bool Befehlstabelle::setzeBeschriftung(const QString &id, std::function<QString()> f)
 {
-    Befehl *b = finde(id);
+    Befehl *b = zeileFuer(id, "Beschriftung");
     if (!b)
         return false;
     b->beschriftung = std::move(f);
@@ -565,6 +588,20 @@ QList<Befehlstabelle::Menuezeile> Befehlstabelle::menueStand(const QString &menu
     while (!l.isEmpty() && l.last().trenner)
         l.removeLast();
     return l;
+}
+
+Befehl befehlsZeile(const QString &id, const QString &text, const QString &menue, Teil teil, const QString &wort,
+                    const QString &taste, const QString &tasteText)
+{
+    Befehl b;
+    b.id = id;
+    b.text = text;
+    b.menue = menue;
+    b.teil = teil;
+    b.wort = wort;
+    b.taste = taste;
+    b.tasteText = tasteText;
+    return b;
 }
 
 QString mitTastenspalte(const QString &caption)

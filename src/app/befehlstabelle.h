@@ -3,9 +3,20 @@
 // The one command table of the main window. Every command word of the
 // toolbar and the pop-up list (ButtonClick), every menu and menu entry and
 // every window key is one row: id -> German caption, shortcut, menu, the
-// toolbar word it runs, enabled/checked/caption hooks and the handler the
-// window sets. Menus, toolbar, pop-up list and keys are all built from here,
-// and tests trigger commands by id.
+// toolbar word it runs, enabled/checked/caption hooks and the handler.
+// Menus, toolbar, pop-up list and keys are all built from here, and tests
+// trigger commands by id (the ids are the constants of befehlsids.h).
+//
+// The frame's table (standard()) is the menu skeleton with the frame's own
+// rows and the rows of parts still to be written; each subsystem registers
+// its rows - from a plain function of its logic folder, so tests build the
+// whole table without windows - when its controller is created:
+//
+//     t.registriere(DokumentBefehle(), {{ids::mnuNeu, [this] { neu(); }}, ...});
+//
+// A row names its place with `nach` (after that row; a menu's id = the top
+// of that menu) or `vor`; rows without either follow the row registered
+// before them. Naming a row that does not exist is a programming error.
 
 #include <QHash>
 #include <QList>
@@ -83,6 +94,10 @@ struct Befehl
     std::function<bool()> markiert;
     std::function<QString()> beschriftung; // caption refreshed when the menu opens
     QString slot;          // name of the window slot, for wiring by name
+
+    // Place when registered (see Befehlstabelle::registriere).
+    QString nach;          // after this row; a menu's id = first in that menu
+    QString vor;           // before this row
 };
 
 class Befehlstabelle
@@ -92,7 +107,27 @@ public:
     // key, without handlers.
     static Befehlstabelle standard();
 
+    // Adds a row at the end, or replaces the row with the same id in place
+    // (rows a subsystem rebuilds, such as the insert-text menu).
     void hinzufuegen(const Befehl &b);
+
+    // A subsystem's rows at their places, with the handlers by id. A row id
+    // that is taken, a place or a handler id that names no row is a
+    // programming error (see unbekannteZeile). Runs the registration hook.
+    void registriere(const QList<Befehl> &zeilen,
+                     const QHash<QString, std::function<void()>> &handler = {});
+    // One row in one call (a small subsystem's own entry).
+    void registriere(const QString &id, const QString &text, const QString &menue, const QString &nach,
+                     const QString &taste, const QString &wort, Teil teil, std::function<void()> handler);
+    // Called after every registration with the new ids (the menu bar adds
+    // their entries).
+    void setzeNachRegistrierung(std::function<void(const QStringList &)> f) { m_nachRegistrierung = std::move(f); }
+
+    // Attaching to an id without a row is a programming error: an assertion
+    // in debug builds (unless only reporting is asked for, as tests of this
+    // path do), an entry of the error list through the reporter in release.
+    void setzeMelder(std::function<void(const QString &)> f) { m_melder = std::move(f); }
+    void setzeNurMelden(bool ja) { m_nurMelden = ja; }
     bool enthaelt(const QString &id) const;
     const Befehl *finde(const QString &id) const;
     Befehl *finde(const QString &id);
@@ -103,7 +138,7 @@ public:
     // Rows that run a command word through ButtonClick.
     QList<const Befehl *> mitWort(const QString &wort) const;
 
-    // Hooks.
+    // Hooks. False (and a programming error) for an id without a row.
     bool setzeHandler(const QString &id, std::function<void()> f);
     bool setzeAktiv(const QString &id, std::function<bool()> f);
     bool setzeMarkiert(const QString &id, std::function<bool()> f);
@@ -146,11 +181,23 @@ public:
 
 private:
     bool sichtbar(const Befehl &b, int tiefe) const;
+    Befehl *zeileFuer(const QString &id, const char *wozu);
+    void unbekannteZeile(const QString &id, const char *wozu) const;
+    void einfuegenAn(int pos, const Befehl &b);
 
     QList<Befehl> m_zeilen;
     QHash<QString, int> m_index;   // case-folded id -> row
     QSet<Teil> m_vorhanden;
+    std::function<void(const QStringList &)> m_nachRegistrierung;
+    std::function<void(const QString &)> m_melder;
+    bool m_nurMelden = false;
 };
+
+// A row for a subsystem's list of rows: an entry of `menue` (a command word
+// when `menue` is empty and the id is the word itself).
+Befehl befehlsZeile(const QString &id, const QString &text, const QString &menue, Teil teil,
+                    const QString &wort = QString(), const QString &taste = QString(),
+                    const QString &tasteText = QString());
 
 // Shortcut column: a caption that contains one of the shortcut texts
 // ("Strg+V", "[F1]  Strg+C", ...) loses every tab and gets one tab before

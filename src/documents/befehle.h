@@ -1,16 +1,19 @@
 #pragma once
 
-// Rows of the command table that belong to the documents: the entries of
-// the "Sicherungskopie" submenu of "&Datei". The other document rows
-// ("&Neu", "Ö&ffnen...", "&Speichern", ... and the words "Neu",
-// "Speichern") are part of the window's standard table; the document
-// controller sets the handlers of all of them.
+// Rows of the command table that belong to the documents: the words "Neu"
+// and "Speichern", the load and save entries and the file lists of
+// "&Datei", the "Sicherungskopie" submenu and the external preview. The
+// document controller registers them with its handlers; tests build the
+// whole table with them.
 
 #include "app/befehlstabelle.h"
 
 #include <QList>
 
 namespace km {
+
+// Every row of the documents, each with its place in the frame's menus.
+QList<Befehl> DokumentBefehle();
 
 // "mnuSicherungskopieX(0)" ... "(6)" in menu order; `slot` names what the
 // controller runs ("sicherungskopieLaden", "sicherungsordner",

@@ -15,6 +15,13 @@
 namespace km {
 
 QList<Befehl> EinfuegeBefehle();
+// What the paste controller registers: the word "Einfuegen", the control's
+// own paste "Einfügen        Strg+V" after the copy entry, then the rows above.
+QList<Befehl> EinfuegefilterBefehle();
+// What the insert-text controller registers: the rows its keys and panel
+// buttons run and its entries under "Einstellungen" and "&Ansicht". The
+// insert-text menu itself is rebuilt from the settings (EinfuegeMenue).
+QList<Befehl> EinfuegetexteBefehle();
 
 // Title of the messages of a paste command: product name, " - ", caption.
 QString einfuegeTitel(const QString &beschriftung);

@@ -1,5 +1,7 @@
 #include "texttools/suchenersetzen.h"
 
+#include "app/befehlsids.h"
+
 #include "platform/richtext/rtf.h"
 #include "settings/storedlist.h"
 #include "settings/optionen.h"
@@ -407,27 +409,25 @@ QString zeilenLabel(int zeile) { return QStringLiteral("in Zeile ") + QString::n
 QList<Befehl> SuchBefehle()
 {
     const auto zeile = [](const char *id, const char *text, const char *slot) {
-        Befehl b;
-        b.id = QString::fromUtf8(id);
-        b.text = QString::fromUtf8(text);
-        b.menue = QStringLiteral("mnuBearbeiten");
-        b.teil = Teil::Suchen;
+        Befehl b = befehlsZeile(QString::fromUtf8(id), QString::fromUtf8(text), ids::mnuBearbeiten, Teil::Suchen);
         b.slot = QString::fromUtf8(slot);
         return b;
     };
     QList<Befehl> z;
-    Befehl suchen = zeile("mnuSuchen", "&Suchen...           Ein/Aus", "SuchleisteUmschalten");
+    z << befehlsZeile(ids::Suchen, ids::Suchen, {}, Teil::Suchen);
+    Befehl suchen = zeile(ids::mnuSuchen, "&Suchen...           Ein/Aus", "SuchleisteUmschalten");
     suchen.tasteText = QStringLiteral("Strg+F3");
-    suchen.wort = QStringLiteral("Suchen");
-    z << suchen << zeile("mnuSuchenOeffnenListe", "    - Öffnen-Liste...", "SuchenOeffnenListe")
-      << zeile("mnuErsetzen", "&Ersetzen...         Ein/Aus", "ErsetzenUmschalten")
-      << zeile("mnuErsetzenOeffnenListe", "    - Öffnen-Liste...", "ErsetzenOeffnenListe");
+    suchen.wort = ids::Suchen;
+    suchen.nach = ids::mnuBearbeitenTrennerSuchen;
+    z << suchen << zeile(ids::mnuSuchenOeffnenListe, "    - Öffnen-Liste...", "SuchenOeffnenListe")
+      << zeile(ids::mnuErsetzen, "&Ersetzen...         Ein/Aus", "ErsetzenUmschalten")
+      << zeile(ids::mnuErsetzenOeffnenListe, "    - Öffnen-Liste...", "ErsetzenOeffnenListe");
     Befehl taste;
     taste.id = QStringLiteral("key:Ctrl+F3");
     taste.text = QStringLiteral("Strg+F3");
     taste.taste = QStringLiteral("Ctrl+F3");
     taste.tasteText = QStringLiteral("Strg+F3");
-    taste.ziel = QStringLiteral("mnuSuchen");
+    taste.ziel = ids::mnuSuchen;
     taste.art = Art::Taste;
     taste.teil = Teil::Suchen;
     z << taste;

@@ -4,6 +4,7 @@
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
 #include "texttools/einfuegetexte.h"
+#include "alletabelle.h"
 #include "testmain.h"
 
 #include <QTemporaryDir>
@@ -220,7 +221,7 @@ private slots:
         SettingsStore s(neueDatei());
         s.write(kOpt, QStringLiteral("AnzahlEinfügeTexte"), QStringLiteral("3"));
         s.write(EinfuegeAbschnitt(), QStringLiteral("Recent01"), QStringLiteral("Gruß"));
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         for (const Befehl &b : EinfuegeMenue(s, kZeit))
             t.hinzufuegen(b);
         QStringList texte;

@@ -4,6 +4,7 @@
 #include "app/symbolleiste.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
+#include "alletabelle.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ private slots:
     // and no row points to a row that does not exist.
     void tabelleVollstaendig()
     {
-        const Befehlstabelle t = Befehlstabelle::standard();
+        const Befehlstabelle t = alleBefehle();
         for (const QString &w : symbolleiste::woerter())
             QVERIFY2(t.finde(w) && t.finde(w)->art == Art::Befehl, qPrintable(w));
         for (const char *w : {"Durch", "Mittig", "Rechts", "Merken", "Liste", "Notizen", "Drucken", "Papierkorb", "Suchin"})
@@ -46,7 +47,7 @@ private slots:
 
     void menueleiste()
     {
-        const Befehlstabelle t = Befehlstabelle::standard();
+        const Befehlstabelle t = alleBefehle();
         QStringList texte;
         for (const Befehl *b : t.menue(QString()))
             if (!b->versteckt)
@@ -64,7 +65,7 @@ private slots:
     // Nothing is shown that does nothing, and nothing of a missing feature.
     void sichtbarkeit()
     {
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         QVERIFY(!t.sichtbar(QStringLiteral("mnuHilfeSeite")));
         QVERIFY(!t.sichtbar(QStringLiteral("mnuAnsicht")));
         QVERIFY(t.setzeHandler(QStringLiteral("mnuHilfeSeite"), [] {}));
@@ -94,7 +95,7 @@ private slots:
 
     void ausfuehren()
     {
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         t.setzeVorhanden(Teil::Einfuegetexte);
         QStringList lauf;
         t.setzeHandler(QStringLiteral("Menue"), [&] { lauf << QStringLiteral("Menue"); });
@@ -114,7 +115,7 @@ private slots:
 
     void beschriftungBeimOeffnen()
     {
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         QString wert = QStringLiteral("400x300");
         t.setzeBeschriftung(QStringLiteral("mnuBildAufGroesse"), [&] { return bildMenueText(wert); });
         QCOMPARE(t.aktuellerText(QStringLiteral("mnuBildAufGroesse")), QStringLiteral("markiertes Bild   400x300 Pixel"));
@@ -128,7 +129,7 @@ private slots:
     void menueStand()
     {
         SettingsStore store(frischeDatei());
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         einstellungenVerbinden(t, store);
         QVERIFY(t.menueStand(QStringLiteral("mnuBildgroesse")).isEmpty());
         for (const char *id : {"mnuBildAufGroesse", "mnuBildProgramm", "mnuReiterleiste", "mnuFensterpositionEinschalten",
@@ -158,6 +159,108 @@ private slots:
         schalterUmlegen(store, QStringLiteral("Reiterleiste"));
         QVERIFY(!zeile("mnuReiterleiste").markiert);
         QVERIFY(!zeile("mnuSymbolleisteAnsicht").befehl);          // no handler: not shown
+    }
+
+    // The subsystems' rows land where the menus have always shown them.
+    void menueReihenfolge_data()
+    {
+        QTest::addColumn<QString>("menue");
+        QTest::addColumn<QStringList>("zeilen"); // "-" = separator
+        QTest::newRow("Datei") << "mnuDatei"
+            << QStringList{"mnuNeu", "mnuOeffnen", "mnuOeffnenZweitfenster", "-", "mnuSicherungskopie", "mnuStartdatei",
+                           "mnuEigeneDateien", "-", "mnuOrdnerListe", "mnuOrdnerMerken", "mnuDateienListe", "mnuDateiMerken",
+                           "-", "mnuSpeichern", "mnuSpeichernUnter", "mnuAuslagern", "-", "mnuDrucken", "mnuDruckenExtern",
+                           "mnuFotografieren", "mnuAlbumDatei", "-", "mnuEinstellungen", "-", "mnuOeffnenListe",
+                           "mnuMerkListe", "mnuMerkListeDatei", "-", "mnuBeenden"};
+        QTest::newRow("Einstellungen") << "mnuEinstellungen"
+            << QStringList{"mnuNotizen", "mnuKritzmappeOrdner", "-", "mnuEinstellungenBearbeiten", "mnuAnzahlEinfuegetexte",
+                           "mnuEinfuegetexteBearbeiten", "mnuUndoEinstellung", "mnuAlleEinstellungenLoeschen",
+                           "mnuSpurenLoeschen", "mnuSchaltertoene", "mnuEinstellungenSymbolleiste"};
+        QTest::newRow("Sicherungskopie") << "mnuSicherungskopie"
+            << QStringList{"mnuSicherungskopieX(0)", "mnuSicherungskopieX(1)", "mnuSicherungskopieX(2)",
+                           "mnuSicherungskopieX(3)", "mnuSicherungskopieX(4)", "mnuSicherungskopieX(5)",
+                           "mnuSicherungskopieX(6)"};
+        QTest::newRow("Bearbeiten") << "mnuBearbeiten"
+            << QStringList{"mnuRueckgaengig", "mnuAusschneiden", "mnuKopieren", "mnuEinfuegen", "mnuEinfuegenX(0)",
+                           "mnuEinfuegenX(1)", "mnuEinfuegenX(2)", "mnuEinfuegenX(3)", "mnuEinfuegenX(4)",
+                           "mnuEinfuegenX(5)", "mnuEinfuegenX(6)", "-", "mnuSuchen", "mnuSuchenOeffnenListe",
+                           "mnuErsetzen", "mnuErsetzenOeffnenListe", "-", "mnuZwischenablage", "mnuPapierkorb",
+                           "mnuOeffnenMit"};
+        QTest::newRow("Ansicht") << "mnuAnsicht"
+            << QStringList{"mnuTextSeite", "mnuQuelltextSeite", "mnuVorschauExtern", "mnuUndoSeite", "mnuBackupSeite",
+                           "mnuEinfuegenBearbeiten", "mnuEinstellungenSeite", "mnuFehlermeldungenSeite",
+                           "mnuHilfeSeite", "mnuZwischenraum", "mnuLeseraum", "mnuWebSeite", "mnuAlbum", "-",
+                           "mnuListe", "mnuHilfsprogrammStarten", "-", "mnuFensterpositionSpeichern",
+                           "mnuGeheZuFensterposition", "mnuFensterpositionEinschalten", "-", "mnuMinirandschalter",
+                           "mnuSymbolleisteAnsicht", "mnuReiterleiste", "mnuGehezumTextende",
+                           "mnuUntereSchalterleiste", "mnuWenigerMehr", "mnuEinstellungenSymbolleisteAnsicht"};
+    }
+    void menueReihenfolge()
+    {
+        QFETCH(QString, menue);
+        QFETCH(QStringList, zeilen);
+        const Befehlstabelle t = alleBefehle();
+        QStringList ist;
+        for (const Befehl *b : t.menue(menue))
+            ist << (b->art == Art::Trenner ? QStringLiteral("-") : b->id);
+        QCOMPARE(ist, zeilen);
+        // The frame's own table holds none of the subsystems' rows.
+        const Befehlstabelle gerippe = Befehlstabelle::standard();
+        for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu"})
+            QVERIFY2(!gerippe.enthaelt(QString::fromLatin1(id)), id);
+    }
+
+    // A row or handler for an id that is not there is a programming error:
+    // reported (the window puts it into the error list), never silent.
+    void unbekannteIds()
+    {
+        Befehlstabelle t = Befehlstabelle::standard();
+        QStringList gemeldet;
+        t.setzeNurMelden(true);
+        t.setzeMelder([&](const QString &m) { gemeldet << m; });
+        QVERIFY(!t.setzeHandler(QStringLiteral("mnuNeuu"), [] {}));
+        QCOMPARE(gemeldet.size(), 1);
+        QCOMPARE(gemeldet.last(), QStringLiteral("0 = Keine Zeile \"mnuNeuu\" in der Befehlstabelle, Handler"));
+        QVERIFY(!t.setzeAktiv(QStringLiteral("gibtsnicht"), [] { return true; }));
+        QCOMPARE(gemeldet.size(), 2);
+
+        Befehl zeile = befehlsZeile(QStringLiteral("mnuNeuZeile"), QStringLiteral("Neu"), QStringLiteral("mnuDatei"), Teil::Befehle);
+        zeile.nach = QStringLiteral("mnuGibtsNicht");
+        t.registriere({zeile});
+        QCOMPARE(gemeldet.size(), 3);
+        QVERIFY(t.enthaelt(QStringLiteral("mnuNeuZeile"))); // at the end of its menu
+        t.registriere({zeile});                               // the same id twice
+        QCOMPARE(gemeldet.size(), 4);
+        t.registriere({}, {{QStringLiteral("mnuTippfehler"), [] {}}});
+        QCOMPARE(gemeldet.size(), 5);
+    }
+
+    // A small subsystem's one-call row: in its menu at its place, shown and
+    // run as soon as it is registered; the menu bar hears of it.
+    void einzelneZeile()
+    {
+        Befehlstabelle t = Befehlstabelle::standard();
+        QStringList neu;
+        t.setzeNachRegistrierung([&](const QStringList &ids) { neu << ids; });
+        int lauf = 0;
+        t.registriere(QStringLiteral("mnuProbe"), QStringLiteral("Probe..."), QStringLiteral("mnuHilfeMenue"),
+                      QStringLiteral("mnuInfo"), QStringLiteral("Ctrl+J"), QString(), Teil::Befehle, [&] { ++lauf; });
+        QCOMPARE(neu, QStringList{"mnuProbe"});
+        QCOMPARE(t.menue(QStringLiteral("mnuHilfeMenue")).at(1)->id, QStringLiteral("mnuProbe"));
+        QCOMPARE(t.finde(QStringLiteral("mnuProbe"))->taste, QStringLiteral("Ctrl+J"));
+        QVERIFY(t.sichtbar(QStringLiteral("mnuProbe")));
+        QVERIFY(t.ausfuehren(QStringLiteral("mnuProbe")));
+        QCOMPARE(lauf, 1);
+        // A menu's id as the place: first in that menu.
+        Befehl oben = befehlsZeile(QStringLiteral("mnuOben"), QStringLiteral("Oben"), QStringLiteral("mnuHilfeMenue"), Teil::Befehle);
+        oben.nach = QStringLiteral("mnuHilfeMenue");
+        Befehl davor = befehlsZeile(QStringLiteral("mnuDavor"), QStringLiteral("Davor"), QStringLiteral("mnuHilfeMenue"), Teil::Befehle);
+        davor.vor = QStringLiteral("mnuFarbnamen");
+        t.registriere({oben, davor});
+        const QList<const Befehl *> m = t.menue(QStringLiteral("mnuHilfeMenue"));
+        QCOMPARE(m.first()->id, QStringLiteral("mnuOben"));
+        QCOMPARE(m.at(m.size() - 2)->id, QStringLiteral("mnuDavor"));
+        QCOMPARE(m.last()->id, QStringLiteral("mnuFarbnamen"));
     }
 
     void tastenspalte_data()
@@ -227,7 +330,7 @@ private slots:
                               mods.contains(QLatin1Char('a')), mods.contains(QLatin1Char('k')), lage),
                  id);
         if (!id.isEmpty())
-            QVERIFY(Befehlstabelle::standard().enthaelt(id));
+            QVERIFY(alleBefehle().enthaelt(id));
     }
 
     void strgLoslassen()

@@ -2,6 +2,7 @@
 #include "app/symbolleiste.h"
 #include "platform/dialogeskript.h"
 #include "settings/settingsstore.h"
+#include "alletabelle.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -109,7 +110,7 @@ private slots:
     void nurWasWirkt()
     {
         SettingsStore store(frischeDatei());
-        Befehlstabelle t = Befehlstabelle::standard();
+        Befehlstabelle t = alleBefehle();
         sl::Leiste l = sl::laden(store);
         QCOMPARE(sl::abgleichen(l, t), 0);
         QCOMPARE(sl::popupListe(t).size(), 1); // "[ Abbrechen ]"

@@ -5,6 +5,7 @@
 #include "texttools/einfuegen.h"
 #include "texttools/filterregel.h"
 #include "texttools/textfiltern.h"
+#include "alletabelle.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -457,7 +458,7 @@ private slots:
     {
         // The window's table holds them in "&Bearbeiten" after the
         // control's own paste.
-        Befehlstabelle tabelle = Befehlstabelle::standard();
+        Befehlstabelle tabelle = alleBefehle();
         const QList<Befehl> zeilen = EinfuegeBefehle();
         QCOMPARE(zeilen.size(), 7);
         QStringList ids;

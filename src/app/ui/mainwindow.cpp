@@ -1,4 +1,5 @@
 #include "app/ui/mainwindow.h"
+#include "app/befehlsids.h"
 #include "documents/ui/lampenbild.h"
 
 #include "app/befehlstabelle.h"
@@ -124,6 +125,10 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_befehle->setzeVorhanden({Teil::Start, Teil::Seiten, Teil::Befehle, Teil::Textfeld, Teil::Einstellungsspeicher,
                                Teil::Laden, Teil::Listen, Teil::Webseite});
     m_seiten = new Seiten(*this, this);
+    // What other subsystems follow of the page area.
+    connect(m_seiten, &Seiten::seiteSpeichern, &m_signale, &RahmenSignale::seiteSpeichern);
+    connect(m_seiten, &Seiten::dateiReiterGewaehlt, &m_signale, &RahmenSignale::dateiReiterGewaehlt);
+    connect(m_seiten, &Seiten::zweitfensterGewechselt, &m_signale, &RahmenSignale::zweitfensterGewechselt);
     m_text1 = m_seiten->text1();
     m_eingabefeld = m_seiten->eingabefeld();
     setCentralWidget(m_seiten);
@@ -134,6 +139,11 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     addToolBar(Qt::TopToolBarArea, m_symbolleiste);
     m_symbolleiste->hide();
     m_menueleiste = new Menueleiste(*this, *m_befehle, menuBar(), m_symbolleiste);
+    // Rows the controllers register get their menu entries at once; a
+    // handler for a row that does not exist is a programming error, kept in
+    // the error list where no assertion stops it.
+    m_befehle->setzeNachRegistrierung([this](const QStringList &ids) { m_menueleiste->eintraegeNachtragen(ids); });
+    m_befehle->setzeMelder([this](const QString &meldung) { Fehlerliste(meldung); });
 
     menuesAufbauen();
     statusleisteAufbauen();
@@ -216,8 +226,8 @@ void Form1::menuesAufbauen()
 {
     rahmenBefehleSetzen(*this);
     m_menueleiste->menuesAufbauen();
-    m_dateiMenue = m_menueleiste->menue(QStringLiteral("mnuDatei"));
-    m_hilfeMenue = m_menueleiste->menue(QStringLiteral("mnuHilfeMenue"));
+    m_dateiMenue = m_menueleiste->menue(ids::mnuDatei);
+    m_hilfeMenue = m_menueleiste->menue(ids::mnuHilfeMenue);
     if (m_hilfeMenue)
         connect(m_hilfeMenue, &QMenu::aboutToShow, this, &Form1::hilfeMenueAktualisieren);
 }
@@ -1167,5 +1177,110 @@ void Form1::zwischenraumSpeichern()                 // the scratch pad as RTF
     m_seiten->notizSpeichern(Kritzmappe_Zwischenraum);
 }
 void Form1::updatePruefen() {}                    // the update check with download
+
+} // namespace km
+
+namespace km {
+
+// ---------------------------------------------------------------- Rahmen
+
+void Form1::setBuch(const QString &buch)
+{
+    if (Buch == buch)
+        return;
+    Buch = buch;
+    emit m_signale.buchGeaendert(buch);
+}
+
+void Form1::setText1veraendert(bool veraendert)
+{
+    if (Text1veraendert == veraendert)
+        return;
+    Text1veraendert = veraendert;
+    emit m_signale.veraendertGeaendert(veraendert);
+}
+
+void Form1::setBackupwarschon(bool text, bool zwischenraum)
+{
+    Backupwarschon = text;
+    BackupwarschonZRaum = zwischenraum;
+}
+
+void Form1::DateiladeninLeseraum(const QString &pfad)
+{
+    if (m_dokumente)
+        m_dokumente->speicher().dateiladenInLeseraum(pfad);
+}
+
+bool Form1::EinfuegenGefiltert(int filterliste, int art, RichTextBox *ziel)
+{
+    return m_einfuegen && m_einfuegen->EinfuegenGefiltert(filterliste, art, ziel);
+}
+
+RichTextBox *Form1::Textfocus() const
+{
+    return m_suche ? m_suche->textfocus() : nullptr;
+}
+
+QStatusBar *Form1::statusleiste()
+{
+    return statusBar();
+}
+
+QLabel *Form1::leistenLabel(const QString &name) const
+{
+    if (!m_untereLeiste)
+        return nullptr;
+    if (name == QLatin1String("Gespeichert1"))
+        return m_untereLeiste->gespeichert1();
+    if (name == QLatin1String("Label4"))
+        return m_untereLeiste->label4();
+    if (name == QLatin1String("Label5"))
+        return m_untereLeiste->label5();
+    if (name == QLatin1String("LED1"))
+        return m_untereLeiste->lampe();
+    return nullptr;
+}
+
+RichTextBox *Form1::Text1b() const { return m_seiten ? m_seiten->text1b() : nullptr; }
+RichTextBox *Form1::Text1c() const { return m_seiten ? m_seiten->text1c() : nullptr; }
+RichTextBox *Form1::Text1d() const { return m_seiten ? m_seiten->text1d() : nullptr; }
+RichTextBox *Form1::Hilfe() const { return m_seiten ? m_seiten->hilfe() : nullptr; }
+WebView *Form1::webView() { return m_seiten ? m_seiten->webView() : nullptr; }
+QWidget *Form1::seitenbereich() { return m_seiten; }
+void Form1::setEinfuegeInhalt(QWidget *w) { m_seiten->setEinfuegeInhalt(w); }
+void Form1::setListenInhalt(QWidget *w) { m_seiten->setListenInhalt(w); }
+void Form1::setLeisteUeberAdresse(QWidget *w) { m_seiten->setLeisteUeberAdresse(w); }
+bool Form1::suchleisteVorn() const { return m_seiten && m_seiten->suchleisteVorn(); }
+void Form1::setSuchleisteVorn(bool vorn) { m_seiten->setSuchleisteVorn(vorn); }
+
+bool Form1::panelSichtbar() const
+{
+    return m_seiten && m_seiten->panel() && m_seiten->panel()->isVisibleTo(m_seiten);
+}
+
+int Form1::zweitfensterGezeigt() const { return m_seiten ? m_seiten->zweitfensterGezeigt() : zweitfenster::Zu; }
+void Form1::zweitfensterToggle(int modus) { m_seiten->zweitfensterToggle(modus); }
+void Form1::umschaltenZweitfenster(int modus) { m_seiten->umschaltenZweitfenster(modus); }
+void Form1::setSeitenExtraTag(int seite) { m_seiten->wechsel().setExtraTag(seite); }
+void Form1::setPanelBefehle(QWidget *leiste) { m_seiten->setPanelBefehle(leiste); }
+QString Form1::notizZiel(const QString &datei) { return m_seiten ? m_seiten->notizZiel(datei) : datei; }
+void Form1::dateiReiterSetzen(const QStringList &pfade) { m_seiten->dateiReiterSetzen(pfade); }
+
+QMenu *Form1::menue(const QString &menueId) const
+{
+    return m_menueleiste ? m_menueleiste->menue(menueId) : nullptr;
+}
+
+QAction *Form1::menueAktion(const QString &id) const
+{
+    return m_menueleiste ? m_menueleiste->aktion(id) : nullptr;
+}
+
+void Form1::menueAktualisieren(const QString &menueId)
+{
+    if (m_menueleiste)
+        m_menueleiste->menueAktualisieren(menueId);
+}
 
 } // namespace km

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/rahmen.h"
 #include "base/fehlerliste.h"
 #include "documents/wiederherstellung.h"
 #include "platform/richtext/richtextbox.h"
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
+class QStatusBar;
 class QTimer;
 class QToolBar;
 
@@ -36,6 +38,7 @@ class SettingsStore;
 class Shell;
 class Uhr;
 class UntereLeiste;
+class WebView;
 
 // What the main window works with. Every member may stay empty: the window
 // program then uses the user's settings store, the system clock, Qt's
@@ -53,7 +56,7 @@ struct Form1Abhaengigkeiten
 
 // The main window: owns the document state and composes one controller per
 // subsystem. Handlers stay thin; behaviour lives in km_core.
-class Form1 : public QMainWindow
+class Form1 : public QMainWindow, public Rahmen
 {
     Q_OBJECT
 public:
@@ -90,32 +93,32 @@ public:
     // The file named on the command line, for the document loader.
     QString Startargument;
 
-    SettingsStore &store() { return *m_store; }
-    const Uhr &uhr() const { return *m_uhr; }
-    Dialoge &dialoge() { return *m_dialoge; }
+    SettingsStore &store() override { return *m_store; }
+    const Uhr &uhr() const override { return *m_uhr; }
+    Dialoge &dialoge() override { return *m_dialoge; }
     void setDialoge(Dialoge *d);
-    Shell &shell() { return *m_shell; }
+    Shell &shell() override { return *m_shell; }
     Klang &klang() { return *m_klang; }
 
     // The document's text area.
-    RichTextBox *Text1() const { return m_text1; }
+    RichTextBox *Text1() const override { return m_text1; }
     // The address line.
-    QLineEdit *Eingabefeld() const { return m_eingabefeld; }
+    QLineEdit *Eingabefeld() const override { return m_eingabefeld; }
 
     // The error list: adds an entry and lights the yellow lamp.
-    void Fehlerliste(const QString &meldung);
+    void Fehlerliste(const QString &meldung) override;
     const km::Fehlerliste &fehlerliste() const { return m_fehler; }
     QString FehlermeldungEN() const { return m_fehler.text(); }
     bool fehlerLampeAn() const { return m_fehlerLampe; }
     void fehlerLampeLoeschen();
 
     // Plays a switch sound when "Schaltertöne" is 1.
-    void Schalterton(const QString &nameOderNummer);
+    void Schalterton(const QString &nameOderNummer) override;
     // Puts a text into the address line without it counting as input.
-    void Eingabefeld_setzen(const QString &text);
+    void Eingabefeld_setzen(const QString &text) override;
     // Loads a document; forwards to the documents controller once it exists.
-    void Dateiladen(const QString &pfad);
-    void setDateiLader(std::function<void(const QString &)> lader) { m_dateiLader = std::move(lader); }
+    void Dateiladen(const QString &pfad) override;
+    void setDateiLader(std::function<void(const QString &)> lader) override { m_dateiLader = std::move(lader); }
     // Writes the settings file without asking (the settings subsystem hooks
     // in here); never after the shutdown wiped the store.
     void setEinstellungsdateiSchreiber(std::function<bool()> schreiber) { m_einstellungsdateiSchreiber = std::move(schreiber); }
@@ -141,19 +144,20 @@ public:
     QString laufzeitHeuteText() const;
 
     // The status-bar panel by key: "DATEI", "SPEICHERN", "UHR", "FEHLER", "UPDATE".
-    QLabel *statusPanel(const QString &schluessel) const;
+    QLabel *statusPanel(const QString &schluessel) const override;
     // The menu entries by caption (tests trigger them like a user).
     QAction *menueEintrag(const QString &titel) const;
     QMenu *hilfeMenue() const { return m_hilfeMenue; }
 
     // The one command table. Controllers set the handlers of their rows and
     // mark their part as existing, then call menuesNeuAufbauen().
-    Befehlstabelle &befehle() { return *m_befehle; }
+    Befehlstabelle &befehle() override { return *m_befehle; }
     const Befehlstabelle &befehle() const { return *m_befehle; }
     // Menus and toolbar show again what the table offers now.
-    void menuesNeuAufbauen();
+    void menuesNeuAufbauen() override;
     // Switches the main window's page (1 text, 2 code, 5 help, 7 errors, ...).
     void Umschalten(int seite);
+    void Umschalten(Seite seite) override { Umschalten(int(seite)); }
     // Pages, side panel and side-bar labels; menus, toolbar and keys.
     Seiten *seiten() const { return m_seiten; }
     Menueleiste *menueleiste() const { return m_menueleiste; }
@@ -170,10 +174,10 @@ public:
     void symbolleisteAktiv(bool an);
     void menueAktiv(const QString &menueId, bool an);
     // Fortschrittsanzeige: the progress bar over the status bar (0-100).
-    void Fortschrittsanzeige(int wert);
-    bool fortschrittSichtbar() const;
-    void fortschrittVerbergen();
-    QMenu *dateiMenue() const { return m_dateiMenue; }
+    void Fortschrittsanzeige(int wert) override;
+    bool fortschrittSichtbar() const override;
+    void fortschrittVerbergen() override;
+    QMenu *dateiMenue() const override { return m_dateiMenue; }
     // The document, its change tracking and the file menu's lists.
     DokumentController *dokumente() const { return m_dokumente; }
     // Paste filters; insert texts; search and replace; the list page.
@@ -181,6 +185,46 @@ public:
     EinfuegeTexteController *einfuegeTexte() const { return m_einfuegeTexte; }
     SuchController *suche() const { return m_suche; }
     ListenController *listen() const { return m_listen; }
+
+    // What the controllers see (Rahmen).
+    RahmenSignale &signale() override { return m_signale; }
+    QString buch() const override { return Buch; }
+    void setBuch(const QString &buch) override;
+    bool text1veraendert() const override { return Text1veraendert; }
+    void setText1veraendert(bool veraendert) override;
+    void setBackupwarschon(bool text, bool zwischenraum) override;
+    Seite seiteaktuell() const override { return Seite(Seiteaktuell); }
+    QString merkdatei() const override { return Merkdatei; }
+    QString zwischenraumDatei() const override { return Kritzmappe_Zwischenraum; }
+    void DateiladeninLeseraum(const QString &pfad) override;
+    bool EinfuegenGefiltert(int filterliste, int art, RichTextBox *ziel) override;
+    RichTextBox *Textfocus() const override;
+    QWidget *fenster() override { return this; }
+    QStatusBar *statusleiste() override;
+    QLabel *leistenLabel(const QString &name) const override;
+    RichTextBox *Text1b() const override;
+    RichTextBox *Text1c() const override;
+    RichTextBox *Text1d() const override;
+    RichTextBox *Hilfe() const override;
+    WebView *webView() override;
+    QWidget *seitenbereich() override;
+    void setEinfuegeInhalt(QWidget *w) override;
+    void setListenInhalt(QWidget *w) override;
+    void setLeisteUeberAdresse(QWidget *w) override;
+    bool suchleisteVorn() const override;
+    void setSuchleisteVorn(bool vorn) override;
+    bool panelSichtbar() const override;
+    int zweitfensterGezeigt() const override;
+    void zweitfensterToggle(int modus) override;
+    void umschaltenZweitfenster(int modus) override;
+    void layoutAnpassen() override;              // lay out the pages
+    void setSeitenExtraTag(int seite) override;
+    void setPanelBefehle(QWidget *leiste) override;
+    QString notizZiel(const QString &datei) override;
+    void dateiReiterSetzen(const QStringList &pfade) override;
+    QMenu *menue(const QString &menueId) const override;
+    QAction *menueAktion(const QString &id) const override;
+    void menueAktualisieren(const QString &menueId) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -211,7 +255,6 @@ private:
     void recentListenEinlesen();        // the recent lists into their menus
     void speicheranzeigeSetzen(int zustand); // the save indicator
     void nullschalter();                // reset hover highlights
-    void layoutAnpassen();              // lay out the pages
     void suchwortSetzen();              // first remembered search word into the search box
     void webseiteLeeren();              // the web page shows "about:blank"
     void markierungsModusSetzen(int m); // background-marker mode
@@ -224,6 +267,7 @@ private:
     void zwischenraumSpeichern();       // the scratch pad as RTF
     void updatePruefen();               // the update check with download
 
+    RahmenSignale m_signale;
     std::unique_ptr<Uhr> m_eigeneUhr;
     const Uhr *m_uhr;
     std::unique_ptr<SettingsStore> m_store;

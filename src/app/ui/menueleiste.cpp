@@ -1,4 +1,5 @@
 #include "app/ui/menueleiste.h"
+#include "app/befehlsids.h"
 
 #include "app/befehlstabelle.h"
 #include "app/fenstertasten.h"
@@ -85,21 +86,40 @@ void Menueleiste::menuesAufbauen()
 
 void Menueleiste::menueBauen(QMenu *menue, const QString &menueId)
 {
-    for (const Befehl *b : m_tabelle.menue(menueId)) {
+    eintraegeErgaenzen(menue, menueId);
+    connect(menue, &QMenu::aboutToShow, this, [this, menueId] { menueAktualisieren(menueId); });
+}
+
+void Menueleiste::eintraegeErgaenzen(QMenu *menue, const QString &menueId)
+{
+    // From the last row up: a row without an entry gets one before the
+    // entry of the row that follows it (registered rows find their place).
+    const QList<const Befehl *> zeilen = m_tabelle.menue(menueId);
+    QAction *folgende = nullptr;
+    for (auto it = zeilen.crbegin(); it != zeilen.crend(); ++it) {
+        const Befehl *b = *it;
+        if (QAction *da = m_aktionen.value(k(b->id))) {
+            if (b->art == Art::Menue && da->menu())
+                eintraegeErgaenzen(da->menu(), b->id);
+            folgende = da;
+            continue;
+        }
+        if (!m_nachzutragen.isEmpty() && !m_nachzutragen.contains(k(b->id)))
+            continue;
+        QAction *a = nullptr;
         if (b->art == Art::Trenner) {
-            QAction *a = menue->addSeparator();
+            a = new QAction(menue);
+            a->setSeparator(true);
             a->setObjectName(b->id);
-            m_aktionen.insert(k(b->id), a);
         } else if (b->art == Art::Menue) {
             auto *m = new QMenu(b->text, menue);
             m->setObjectName(b->id);
             m_menues.insert(k(b->id), m);
             menueBauen(m, b->id);
-            QAction *a = menue->addMenu(m);
+            a = m->menuAction();
             a->setObjectName(b->id);
-            m_aktionen.insert(k(b->id), a);
         } else {
-            QAction *a = menue->addAction(mitTastenspalte(b->text));
+            a = new QAction(mitTastenspalte(b->text), menue);
             // Found by caption (what the user sees) and by id.
             a->setObjectName(b->text);
             a->setProperty("befehl", b->id);
@@ -109,10 +129,21 @@ void Menueleiste::menueBauen(QMenu *menue, const QString &menueId)
             a->setCheckable(bool(b->markiert));
             const QString id = b->id;
             connect(a, &QAction::triggered, this, [this, id] { m_tabelle.ausfuehren(id); });
-            m_aktionen.insert(k(b->id), a);
         }
+        menue->insertAction(folgende, a);
+        m_aktionen.insert(k(b->id), a);
+        folgende = a;
     }
-    connect(menue, &QMenu::aboutToShow, this, [this, menueId] { menueAktualisieren(menueId); });
+}
+
+void Menueleiste::eintraegeNachtragen(const QStringList &ids)
+{
+    for (const QString &id : ids)
+        m_nachzutragen.insert(k(id));
+    for (const Befehl *b : m_tabelle.menue(QString()))
+        if (QMenu *m = m_menues.value(k(b->id)))
+            eintraegeErgaenzen(m, b->id);
+    m_nachzutragen.clear();
 }
 
 void Menueleiste::menueAktualisieren(const QString &menueId)
@@ -241,7 +272,7 @@ void Menueleiste::popupAusfuehren(const QString &tag)
         icongroesse();
         break;
     case symbolleiste::PopupAktion::MitText:
-        m_tabelle.ausfuehren(QStringLiteral("mnuSymbolleisteMitText"));
+        m_tabelle.ausfuehren(ids::mnuSymbolleisteMitText);
         break;
     case symbolleiste::PopupAktion::Abbrechen:
         break;

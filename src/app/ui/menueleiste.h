@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class QAction;
 class QEvent;
@@ -31,6 +32,10 @@ public:
 
     // The menu bar from the table (again).
     void menuesAufbauen();
+    // Entries for rows registered since the menus were built, each at its
+    // row's place (the table calls this after every registration). Rows a
+    // controller shows in a menu it fills itself are left to it.
+    void eintraegeNachtragen(const QStringList &ids);
     // Menuladen: toolbar buttons, pictures, captions and the pop-up list.
     void menuladen();
     // Brings one menu up to date (what opening it does).
@@ -53,6 +58,7 @@ public:
 
 private:
     void menueBauen(QMenu *menue, const QString &menueId);
+    void eintraegeErgaenzen(QMenu *menue, const QString &menueId);
     void popupAusfuehren(const QString &tag);
 
     Form1 &m_form;
@@ -62,6 +68,7 @@ private:
     QHash<QString, QMenu *> m_menues;     // case-folded id -> menu
     QHash<QString, QAction *> m_aktionen; // case-folded id -> entry
     QHash<QString, QAction *> m_knoepfe;  // case-folded word -> toolbar button
+    QSet<QString> m_nachzutragen;         // case-folded ids; empty = every row
     QMenu *m_popup = nullptr;
     bool m_escNurFortschritt = false;
     const QEvent *m_letztesEreignis = nullptr;

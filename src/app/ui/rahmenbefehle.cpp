@@ -1,4 +1,5 @@
 #include "app/ui/rahmenbefehle.h"
+#include "app/befehlsids.h"
 
 #include "app/befehlstabelle.h"
 #include "app/kleinbefehle.h"
@@ -44,32 +45,32 @@ void rahmenBefehleSetzen(Form1 &f)
     Seiten &s = *f.seiten();
 
     // Start-up, folders and the window place.
-    t.setzeHandler(QStringLiteral("mnuStartdatei"), [&f] { f.Startdatei_waehlen(); });
-    t.setzeHandler(QStringLiteral("Notizen"), [&f] { f.Notizen(); });
-    t.setzeHandler(QStringLiteral("mnuKritzmappeOrdner"), [&f] { f.KritzmappeOrdner(); });
-    t.setzeHandler(QStringLiteral("mnuFensterpositionSpeichern"), [&f] { f.FensterpositionSpeichern(); });
-    t.setzeHandler(QStringLiteral("mnuGeheZuFensterposition"), [&f] { f.GeheZuFensterposition(); });
-    t.setzeHandler(QStringLiteral("mnuFensterpositionEinschalten"), [&f] { f.FensterpositionEinschalten(); });
-    t.setzeHandler(QStringLiteral("mnuLaufzeitInfo"), [&f] { f.LaufzeitInfo(); });
-    t.setzeHandler(QStringLiteral("mnuBeenden"), [&f] { f.close(); });
-    t.setzeHandler(QStringLiteral("mnuSchaltertoene"), [&f] {
+    t.setzeHandler(ids::mnuStartdatei, [&f] { f.Startdatei_waehlen(); });
+    t.setzeHandler(ids::Notizen, [&f] { f.Notizen(); });
+    t.setzeHandler(ids::mnuKritzmappeOrdner, [&f] { f.KritzmappeOrdner(); });
+    t.setzeHandler(ids::mnuFensterpositionSpeichern, [&f] { f.FensterpositionSpeichern(); });
+    t.setzeHandler(ids::mnuGeheZuFensterposition, [&f] { f.GeheZuFensterposition(); });
+    t.setzeHandler(ids::mnuFensterpositionEinschalten, [&f] { f.FensterpositionEinschalten(); });
+    t.setzeHandler(ids::mnuLaufzeitInfo, [&f] { f.LaufzeitInfo(); });
+    t.setzeHandler(ids::mnuBeenden, [&f] { f.close(); });
+    t.setzeHandler(ids::mnuSchaltertoene, [&f] {
         schalterUmlegen(f.store(), QStringLiteral("Schaltertöne"));
         f.Schalterton(QStringLiteral("standard"));
     });
-    t.setzeHandler(QStringLiteral("mnuSpurenLoeschen"), [&f] {
+    t.setzeHandler(ids::mnuSpurenLoeschen, [&f] {
         schalterUmlegen(f.store(), QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"));
     });
 
     // Pages.
-    t.setzeHandler(QStringLiteral("Text"), [&s] { s.textseite(); });
-    t.setzeHandler(QStringLiteral("mnuQuelltextSeite"), [&s] { s.codeseite(); });
-    t.setzeHandler(QStringLiteral("mnuBackupSeite"), [&s] { s.umschalten(seite::Backup); });
-    t.setzeHandler(QStringLiteral("mnuHilfeSeite"), [&s] { s.hilfeUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuHilfe"), [&s] { s.hilfeUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuFehlermeldungenSeite"), [&s] { s.fehlerUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuFehlermeldungen"), [&s] { s.fehlerUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuZwischenraum"), [&s] { s.notizToggle(); });
-    t.setzeHandler(QStringLiteral("Esc"), [&f, &s] {
+    t.setzeHandler(ids::Text, [&s] { s.textseite(); });
+    t.setzeHandler(ids::mnuQuelltextSeite, [&s] { s.codeseite(); });
+    t.setzeHandler(ids::mnuBackupSeite, [&s] { s.umschalten(seite::Backup); });
+    t.setzeHandler(ids::mnuHilfeSeite, [&s] { s.hilfeUmschalten(); });
+    t.setzeHandler(ids::mnuHilfe, [&s] { s.hilfeUmschalten(); });
+    t.setzeHandler(ids::mnuFehlermeldungenSeite, [&s] { s.fehlerUmschalten(); });
+    t.setzeHandler(ids::mnuFehlermeldungen, [&s] { s.fehlerUmschalten(); });
+    t.setzeHandler(ids::mnuZwischenraum, [&s] { s.notizToggle(); });
+    t.setzeHandler(ids::Esc, [&f, &s] {
         if (WebView *w = f.Seiteaktuell == seite::Web ? s.webView() : nullptr)
             w->stoppen();
         EscLage l;
@@ -85,24 +86,24 @@ void rahmenBefehleSetzen(Form1 &f)
         if (e.zweitfensterNeu >= 0)
             s.notizToggle();
     });
-    t.setzeMarkiert(QStringLiteral("mnuTextSeite"), [&f, &s] { return f.Seiteaktuell == seite::Text && !s.panel()->isVisible(); });
-    t.setzeMarkiert(QStringLiteral("mnuZwischenraum"), [&s] { return s.panel()->isVisible() && s.zweitfensterGezeigt() == zweitfenster::Notiz; });
-    t.setzeMarkiert(QStringLiteral("mnuHilfe"), [&f] { return f.Seiteaktuell == seite::Hilfe; });
-    t.setzeMarkiert(QStringLiteral("mnuHilfeSeite"), [&f] { return f.Seiteaktuell == seite::Hilfe; });
-    t.setzeMarkiert(QStringLiteral("mnuFehlermeldungen"), [&f] { return f.Seiteaktuell == seite::Fehler; });
-    t.setzeMarkiert(QStringLiteral("mnuFehlermeldungenSeite"), [&f] { return f.Seiteaktuell == seite::Fehler; });
+    t.setzeMarkiert(ids::mnuTextSeite, [&f, &s] { return f.Seiteaktuell == seite::Text && !s.panel()->isVisible(); });
+    t.setzeMarkiert(ids::mnuZwischenraum, [&s] { return s.panel()->isVisible() && s.zweitfensterGezeigt() == zweitfenster::Notiz; });
+    t.setzeMarkiert(ids::mnuHilfe, [&f] { return f.Seiteaktuell == seite::Hilfe; });
+    t.setzeMarkiert(ids::mnuHilfeSeite, [&f] { return f.Seiteaktuell == seite::Hilfe; });
+    t.setzeMarkiert(ids::mnuFehlermeldungen, [&f] { return f.Seiteaktuell == seite::Fehler; });
+    t.setzeMarkiert(ids::mnuFehlermeldungenSeite, [&f] { return f.Seiteaktuell == seite::Fehler; });
 
     // Web page: Ctrl+W, Ctrl+F1 and the toolbar word.
-    t.setzeHandler(QStringLiteral("Web"), [&s] { s.umschalten(seite::Web); });
-    t.setzeHandler(QStringLiteral("StrgW"), [&s] { s.strgW(); });
-    t.setzeHandler(QStringLiteral("WebZurueck"), [&s] { s.webView()->zurueck(); });
-    t.setzeHandler(QStringLiteral("WebVor"), [&s] { s.webView()->vor(); });
+    t.setzeHandler(ids::Web, [&s] { s.umschalten(seite::Web); });
+    t.setzeHandler(ids::StrgW, [&s] { s.strgW(); });
+    t.setzeHandler(ids::WebZurueck, [&s] { s.webView()->zurueck(); });
+    t.setzeHandler(ids::WebVor, [&s] { s.webView()->vor(); });
 
     // The text control's own commands.
-    t.setzeHandler(QStringLiteral("Kopieren"), [&f] { aktivesFeld(f)->copy(); });
-    t.setzeHandler(QStringLiteral("Ausschneiden"), [&f] { aktivesFeld(f)->cut(); });
-    t.setzeHandler(QStringLiteral("Rueckgaengig"), [&f] { aktivesFeld(f)->undo(); });
-    t.setzeHandler(QStringLiteral("Loeschen"), [&f] {
+    t.setzeHandler(ids::Kopieren, [&f] { aktivesFeld(f)->copy(); });
+    t.setzeHandler(ids::Ausschneiden, [&f] { aktivesFeld(f)->cut(); });
+    t.setzeHandler(ids::Rueckgaengig, [&f] { aktivesFeld(f)->undo(); });
+    t.setzeHandler(ids::Loeschen, [&f] {
         QTextEdit *feld = aktivesFeld(f);
         if (!feld->textCursor().hasSelection())
             return;
@@ -117,8 +118,8 @@ void rahmenBefehleSetzen(Form1 &f)
         r->textCursor().removeSelectedText();
     });
     auto hatAuswahl = [&f] { return aktivesFeld(f)->textCursor().hasSelection(); };
-    t.setzeAktiv(QStringLiteral("mnuKopieren"), hatAuswahl);
-    t.setzeAktiv(QStringLiteral("mnuAusschneiden"), hatAuswahl);
+    t.setzeAktiv(ids::mnuKopieren, hatAuswahl);
+    t.setzeAktiv(ids::mnuAusschneiden, hatAuswahl);
 
     // Toolbar and view switches.
     Menueleiste &m = *f.menueleiste();
@@ -127,38 +128,38 @@ void rahmenBefehleSetzen(Form1 &f)
         f.symbolleisteZeigen();
         f.seiten()->labelsAktualisieren();
     };
-    t.setzeHandler(QStringLiteral("Menue"), [&m] { m.popupZeigen(QStringLiteral("Menue")); });
-    t.setzeHandler(QStringLiteral("Anpassen"), [&m] { m.anpassen(); });
-    t.setzeHandler(QStringLiteral("Symbolgroesse"), [&m] { m.icongroesse(); });
-    t.setzeHandler(QStringLiteral("mnuSymbolleisteAnpassen"), [&m] { m.anpassen(); });
-    t.setzeHandler(QStringLiteral("mnuSymbolleisteIcongroesse"), [&m] { m.icongroesse(); });
+    t.setzeHandler(ids::Menue, [&m] { m.popupZeigen(QStringLiteral("Menue")); });
+    t.setzeHandler(ids::Anpassen, [&m] { m.anpassen(); });
+    t.setzeHandler(ids::Symbolgroesse, [&m] { m.icongroesse(); });
+    t.setzeHandler(ids::mnuSymbolleisteAnpassen, [&m] { m.anpassen(); });
+    t.setzeHandler(ids::mnuSymbolleisteIcongroesse, [&m] { m.icongroesse(); });
     auto mitText = [&f, neuLaden] {
         schalterUmlegen(f.store(), QStringLiteral("SymbolleistemitText"));
         neuLaden();
     };
-    t.setzeHandler(QStringLiteral("MitText"), mitText);
-    t.setzeHandler(QStringLiteral("mnuSymbolleisteMitText"), mitText);
+    t.setzeHandler(ids::MitText, mitText);
+    t.setzeHandler(ids::mnuSymbolleisteMitText, mitText);
     auto einAus = [&f, neuLaden] {
         schalterUmlegen(f.store(), QStringLiteral("Symbolleiste"));
         neuLaden();
     };
-    t.setzeHandler(QStringLiteral("mnuSymbolleisteEinAus"), einAus);
-    t.setzeHandler(QStringLiteral("mnuSymbolleisteAnsicht"), einAus);
-    t.setzeHandler(QStringLiteral("mnuEinstellungenSymbolleisteAnsicht"), [&m, &f] {
-        if (QMenu *sub = m.menue(QStringLiteral("mnuEinstellungenSymbolleiste"))) {
-            m.menueAktualisieren(QStringLiteral("mnuEinstellungenSymbolleiste"));
+    t.setzeHandler(ids::mnuSymbolleisteEinAus, einAus);
+    t.setzeHandler(ids::mnuSymbolleisteAnsicht, einAus);
+    t.setzeHandler(ids::mnuEinstellungenSymbolleisteAnsicht, [&m, &f] {
+        if (QMenu *sub = m.menue(ids::mnuEinstellungenSymbolleiste)) {
+            m.menueAktualisieren(ids::mnuEinstellungenSymbolleiste);
             sub->popup(f.mapToGlobal(QPoint(0, 0)));
         }
     });
-    t.setzeHandler(QStringLiteral("mnuMinirandschalter"), [&f] {
+    t.setzeHandler(ids::mnuMinirandschalter, [&f] {
         schalterUmlegen(f.store(), QStringLiteral("Minirandschalter"));
         f.seiten()->labelsAktualisieren();
     });
-    t.setzeHandler(QStringLiteral("mnuReiterleiste"), [&f] {
+    t.setzeHandler(ids::mnuReiterleiste, [&f] {
         schalterUmlegen(f.store(), QStringLiteral("Reiterleiste"));
         f.Umschalten(f.Seiteaktuell);
     });
-    t.setzeHandler(QStringLiteral("mnuUntereSchalterleiste"), [&f] {
+    t.setzeHandler(ids::mnuUntereSchalterleiste, [&f] {
         schalterUmlegen(f.store(), QStringLiteral("UntereSchalterleisteEinAus"));
         f.Umschalten(seite::Text);
         if (DokumentController *d = f.dokumente())
@@ -166,25 +167,25 @@ void rahmenBefehleSetzen(Form1 &f)
         f.seiten()->labelsAktualisieren();
     });
     // The caret goes where the next load puts it: the end (now 1) or the start.
-    t.setzeHandler(QStringLiteral("mnuGehezumTextende"), [&f] {
+    t.setzeHandler(ids::mnuGehezumTextende, [&f] {
         const bool ende = schalterUmlegen(f.store(), QStringLiteral("GehezumTextende"));
         if (RichTextBox *t1 = f.Text1()) {
             t1->moveCursor(ende ? QTextCursor::End : QTextCursor::Start);
             t1->setFocus();
         }
     });
-    t.setzeHandler(QStringLiteral("mnuWenigerMehr"), [&f, neuLaden] {
+    t.setzeHandler(ids::mnuWenigerMehr, [&f, neuLaden] {
         if (!wenigerMehrFunktionen(f.dialoge(), f.store()))
             return;
         neuLaden();
         QCoreApplication::processEvents();
         f.Umschalten(f.Seiteaktuell);
     });
-    t.setzeHandler(QStringLiteral("mnuBildGroesseEinstellung"), [&f] {
+    t.setzeHandler(ids::mnuBildGroesseEinstellung, [&f] {
         if (bildgroesseEinstellen(f.dialoge(), f.store()))
             f.Schalterton(QStringLiteral("standard"));
     });
-    t.setzeHandler(QStringLiteral("mnuInfo"), [&f] {
+    t.setzeHandler(ids::mnuInfo, [&f] {
         Frage i;
         i.titel = QStringLiteral("Info - Kritzmappe3");
         i.zeilen = {QStringLiteral("Kritzmappe3  Version ") + QCoreApplication::applicationVersion(), QString(),

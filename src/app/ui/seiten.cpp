@@ -1,4 +1,5 @@
 #include "app/ui/seiten.h"
+#include "app/befehlsids.h"
 #include "base/uhr.h"
 
 #include "app/befehlstabelle.h"
@@ -221,7 +222,7 @@ Seiten::Seiten(Form1 &form, QWidget *parent) : QWidget(parent), m_form(form)
             return;
         const QString tag = m_tab1->tabData(i).toString();
         if (tag == QLatin1String("Hilfe"))
-            m_form.befehle().ausfuehren(QStringLiteral("mnuEinfuegenBearbeiten")); // the "&?" tab: page 6
+            m_form.befehle().ausfuehren(ids::mnuEinfuegenBearbeiten); // the "&?" tab: page 6
         else
             emit dateiReiterGewaehlt(tag);
     });
@@ -353,7 +354,7 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         if (QLabel *p = m_form.statusPanel(QStringLiteral("DATEI")))
             p->setToolTip(b.statusTooltip);
         m_form.symbolleisteAktiv(b.symbolleisteAktiv);
-        m_form.menueAktiv(QStringLiteral("mnuBearbeiten"), b.bearbeitenMenue);
+        m_form.menueAktiv(ids::mnuBearbeiten, b.bearbeitenMenue);
     }
     reiterAbgleichen();
     layoutAnpassen();
@@ -370,8 +371,8 @@ void Seiten::reiterAbgleichen()
     static const char *const ids[] = {"Text", "mnuQuelltextSeite", "mnuVorschauExtern", "mnuUndoSeite", "mnuBackupSeite", "Web"};
     for (int i = 0; i < 6 && i < m_tab2->count(); ++i)
         m_tab2->setTabVisible(i, t.sichtbar(QString::fromLatin1(ids[i])));
-    m_tab3->setTabVisible(reiterIndex(m_tab3, QStringLiteral("Einstellungen")), t.sichtbar(QStringLiteral("mnuEinstellungenSeite")));
-    m_tab3->setTabVisible(reiterIndex(m_tab3, QStringLiteral("Einfuegen")), t.sichtbar(QStringLiteral("mnuEinfuegenBearbeiten")));
+    m_tab3->setTabVisible(reiterIndex(m_tab3, QStringLiteral("Einstellungen")), t.sichtbar(ids::mnuEinstellungenSeite));
+    m_tab3->setTabVisible(reiterIndex(m_tab3, QStringLiteral("Einfuegen")), t.sichtbar(ids::mnuEinfuegenBearbeiten));
 }
 
 void Seiten::dateiReiterSetzen(const QStringList &pfade)
@@ -728,7 +729,7 @@ void Seiten::labelKlick(int i)
     };
     switch (i) {
     case 0:
-        m_form.befehle().ausfuehren(QStringLiteral("mnuReiterleiste"));
+        m_form.befehle().ausfuehren(ids::mnuReiterleiste);
         break;
     case 1:
         ausfuehren(m_wechsel.label1(lage(), m_form.dialoge()));
@@ -737,16 +738,16 @@ void Seiten::labelKlick(int i)
         zweitfensterToggle(zweitfenster::Notiz);
         break;
     case 3:
-        if (m_form.befehle().sichtbar(QStringLiteral("mnuLeseraum")))
-            m_form.befehle().ausfuehren(QStringLiteral("mnuLeseraum"));
+        if (m_form.befehle().sichtbar(ids::mnuLeseraum))
+            m_form.befehle().ausfuehren(ids::mnuLeseraum);
         else
             zweitfensterToggle(zweitfenster::Leseraum);
         break;
     case 4:
-        m_form.befehle().ausfuehren(QStringLiteral("mnuUntereSchalterleiste"));
+        m_form.befehle().ausfuehren(ids::mnuUntereSchalterleiste);
         break;
     case 5:
-        m_form.befehle().ausfuehren(QStringLiteral("mnuSymbolleisteAnsicht"));
+        m_form.befehle().ausfuehren(ids::mnuSymbolleisteAnsicht);
         break;
     case 6:
         ende(m_haupt->currentWidget() == m_text1b ? m_text1b : m_text1);

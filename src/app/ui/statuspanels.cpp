@@ -1,4 +1,5 @@
 #include "app/ui/statuspanels.h"
+#include "app/befehlsids.h"
 
 #include "app/befehlstabelle.h"
 #include "base/fehlerliste.h"
@@ -53,7 +54,7 @@ void StatusPanels::klick(const QString &schluessel)
     if (schluessel == QLatin1String("DATEI"))
         dateiPanel();
     else if (schluessel == QLatin1String("SPEICHERN"))
-        m_form.befehle().ausfuehren(QStringLiteral("Speichern"));
+        m_form.befehle().ausfuehren(ids::Speichern);
     else if (schluessel == QLatin1String("UHR"))
         uhrPanel();
     else if (schluessel == QLatin1String("FEHLER"))

@@ -1,4 +1,5 @@
 #include "app/ui/systembefehle.h"
+#include "app/befehlsids.h"
 
 #include "app/befehlstabelle.h"
 #include "app/kleinbefehle.h"
@@ -162,7 +163,7 @@ void systemBefehleSetzen(Form1 &f)
     Befehlstabelle &t = f.befehle();
 
     // The trash: the desktop's trash view, else the folder of trashed files.
-    t.setzeHandler(QStringLiteral("Papierkorb"), [&f] {
+    t.setzeHandler(ids::Papierkorb, [&f] {
         if (const Ergebnis<> r = f.shell().oeffnen(QStringLiteral("trash:///")); r)
             return;
         const QString ordner = papierkorbOrdner();
@@ -173,42 +174,42 @@ void systemBefehleSetzen(Form1 &f)
         hinweis(f, QStringLiteral("Papierkorb"), {QStringLiteral("Der Papierkorb ist leer oder noch nicht angelegt."), QString(), ordner});
     });
     // The drive (mounted file system) of the document in the file manager.
-    t.setzeHandler(QStringLiteral("mnuLaufwerkeInfo"), [&f] {
+    t.setzeHandler(ids::mnuLaufwerkeInfo, [&f] {
         imDateimanager(f, laufwerkVon(f.Buch, Programmordner()), QStringLiteral("Laufwerke Info"));
     });
-    t.setzeHandler(QStringLiteral("mnuProgrammOrdner"), [&f] {
+    t.setzeHandler(ids::mnuProgrammOrdner, [&f] {
         imDateimanager(f, QCoreApplication::applicationFilePath(), QStringLiteral("Programm-Ordner"));
     });
-    t.setzeHandler(QStringLiteral("mnuDateiOrdner"), [&f] {
+    t.setzeHandler(ids::mnuDateiOrdner, [&f] {
         const QString ziel = dateiOrdnerZiel(false, QString(), f.Buch, QCoreApplication::applicationFilePath());
         if (const Ergebnis<> r = f.shell().imDateimanagerZeigen(ziel); r)
             return;
         // The item may be gone; its folder may still be there.
         ordnerOeffnen(f, QFileInfo(ziel).absolutePath(), QStringLiteral("Datei-Ordner"));
     });
-    t.setzeHandler(QStringLiteral("mnuTempOrdner"), [&f] {
+    t.setzeHandler(ids::mnuTempOrdner, [&f] {
         imDateimanager(f, tempOrdnerZiel(TempOrdner()), QStringLiteral("Temp-Ordner"));
     });
     auto eigene = [&f] { ordnerOeffnen(f, Dokumentenordner(), QStringLiteral("Eigene Dateien")); };
-    t.setzeHandler(QStringLiteral("mnuEigeneDateien"), eigene);
-    t.setzeHandler(QStringLiteral("mnuEigeneDateien2"), eigene);
+    t.setzeHandler(ids::mnuEigeneDateien, eigene);
+    t.setzeHandler(ids::mnuEigeneDateien2, eigene);
 
     // System entries and sibling programs.
-    t.setzeHandler(QStringLiteral("mnuSystemsteuerung"), [&f] { systemprogramm(f, QStringLiteral("control"), QStringLiteral("Systemsteuerung")); });
-    t.setzeHandler(QStringLiteral("mnuTaschenrechner"), [&f] { systemprogramm(f, QStringLiteral("calc"), QStringLiteral("Taschen-Rechner")); });
-    t.setzeHandler(QStringLiteral("mnuTaskmanager"), [&f] { systemprogramm(f, QStringLiteral("taskmgr"), QStringLiteral("Laufende Programme")); });
+    t.setzeHandler(ids::mnuSystemsteuerung, [&f] { systemprogramm(f, QStringLiteral("control"), QStringLiteral("Systemsteuerung")); });
+    t.setzeHandler(ids::mnuTaschenrechner, [&f] { systemprogramm(f, QStringLiteral("calc"), QStringLiteral("Taschen-Rechner")); });
+    t.setzeHandler(ids::mnuTaskmanager, [&f] { systemprogramm(f, QStringLiteral("taskmgr"), QStringLiteral("Laufende Programme")); });
     // There is no registry here: the folder of the settings store instead.
-    t.setzeHandler(QStringLiteral("mnuRegedit"), [&f] { imDateimanager(f, f.store().file(), QStringLiteral("Einstellungsspeicher")); });
-    t.setzeBeschriftung(QStringLiteral("mnuRegedit"), [] { return QStringLiteral("Einstellungsspeicher (statt regedit)..."); });
-    t.setzeHandler(QStringLiteral("mnuPfadschau"), [&f] { geschwister(f, QStringLiteral("pfadschau")); });
-    t.setzeHandler(QStringLiteral("mnuLumigraf"), [&f] { geschwister(f, QStringLiteral("lumigraf")); });
+    t.setzeHandler(ids::mnuRegedit, [&f] { imDateimanager(f, f.store().file(), QStringLiteral("Einstellungsspeicher")); });
+    t.setzeBeschriftung(ids::mnuRegedit, [] { return QStringLiteral("Einstellungsspeicher (statt regedit)..."); });
+    t.setzeHandler(ids::mnuPfadschau, [&f] { geschwister(f, QStringLiteral("pfadschau")); });
+    t.setzeHandler(ids::mnuLumigraf, [&f] { geschwister(f, QStringLiteral("lumigraf")); });
 
     // Search choice.
-    t.setzeHandler(QStringLiteral("Suchin"), [&f] {
+    t.setzeHandler(ids::Suchin, [&f] {
         f.Schalterton(QStringLiteral("einblenden"));
         const Suchwahl w = suchin(f.dialoge());
         if (w == Suchwahl::Ordnersuche) {
-            if (!f.befehle().ausfuehren(QStringLiteral("mnuOrdnersuche"))) {
+            if (!f.befehle().ausfuehren(ids::mnuOrdnersuche)) {
                 hinweis(f, QStringLiteral("Suche"),
                         {QStringLiteral("Die Ordner-Datei-Suche ist noch nicht eingerichtet."), QString(),
                          QStringLiteral("Tipp: ''Nein = System-Suche im PC'' wählen.")});
@@ -232,9 +233,9 @@ void systemBefehleSetzen(Form1 &f)
     });
 
     // Pictures.
-    t.setzeHandler(QStringLiteral("Bildkleiner"), [&f] { markiertesBildSkalieren(f, true); });
-    t.setzeHandler(QStringLiteral("mnuBildAufGroesse"), [&f] { markiertesBildSkalieren(f, false); });
-    t.setzeHandler(QStringLiteral("mnuBildProgramm"), [&f] {
+    t.setzeHandler(ids::Bildkleiner, [&f] { markiertesBildSkalieren(f, true); });
+    t.setzeHandler(ids::mnuBildAufGroesse, [&f] { markiertesBildSkalieren(f, false); });
+    t.setzeHandler(ids::mnuBildProgramm, [&f] {
         QString programm = optionLesen(f.store(), QStringLiteral("HilfsprogrammBild")).trimmed();
         // The old default names a program of the other platform.
         if (programm.isEmpty() || programm.compare(QLatin1String("mspaint"), Qt::CaseInsensitive) == 0) {
@@ -250,9 +251,9 @@ void systemBefehleSetzen(Form1 &f)
     });
 
     // Ctrl+F5: the next entry of the design menu.
-    t.setzeHandler(QStringLiteral("NaechstesDesign"), [&f] {
+    t.setzeHandler(ids::NaechstesDesign, [&f] {
         int anzahl = 0;
-        for (const Befehl *b : f.befehle().menue(QStringLiteral("mnuDesign")))
+        for (const Befehl *b : f.befehle().menue(ids::mnuDesign))
             if (b->art == Art::Befehl && f.befehle().sichtbar(b->id))
                 ++anzahl;
         const int neu = naechstesDesign(int(optionZahl(f.store(), QStringLiteral("Design"))), anzahl);

@@ -1,12 +1,12 @@
 #include "documents/ui/dokumentcontroller.h"
+
+#include "app/befehlsids.h"
 #include "documents/ui/lampenbild.h"
 
 #include "base/fehlerliste.h"
 #include "base/pfade.h"
 #include "app/seitenwechsel.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/menueleiste.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "base/uhr.h"
 #include "documents/anzeige.h"
 #include "documents/befehle.h"
@@ -52,8 +52,8 @@ const char *const kListen[3] = {"Recent_Ordner", "Recent_Dateien", "Recent_Liste
 
 } // namespace
 
-DokumentController::DokumentController(Form1 &form)
-    : QObject(&form),
+DokumentController::DokumentController(Rahmen &form)
+    : QObject(form.fenster()),
       m_form(form),
       m_text1(form.Text1()),
       m_fs(&EchtesDateisystem()),
@@ -67,11 +67,11 @@ DokumentController::DokumentController(Form1 &form)
     // Labels of the lower button bar, until the bar itself exists they sit
     // in the status bar.
     auto label = [&](const char *name, const QString &text, const QString &tipp) {
-        auto *l = m_form.findChild<QLabel *>(QString::fromLatin1(name));
+        auto *l = m_form.leistenLabel(QString::fromLatin1(name));
         if (!l) {
-            l = new QLabel(text, m_form.statusBar());
+            l = new QLabel(text, m_form.statusleiste());
             l->setObjectName(QString::fromLatin1(name));
-            m_form.statusBar()->addWidget(l);
+            m_form.statusleiste()->addWidget(l);
         }
         l->setToolTip(tipp);
         return l;
@@ -92,8 +92,8 @@ DokumentController::DokumentController(Form1 &form)
     }
     // The scratch pad: a change by the user starts its one-minute snapshot
     // count (Timer1); loading it (guard set) does not.
-    if (m_form.seiten() && m_form.seiten()->text1c()) {
-        RichTextBox *notiz = m_form.seiten()->text1c();
+    if (m_form.Text1c()) {
+        RichTextBox *notiz = m_form.Text1c();
         connect(notiz, &RichTextBox::Change, this, [this, notiz] {
             if (!notiz->ChangeGesperrt())
                 m_aenderung.zwischenraumGeaendert();
@@ -104,7 +104,7 @@ DokumentController::DokumentController(Form1 &form)
     // its own addresses).
     if (QLineEdit *adresse = m_form.Eingabefeld()) {
         connect(adresse, &QLineEdit::returnPressed, this, [this, adresse] {
-            if (m_form.Seiteaktuell != 12 && !adresse->text().trimmed().isEmpty())
+            if (m_form.seiteaktuell() != Seite::Web && !adresse->text().trimmed().isEmpty())
                 adresszeileLaden(adresse->text());
         });
     }
@@ -125,7 +125,7 @@ void DokumentController::speicherNeuAnlegen()
     const QString stempel = m_speicher ? m_speicher->stempel() : QString();
     const Textformat format = m_speicher ? m_speicher->textformat() : Textformat();
     DokumentDienste d{*m_fs, m_form.dialoge(), m_form.uhr(), m_form.store(), *m_eigeneFehler,
-                      m_form.Merkdatei, m_form.Kritzmappe_Zwischenraum};
+                      m_form.merkdatei(), m_form.zwischenraumDatei()};
     m_speicher = std::make_unique<Dokumentspeicher>(d, m_aenderung, *this);
     m_speicher->setBuch(buch);
     m_speicher->setStempel(stempel);
@@ -153,26 +153,25 @@ void DokumentController::befehleVerdrahten()
         };
     };
     const QHash<QString, std::function<void()>> griffe = {
-        {QStringLiteral("Neu"), speicher([this] { m_speicher->neu(); })},
-        {QStringLiteral("Speichern"), speicher([this] { m_speicher->speichern(); })},
-        {QStringLiteral("mnuOeffnen"), speicher([this] {
+        {ids::Neu, speicher([this] { m_speicher->neu(); })},
+        {ids::Speichern, speicher([this] { m_speicher->speichern(); })},
+        {ids::mnuOeffnen, speicher([this] {
              QString webZiel;
              m_speicher->oeffnen(false, webZiel);
          })},
-        {QStringLiteral("mnuOeffnenZweitfenster"), speicher([this] { m_speicher->oeffnenImZweitfenster(); })},
-        {QStringLiteral("mnuSpeichernUnter"), speicher([this] { m_speicher->speichernUnter(); })},
-        {QStringLiteral("mnuAuslagern"), speicher([this] { m_speicher->auslagern(); })},
-        {QStringLiteral("mnuVorschauExtern"), [this] { vorschauExtern(); }},
+        {ids::mnuOeffnenZweitfenster, speicher([this] { m_speicher->oeffnenImZweitfenster(); })},
+        {ids::mnuSpeichernUnter, speicher([this] { m_speicher->speichernUnter(); })},
+        {ids::mnuAuslagern, speicher([this] { m_speicher->auslagern(); })},
+        {ids::mnuVorschauExtern, [this] { vorschauExtern(); }},
         // The file menu's lists and remembering.
-        {QStringLiteral("mnuDateiMerken"), [this] { dateiMerken(); }},
-        {QStringLiteral("mnuOrdnerMerken"), [this] { ordnerMerken(); }},
-        {QStringLiteral("mnuMerkListeDatei"), [this] { merklisteOeffnen(); }},
-        {QStringLiteral("mnuOeffnenListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[2])); }},
-        {QStringLiteral("mnuOrdnerListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[0])); }},
-        {QStringLiteral("mnuDateienListe"), [this] { oeffnenListe(QString::fromLatin1(kListen[1])); }},
+        {ids::mnuDateiMerken, [this] { dateiMerken(); }},
+        {ids::mnuOrdnerMerken, [this] { ordnerMerken(); }},
+        {ids::mnuMerkListeDatei, [this] { merklisteOeffnen(); }},
+        {ids::mnuOeffnenListe, [this] { oeffnenListe(QString::fromLatin1(kListen[2])); }},
+        {ids::mnuOrdnerListe, [this] { oeffnenListe(QString::fromLatin1(kListen[0])); }},
+        {ids::mnuDateienListe, [this] { oeffnenListe(QString::fromLatin1(kListen[1])); }},
     };
-    for (auto it = griffe.cbegin(); it != griffe.cend(); ++it)
-        t.setzeHandler(it.key(), it.value());
+    t.registriere(DokumentBefehle(), griffe);
     // "&Neu" and "&Speichern" run their words; a row of their own would
     // only be a second way to the same handler.
 
@@ -195,7 +194,7 @@ void DokumentController::befehleVerdrahten()
             continue;
         } else if (b.slot == QLatin1String("backupSeite")) {
             // The Backup page shows the snapshot as RTF.
-            t.setzeHandler(id, [this] { m_form.Umschalten(seite::Backup); });
+            t.setzeHandler(id, [this] { m_form.Umschalten(Seite::Backup); });
         } else if (b.slot == QLatin1String("merkliste")) {
             t.setzeHandler(id, [this] { merklisteOeffnen(); });
             continue;
@@ -226,15 +225,12 @@ bool DokumentController::ausfuehren(const QString &id)
 
 void DokumentController::menueAufbauen()
 {
-    Menueleiste *leiste = m_form.menueleiste();
-    if (!leiste)
-        return;
     // The folder and file lists hang as submenus under their rows; the
     // recent files sit at the bottom of the file menu.
     const QString listenId[2] = {QStringLiteral("mnuRecentOrdner"), QStringLiteral("mnuRecentMerken")};
-    const QString zeilen[2] = {QStringLiteral("mnuOrdnerListe"), QStringLiteral("mnuDateienListe")};
+    const QString zeilen[2] = {ids::mnuOrdnerListe, QStringLiteral("mnuDateienListe")};
     for (int i = 0; i < 2; ++i) {
-        QAction *zeile = leiste->aktion(zeilen[i]);
+        QAction *zeile = m_form.menueAktion(zeilen[i]);
         if (!zeile)
             continue;
         auto *m = new QMenu(zeile->text(), m_form.dateiMenue());
@@ -255,8 +251,10 @@ void DokumentController::menueAufbauen()
         });
     connect(&ListenBote::instanz(), &ListenBote::geaendert, this, [this](const QString &abschnitt) {
         for (int liste = 1; liste <= 3; ++liste)
-            if (abschnitt.compare(QLatin1String(kListen[liste - 1]), Qt::CaseInsensitive) == 0)
+            if (abschnitt.compare(QLatin1String(kListen[liste - 1]), Qt::CaseInsensitive) == 0) {
                 listenMenueFuellen(liste);
+                emit m_form.signale().listeGeaendert(liste);
+            }
     });
 }
 
@@ -268,7 +266,7 @@ QMenu *DokumentController::menue(const QString &id) const
         return m_recent[1];
     if (id == QLatin1String("mnuRecent"))
         return m_recent[2];
-    return m_form.menueleiste() ? m_form.menueleiste()->menue(id) : nullptr;
+    return m_form.menue(id);
 }
 
 QList<QAction *> DokumentController::listenEintraege(int liste) const
@@ -307,8 +305,8 @@ void DokumentController::listenMenueFuellen(int liste)
     // The recent files stand in the file menu right above its own
     // "Öffnen-Liste..." row; the two submenus end with one of their own.
     QAction *davor = nullptr;
-    if (liste == 3 && m_form.menueleiste())
-        davor = m_form.menueleiste()->aktion(QStringLiteral("mnuOeffnenListe"));
+    if (liste == 3)
+        davor = m_form.menueAktion(ids::mnuOeffnenListe);
     if (davor && !m->actions().contains(davor))
         davor = nullptr;
     auto neu = [&](const QString &text) {
@@ -352,8 +350,8 @@ void DokumentController::dateiVermerken(const QString &pfad)
 {
     if (const Ergebnis<> r = Recent_speichern(m_form.store(), QStringLiteral("3")); !r)
         fehlerMelden(r.fehler().zeile());
-    if (!m_form.Merkdatei.isEmpty() && !Dateienmerken(m_form.Merkdatei, pfad, m_form.uhr().jetzt().date()))
-        fehlerMelden(QStringLiteral("Merkliste nicht geschrieben: ") + m_form.Merkdatei);
+    if (!m_form.merkdatei().isEmpty() && !Dateienmerken(m_form.merkdatei(), pfad, m_form.uhr().jetzt().date()))
+        fehlerMelden(QStringLiteral("Merkliste nicht geschrieben: ") + m_form.merkdatei());
     listenMenueFuellen(3);
 }
 
@@ -370,7 +368,7 @@ void DokumentController::dateiMerken()
 
 void DokumentController::ordnerMerken()
 {
-    const MerkErgebnis r = OrdnerMerken(m_form.store(), adresszeile(), m_form.Seiteaktuell == seite::Web);
+    const MerkErgebnis r = OrdnerMerken(m_form.store(), adresszeile(), m_form.seiteaktuell() == Seite::Web);
     if (!r.fehler.isEmpty())
         fehlerMelden(r.fehler);
     m_form.Schalterton(QStringLiteral("standard"));
@@ -381,14 +379,14 @@ void DokumentController::ordnerMerken()
 
 void DokumentController::oeffnenListe(const QString &abschnitt)
 {
-    OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), abschnitt);
+    OeffnenListeStarten(m_form.fenster(), m_form.store(), m_form.dialoge(), abschnitt);
 }
 
 void DokumentController::merklisteOeffnen()
 {
-    if (m_form.Merkdatei.isEmpty())
+    if (m_form.merkdatei().isEmpty())
         return;
-    dateiladen(m_form.Merkdatei);
+    dateiladen(m_form.merkdatei());
 }
 
 // ---------------------------------------------------------------- hooks
@@ -505,10 +503,9 @@ void DokumentController::vorschauExtern()
 // the error list goes on to the window's list (which lights its lamp).
 void DokumentController::nachVorgang()
 {
-    m_form.Buch = m_speicher->buch();
-    m_form.Text1veraendert = m_aenderung.veraendert();
-    m_form.Backupwarschon = m_aenderung.backupWarSchon();
-    m_form.BackupwarschonZRaum = m_aenderung.backupWarSchonZRaum();
+    m_form.setBuch(m_speicher->buch());
+    m_form.setText1veraendert(m_aenderung.veraendert());
+    m_form.setBackupwarschon(m_aenderung.backupWarSchon(), m_aenderung.backupWarSchonZRaum());
     const QString neu = m_eigeneFehler->text();
     if (!neu.isEmpty()) {
         m_eigeneFehler->setText(QString());
@@ -542,7 +539,7 @@ void DokumentController::textGeaendert()
     if (!m_aenderung.textGeaendert())
         return;
     m_wiederherstellung->aenderung();
-    m_form.Text1veraendert = true;
+    m_form.setText1veraendert(true);
     if (m_aenderung.ledRotNoetig())
         ledEinAus(LedRot);
 }
@@ -602,13 +599,13 @@ QByteArray DokumentController::rtf()
 
 QByteArray DokumentController::zwischenraumRtf()
 {
-    RichTextBox *notiz = m_form.seiten() ? m_form.seiten()->text1c() : nullptr;
+    RichTextBox *notiz = m_form.Text1c();
     return notiz ? RtfSchreiben(*notiz->document()) : QByteArray();
 }
 
 QString DokumentController::zwischenraumZiel(const QString &datei)
 {
-    return m_form.seiten() ? m_form.seiten()->notizZiel(datei) : datei;
+    return m_form.notizZiel(datei);
 }
 
 QString DokumentController::klartext()
@@ -665,27 +662,26 @@ void DokumentController::caretAnsEnde()
 
 int DokumentController::seite() const
 {
-    return m_form.Seiteaktuell;
+    return int(m_form.seiteaktuell());
 }
 
 bool DokumentController::seitenpanelSichtbar() const
 {
-    const Seiten *s = m_form.seiten();
-    return s && s->panel() && s->panel()->isVisibleTo(m_form.seiten());
+    return m_form.panelSichtbar();
 }
 
 void DokumentController::umschaltenTextseite()
 {
-    m_form.Umschalten(seite::Text);
+    m_form.Umschalten(Seite::Text);
 }
 
 // The code, undo and backup views show copies; a loaded document is shown
 // on the text page.
 void DokumentController::codeAnsichtVerbergen()
 {
-    const int s = m_form.Seiteaktuell;
+    const int s = int(m_form.seiteaktuell());
     if (s == seite::Code || s == seite::Undo || s == seite::Backup)
-        m_form.Umschalten(seite::Text);
+        m_form.Umschalten(Seite::Text);
 }
 
 void DokumentController::adresszeileBearbeiten()
@@ -714,15 +710,15 @@ void DokumentController::fortschritt(int prozent)
 
 void DokumentController::statusMeldung(const QString &text)
 {
-    m_form.statusBar()->showMessage(text, 8000);
+    m_form.statusleiste()->showMessage(text, 8000);
 }
 
 void DokumentController::hinweis(const QString &text)
 {
     if (text.isEmpty())
-        m_form.statusBar()->clearMessage();
+        m_form.statusleiste()->clearMessage();
     else
-        m_form.statusBar()->showMessage(text, 3000);
+        m_form.statusleiste()->showMessage(text, 3000);
 }
 
 void DokumentController::speicherLabel(const QString &text)
@@ -745,7 +741,7 @@ void DokumentController::zeichenLabel(const QString &text)
 
 void DokumentController::fensterTitel(const QString &text)
 {
-    m_form.setWindowTitle(text);
+    m_form.fenster()->setWindowTitle(text);
 }
 
 void DokumentController::statusPanel1(const QString &text, const QString &tooltip)
@@ -764,7 +760,7 @@ void DokumentController::ledEinAus(int zustand)
     m_lampe = a.panelBild;
     panel2Zeichnen();
     QPixmap icon = LampenBild(a.panelBild, 32);
-    m_form.setWindowIcon(QIcon(icon));
+    m_form.fenster()->setWindowIcon(QIcon(icon));
 }
 
 // Panel 2 shows the lamp and, beside it, the seconds since the last input.
@@ -823,15 +819,14 @@ void DokumentController::ordnerOeffnen(const QString &pfad)
 
 void DokumentController::leseraumZeigen(const QString &meldung)
 {
-    Seiten *s = m_form.seiten();
-    s->umschaltenZweitfenster(zweitfenster::Leseraum);
-    const TagWaechter sperre(*s->text1d(), QStringLiteral("0"));
-    s->text1d()->setText(meldung);
+    m_form.umschaltenZweitfenster(zweitfenster::Leseraum);
+    const TagWaechter sperre(*m_form.Text1d(), QStringLiteral("0"));
+    m_form.Text1d()->setText(meldung);
 }
 
 void DokumentController::leseraumLaden(const QByteArray &inhalt, bool alsRtf)
 {
-    RichTextBox *leseraum = m_form.seiten()->text1d();
+    RichTextBox *leseraum = m_form.Text1d();
     const TagWaechter sperre(*leseraum, QStringLiteral("0"));
     if (alsRtf)
         leseraum->RtfLaden(inhalt);

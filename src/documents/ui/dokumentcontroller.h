@@ -24,14 +24,14 @@ class QTimer;
 namespace km {
 
 class Fehlerliste;
-class Form1;
+class Rahmen;
 class RichTextBox;
 
 class DokumentController : public QObject, public DokumentFenster
 {
     Q_OBJECT
 public:
-    explicit DokumentController(Form1 &form);
+    explicit DokumentController(Rahmen &form);
     ~DokumentController() override;
 
     Dokumentspeicher &speicher() { return *m_speicher; }
@@ -136,7 +136,7 @@ private:
     void vorschauExtern();
     void fehlerMelden(const QString &text);
 
-    Form1 &m_form;
+    Rahmen &m_form;
     RichTextBox *m_text1;
     Dateisystem *m_fs;
     Aenderungsverfolgung m_aenderung;

@@ -2,8 +2,7 @@
 
 #include "base/fehlerliste.h"
 #include "base/pfade.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "lists/listenbeschriftung.h"
 #include "settings/storedlist.h"
 #include "lists/ui/listensymbole.h"
@@ -29,7 +28,7 @@ constexpr int kSchritt = 1000 / 15; // 1000 twips per tick
 constexpr int kWebSeite = 12;
 } // namespace
 
-AdressListe::AdressListe(Form1 &form, QLineEdit *adresszeile, QWidget *bereich)
+AdressListe::AdressListe(Rahmen &form, QLineEdit *adresszeile, QWidget *bereich)
     : QTreeWidget(bereich), m_form(form), m_adresszeile(adresszeile)
 {
     setObjectName(QStringLiteral("ListView3"));
@@ -83,7 +82,7 @@ void AdressListe::fuellen()
     clear();
     setColumnWidth(0, qMax(60, width() - 300 / 15));
     QList<QTreeWidgetItem *> items;
-    if (m_form.Seiteaktuell == kWebSeite) {
+    if (int(m_form.seiteaktuell()) == kWebSeite) {
         QList<AdressZeile> zeilen = WebAdressZeilen(91, Recent_einlesen(m_form.store(), QStringLiteral("91")));
         zeilen += WebAdressZeilen(8, Recent_einlesen(m_form.store(), QStringLiteral("8")));
         for (const AdressZeile &z : zeilen) {
@@ -162,8 +161,8 @@ void AdressListe::ende()
     m_vomPfeil = false;
     if (pfad.isEmpty() || !vomPfeil)
         return;
-    if (m_form.Seiteaktuell == kWebSeite) {
-        if (WebView *w = m_form.seiten()->webView())
+    if (int(m_form.seiteaktuell()) == kWebSeite) {
+        if (WebView *w = m_form.webView())
             w->navigieren(pfad);
         return;
     }
@@ -206,7 +205,7 @@ QMenu *AdressListe::kontextMenue()
         f.titel = QString::fromLatin1(kProdukt) + QStringLiteral(" - Dateipfad");
         f.symbol = Symbol::Information;
         f.zeilen = QStringList{p, QString(), currentItem()->text(0)};
-        if (m_form.Seiteaktuell != kWebSeite) {
+        if (int(m_form.seiteaktuell()) != kWebSeite) {
             const QFileInfo fi(p);
             f.zeilen << QString()
                      << (fi.exists() ? QStringLiteral("Größe: %1 Bytes, geändert: %2")

@@ -16,13 +16,13 @@ class QTimer;
 
 namespace km {
 
-class Form1;
+class Rahmen;
 
 class AdressListe : public QTreeWidget
 {
     Q_OBJECT
 public:
-    AdressListe(Form1 &form, QLineEdit *adresszeile, QWidget *bereich);
+    AdressListe(Rahmen &form, QLineEdit *adresszeile, QWidget *bereich);
 
     // The arrow's action inside the address line.
     QAction *pfeil() const { return m_pfeil; }
@@ -50,7 +50,7 @@ protected:
 private:
     void ende();
 
-    Form1 &m_form;
+    Rahmen &m_form;
     QPointer<QLineEdit> m_adresszeile;
     QAction *m_pfeil = nullptr;
     QTimer *m_timer = nullptr;

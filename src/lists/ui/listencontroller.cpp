@@ -1,9 +1,11 @@
 #include "lists/ui/listencontroller.h"
 
+#include "app/befehlsids.h"
+#include "lists/befehle.h"
+
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "settings/storedlist.h"
 #include "lists/ui/adressliste.h"
 #include "lists/ui/listenseitefenster.h"
@@ -16,23 +18,22 @@
 
 namespace km {
 
-ListenController::ListenController(Form1 &form) : QObject(&form), m_form(form)
+ListenController::ListenController(Rahmen &form) : QObject(form.fenster()), m_form(form)
 {
     setObjectName(QStringLiteral("ListenController"));
-    Seiten *s = form.seiten();
     m_seite = new ListenSeiteFenster(form);
-    s->setListenInhalt(m_seite);
+    form.setListenInhalt(m_seite);
     connect(m_seite, &ListenSeiteFenster::schliessenGewuenscht, this, [this] {
-        m_form.seiten()->umschaltenZweitfenster(zweitfenster::Zu);
-        m_form.seiten()->layoutAnpassen();
+        m_form.umschaltenZweitfenster(zweitfenster::Zu);
+        m_form.layoutAnpassen();
     });
-    connect(s, &Seiten::zweitfensterGewechselt, this, &ListenController::zweitfensterGewechselt);
-    connect(s, &Seiten::dateiReiterGewaehlt, this, [this](const QString &pfad) {
+    connect(&form.signale(), &RahmenSignale::zweitfensterGewechselt, this, &ListenController::zweitfensterGewechselt);
+    connect(&form.signale(), &RahmenSignale::dateiReiterGewaehlt, this, [this](const QString &pfad) {
         if (!pfad.isEmpty())
             m_form.Dateiladen(pfad);
     });
 
-    m_adressliste = new AdressListe(form, form.Eingabefeld(), s);
+    m_adressliste = new AdressListe(form, form.Eingabefeld(), form.seitenbereich());
 
     // The file menu re-reads list 3 after every load and save: the tabs follow.
     if (QMenu *datei = form.dateiMenue())
@@ -46,17 +47,14 @@ ListenController::~ListenController() = default;
 void ListenController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
-    t.setzeHandler(QStringLiteral("mnuMerkListe"), [this] { merkListe(); });
-    // The menu entry runs the toolbar word "Liste".
-    t.setzeHandler(QStringLiteral("Liste"), [this] { listeUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuLeseraum"), [this] { leseraumUmschalten(); });
-    auto zeigt = [this](int modus) {
-        Seiten *s = m_form.seiten();
-        return s->panel()->isVisibleTo(s) && s->zweitfensterGezeigt() == modus;
-    };
-    t.setzeMarkiert(QStringLiteral("mnuMerkListe"), [zeigt] { return zeigt(zweitfenster::Liste); });
-    t.setzeMarkiert(QStringLiteral("mnuListe"), [zeigt] { return zeigt(zweitfenster::Liste); });
-    t.setzeMarkiert(QStringLiteral("mnuLeseraum"), [zeigt] { return zeigt(zweitfenster::Leseraum); });
+    // The menu entry "Liste..." runs the toolbar word "Liste".
+    t.registriere(ListenBefehle(), {{ids::mnuMerkListe, [this] { merkListe(); }},
+                                    {ids::Liste, [this] { listeUmschalten(); }},
+                                    {ids::mnuLeseraum, [this] { leseraumUmschalten(); }}});
+    auto zeigt = [this](int modus) { return m_form.panelSichtbar() && m_form.zweitfensterGezeigt() == modus; };
+    t.setzeMarkiert(ids::mnuMerkListe, [zeigt] { return zeigt(zweitfenster::Liste); });
+    t.setzeMarkiert(ids::mnuListe, [zeigt] { return zeigt(zweitfenster::Liste); });
+    t.setzeMarkiert(ids::mnuLeseraum, [zeigt] { return zeigt(zweitfenster::Leseraum); });
     t.setzeVorhanden(Teil::Listenseite);
     t.setzeVorhanden(Teil::Listendialog);
     m_form.menuesNeuAufbauen();
@@ -64,14 +62,13 @@ void ListenController::befehleSetzen()
 
 void ListenController::merkListe()
 {
-    Seiten *s = m_form.seiten();
-    const bool gezeigt = s->panel()->isVisibleTo(s) && s->zweitfensterGezeigt() == zweitfenster::Liste;
+    const bool gezeigt = m_form.panelSichtbar() && m_form.zweitfensterGezeigt() == zweitfenster::Liste;
     if (!gezeigt) {
         // Shown from another mode: the list is read fresh (an edited list stays).
         if (!m_seite->modell().bearbeitet())
             m_seite->setGeladen(false);
-        s->umschaltenZweitfenster(zweitfenster::Liste);
-        s->layoutAnpassen();
+        m_form.umschaltenZweitfenster(zweitfenster::Liste);
+        m_form.layoutAnpassen();
     } else {
         m_seite->einlesen();
     }
@@ -79,12 +76,12 @@ void ListenController::merkListe()
 
 void ListenController::listeUmschalten()
 {
-    m_form.seiten()->zweitfensterToggle(zweitfenster::Liste);
+    m_form.zweitfensterToggle(zweitfenster::Liste);
 }
 
 void ListenController::leseraumUmschalten()
 {
-    m_form.seiten()->zweitfensterToggle(zweitfenster::Leseraum);
+    m_form.zweitfensterToggle(zweitfenster::Leseraum);
 }
 
 void ListenController::zweitfensterGewechselt(int modus, bool listeAufbauen)
@@ -121,7 +118,7 @@ void ListenController::zweitfensterGewechselt(int modus, bool listeAufbauen)
 void ListenController::dateiReiterAufbauen()
 {
     m_reiterFaellig = false;
-    m_form.seiten()->dateiReiterSetzen(Recent_einlesen(m_form.store(), QStringLiteral("3")));
+    m_form.dateiReiterSetzen(Recent_einlesen(m_form.store(), QStringLiteral("3")));
 }
 
 bool ListenController::eventFilter(QObject *o, QEvent *e)

@@ -11,14 +11,14 @@
 namespace km {
 
 class AdressListe;
-class Form1;
+class Rahmen;
 class ListenSeiteFenster;
 
 class ListenController : public QObject
 {
     Q_OBJECT
 public:
-    explicit ListenController(Form1 &form);
+    explicit ListenController(Rahmen &form);
     ~ListenController() override;
 
     ListenSeiteFenster *seite() const { return m_seite; }
@@ -40,7 +40,7 @@ private:
     void zweitfensterGewechselt(int modus, bool listeAufbauen);
     void befehleSetzen();
 
-    Form1 &m_form;
+    Rahmen &m_form;
     ListenSeiteFenster *m_seite = nullptr;   // owned by the page area
     AdressListe *m_adressliste = nullptr;
     bool m_reiterFaellig = false;

@@ -1,10 +1,9 @@
 #include "lists/ui/listenseitefenster.h"
+#include "app/befehlsids.h"
 
 #include "base/fehlerliste.h"
 #include "base/pfade.h"
-#include "app/ui/mainwindow.h"
-#include "documents/ui/dokumentcontroller.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "base/uhr.h"
 #include "app/befehlstabelle.h"
 #include "lists/dateisuche.h"
@@ -94,7 +93,7 @@ private:
 
 } // namespace
 
-ListenSeiteFenster::ListenSeiteFenster(Form1 &form, QWidget *parent) : QWidget(parent), m_form(form)
+ListenSeiteFenster::ListenSeiteFenster(Rahmen &form, QWidget *parent) : QWidget(parent), m_form(form)
 {
     setObjectName(QStringLiteral("Listenseite"));
     m_modell = new ListenSeite(this);
@@ -282,7 +281,7 @@ bool ListenSeiteFenster::einlesen(const QString &pfad)
             speichern();
     }
     m_beschaeftigt = true;
-    const QString datei = pfad.isEmpty() ? m_form.Merkdatei : pfad;
+    const QString datei = pfad.isEmpty() ? m_form.merkdatei() : pfad;
     // 2. The field turns light green while loading.
     QPalette p = m_suchfeld->palette();
     p.setColor(QPalette::Base, QColor(192, 255, 192));
@@ -361,12 +360,12 @@ void ListenSeiteFenster::knoepfeAktualisieren()
 bool ListenSeiteFenster::speichern()
 {
     m_form.Fortschrittsanzeige(30);
-    if (m_form.dialoge().frage(ListenSeite::speichernFrage(m_form.Merkdatei)) != Antwort::OK) {
+    if (m_form.dialoge().frage(ListenSeite::speichernFrage(m_form.merkdatei())) != Antwort::OK) {
         m_form.fortschrittVerbergen();
         return false;
     }
     const MerklisteGeschrieben e =
-        m_modell->speichern(m_form.Merkdatei, m_form.uhr().jetzt(), TempOrdner(), &m_form.store());
+        m_modell->speichern(m_form.merkdatei(), m_form.uhr().jetzt(), TempOrdner(), &m_form.store());
     m_form.fortschrittVerbergen();
     if (!e.ok) {
         fehler(e.fehler, QStringLiteral("Liste speichern"));
@@ -378,9 +377,9 @@ bool ListenSeiteFenster::speichern()
     m_form.Schalterton(QStringLiteral("speichernharfe"));
     knoepfeAktualisieren();
     // The memo file is the open document: offer to load it again.
-    if (!m_form.Buch.isEmpty() && QFileInfo(m_form.Buch) == QFileInfo(m_form.Merkdatei)
-        && m_form.dialoge().frage(ListenSeite::neuLadenFrage(m_form.Merkdatei)) == Antwort::OK)
-        m_form.Dateiladen(m_form.Merkdatei);
+    if (!m_form.buch().isEmpty() && QFileInfo(m_form.buch()) == QFileInfo(m_form.merkdatei())
+        && m_form.dialoge().frage(ListenSeite::neuLadenFrage(m_form.merkdatei())) == Antwort::OK)
+        m_form.Dateiladen(m_form.merkdatei());
     return true;
 }
 
@@ -479,7 +478,7 @@ void ListenSeiteFenster::zeileOeffnen(int zeile, bool ausMenue)
     m_form.Dateiladen(pfad);
     // The model may have been read again meanwhile (the row moved).
     const int neu = m_modell->zeileVon(pfad);
-    if (neu >= 0 && m_form.Buch == pfad)
+    if (neu >= 0 && m_form.buch() == pfad)
         m_modell->setSymbol(neu, QStringLiteral("GELESEN"));
 }
 
@@ -496,7 +495,7 @@ void ListenSeiteFenster::imLeseraumOeffnen(int zeile)
     }
     // The documents' reading-room load: the panel opens, shows the path
     // while loading, then the file.
-    m_form.dokumente()->speicher().dateiladenInLeseraum(pfad);
+    m_form.DateiladeninLeseraum(pfad);
     m_modell->setSymbol(zeile, QStringLiteral("GELESEN"));
 }
 
@@ -504,7 +503,7 @@ void ListenSeiteFenster::dateiInfos(int zeile)
 {
     // DateiEigenschaften: the platform has no common properties dialog; the
     // file's facts in a box instead.
-    const QString pfad = zeile >= 0 && zeile < m_modell->rowCount() ? m_modell->zeile(zeile).pfad : m_form.Buch;
+    const QString pfad = zeile >= 0 && zeile < m_modell->rowCount() ? m_modell->zeile(zeile).pfad : m_form.buch();
     if (pfad.isEmpty())
         return;
     const QFileInfo fi(pfad);
@@ -532,7 +531,7 @@ void ListenSeiteFenster::oeffnenMit(int zeile)
 
 void ListenSeiteFenster::imOrdnerZeigen(int zeile)
 {
-    const QString pfad = zeile >= 0 && zeile < m_modell->rowCount() ? m_modell->zeile(zeile).pfad : m_form.Buch;
+    const QString pfad = zeile >= 0 && zeile < m_modell->rowCount() ? m_modell->zeile(zeile).pfad : m_form.buch();
     if (pfad.isEmpty())
         return;
     if (const Ergebnis<> r = m_form.shell().imDateimanagerZeigen(pfad); !r)
@@ -600,10 +599,10 @@ void ListenSeiteFenster::dateiSuchen(int zeile)
     if (a == Antwort::Abbrechen)
         return;
     if (a == Antwort::Ja) {
-        if (m_form.befehle().sichtbar(QStringLiteral("mnuOrdnersuche"))) {
+        if (m_form.befehle().sichtbar(ids::mnuOrdnersuche)) {
             // The folder search starts with its newest search text.
             SucheMerken(m_form.store(), name);
-            m_form.befehle().ausfuehren(QStringLiteral("mnuOrdnersuche"));
+            m_form.befehle().ausfuehren(ids::mnuOrdnersuche);
             return;
         }
         // Without the folder search window the list's own search runs.
@@ -611,10 +610,10 @@ void ListenSeiteFenster::dateiSuchen(int zeile)
                                     {QStringLiteral("Die Ordner-Datei-Suche ist in dieser Version nicht enthalten."),
                                      QStringLiteral("Weiter mit ''Datei suchen  (alternativ)''.")}));
     }
-    const QString vorher = m_form.windowTitle();
-    m_form.setWindowTitle(titel(QStringLiteral("Suche: ")) + name + QStringLiteral(" Bitte warten... oder [Esc]"));
+    const QString vorher = m_form.fenster()->windowTitle();
+    m_form.fenster()->setWindowTitle(titel(QStringLiteral("Suche: ")) + name + QStringLiteral(" Bitte warten... oder [Esc]"));
     const QString neu = dateiAufLaufwerkSuchen(name, alterPfad);
-    m_form.setWindowTitle(vorher);
+    m_form.fenster()->setWindowTitle(vorher);
     if (neu.isEmpty()) {
         m_form.Schalterton(QStringLiteral("abgebrochen"));
         m_form.dialoge().frage(info(produkt(), {name, QString(), QStringLiteral("Datei nicht gefunden.")}));
@@ -664,7 +663,7 @@ void ListenSeiteFenster::dateiLoeschen()
     for (int i : gesammelt)
         pfade << m_modell->zeile(i).pfad;
     for (const QString &p : pfade) {
-        if (QFileInfo(p) == QFileInfo(m_form.Merkdatei)) {
+        if (QFileInfo(p) == QFileInfo(m_form.merkdatei())) {
             Frage w = frage(produkt(), {p, QString(), QStringLiteral("Achtung: Die Liste als Datei wirklich löschen?"), QString(),
                                         QStringLiteral("Weiter?... (Abbrechen empfohlen)")},
                             Knoepfe::OKAbbrechen, 1);
@@ -704,7 +703,7 @@ void ListenSeiteFenster::ordnerAufnehmen()
 {
     const int z = aktuelleZeile();
     QString ordner = z >= 0 ? QFileInfo(m_modell->zeile(z).pfad).absolutePath() : QString();
-    const QString aktuell = m_form.Buch.isEmpty() ? QDir::homePath() : QFileInfo(m_form.Buch).absolutePath();
+    const QString aktuell = m_form.buch().isEmpty() ? QDir::homePath() : QFileInfo(m_form.buch()).absolutePath();
     QStringList zeilen{ordner};
     if (!QFileInfo(ordner).isDir())
         zeilen = QStringList{ordner, QStringLiteral("Ordner nicht gefunden!"), QString(), QStringLiteral("Aktuell: ") + aktuell};
@@ -822,7 +821,7 @@ QMenu *ListenSeiteFenster::kontextMenue()
     eintrag(QStringLiteral("Öffnen im [Lesefenster]"), [this] { imLeseraumOeffnen(aktuelleZeile()); });
     eintrag(QStringLiteral("Datei-Infos"), [this] { dateiInfos(aktuelleZeile()); });
     QAction *album = eintrag(QStringLiteral("Album          (Ordnerinhalte)"), [this] {
-        m_form.befehle().ausfuehren(QStringLiteral("mnuAlbum"));
+        m_form.befehle().ausfuehren(ids::mnuAlbum);
     });
     eintrag(QStringLiteral("Mehr Info-Spalten Ein/Aus"), [this] { infoSpalten(0); });
     m_menue->addSeparator();
@@ -836,15 +835,15 @@ QMenu *ListenSeiteFenster::kontextMenue()
     eintrag(QStringLiteral("Datei löschen...                 (>Papierkorb)"), [this] { dateiLoeschen(); });
     m_menue->addSeparator();
     eintrag(QStringLiteral("Merk-Liste als Datei öffnen...     (inkl. Protokoll Datei-Startzeiten)"), [this] {
-        if (!m_form.Merkdatei.isEmpty())
-            m_form.Dateiladen(m_form.Merkdatei);
+        if (!m_form.merkdatei().isEmpty())
+            m_form.Dateiladen(m_form.merkdatei());
     });
     eintrag(QStringLiteral("Weitere Dateinamen in die Merkliste aufnehmen *.rtf;*.txt  (Ordner wählen...)"),
             [this] { ordnerAufnehmen(); });
     eintrag(QStringLiteral("Öffnen-Liste...                  Suchzeichen"), [this] { m_dropdown->oeffnenListe(); });
     connect(m_menue, &QMenu::aboutToShow, this, [this, album] {
         // The album window belongs to a part of the program that may be missing.
-        album->setVisible(m_form.befehle().sichtbar(QStringLiteral("mnuAlbum")));
+        album->setVisible(m_form.befehle().sichtbar(ids::mnuAlbum));
         const bool zeile = aktuelleZeile() >= 0;
         for (QAction *a : m_menue->actions())
             if (a->text().startsWith(QLatin1String("Ö&ffnen")) || a->text().startsWith(QLatin1String("Öffnen im"))

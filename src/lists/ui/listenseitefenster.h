@@ -20,14 +20,14 @@ class QTreeView;
 
 namespace km {
 
-class Form1;
+class Rahmen;
 class SuchDropdown;
 
 class ListenSeiteFenster : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ListenSeiteFenster(Form1 &form, QWidget *parent = nullptr);
+    explicit ListenSeiteFenster(Rahmen &form, QWidget *parent = nullptr);
     ~ListenSeiteFenster() override;
 
     ListenSeite &modell() { return *m_modell; }
@@ -97,7 +97,7 @@ private:
     QString titel(const QString &zusatz) const;
     bool abbrechenGefragt();
 
-    Form1 &m_form;
+    Rahmen &m_form;
     ListenSeite *m_modell = nullptr;
     QTreeView *m_ansicht = nullptr;
     QLineEdit *m_suchfeld = nullptr;

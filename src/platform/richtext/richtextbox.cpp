@@ -292,8 +292,9 @@ void RichTextBox::setTextRTF(const QString &rtf)
     emit Change();
 }
 
-void RichTextBox::neuesDokument(QTextDocument *doc)
+void RichTextBox::neuesDokument(std::unique_ptr<QTextDocument> neu)
 {
+    QTextDocument *doc = neu.release();
     QTextDocument *alt = document();
     // The first document belongs to QTextEdit's inner control, which deletes
     // it on setDocument; documents we set belong to us.
@@ -421,25 +422,26 @@ constexpr qsizetype kHintergrundAb = 512 * 1024;
 
 } // namespace
 
-QTextDocument *RichTextBox::dokumentBauen(qsizetype groesse, const std::function<void(QTextDocument &, Abbruch &)> &bauen,
-                                          const std::function<void(int)> &fortschritt)
+std::unique_ptr<QTextDocument> RichTextBox::dokumentBauen(qsizetype groesse,
+                                                          const std::function<void(QTextDocument &, Abbruch &)> &bauen,
+                                                          const std::function<void(int)> &fortschritt)
 {
     Abbruch abbruch;
     if (groesse < kHintergrundAb) {
-        auto *doc = new QTextDocument;
+        auto doc = std::make_unique<QTextDocument>();
         bauen(*doc, abbruch);
         return doc;
     }
     QThread *gui = thread();
-    QTextDocument *doc = nullptr;
+    std::unique_ptr<QTextDocument> doc;
     QEventLoop schleife;
     auto *sperre = new LadeSperre(abbruch.stop);
-    QThread *arbeiter = QThread::create([&] {
-        doc = new QTextDocument;
+    const std::unique_ptr<QThread> arbeiter(QThread::create([&] {
+        doc = std::make_unique<QTextDocument>();
         bauen(*doc, abbruch);
         doc->moveToThread(gui);
-    });
-    connect(arbeiter, &QThread::finished, &schleife, &QEventLoop::quit);
+    }));
+    connect(arbeiter.get(), &QThread::finished, &schleife, &QEventLoop::quit);
     QTimer takt;
     int gemeldet = -1;
     connect(&takt, &QTimer::timeout, &schleife, [&] {
@@ -459,19 +461,16 @@ QTextDocument *RichTextBox::dokumentBauen(qsizetype groesse, const std::function
     // before the loop runs.
     schleife.exec();
     arbeiter->wait();
-    delete arbeiter;
     sperre->beenden();
-    if (abbruch.stop) {
-        delete doc;
+    if (abbruch.stop)
         return nullptr;
-    }
     return doc;
 }
 
 RtfLeseErgebnis RichTextBox::RtfLaden(const QByteArray &daten, const std::function<void(int)> &fortschritt)
 {
     RtfLeseErgebnis erg;
-    QTextDocument *doc = dokumentBauen(daten.size(), [&](QTextDocument &d, Abbruch &a) {
+    std::unique_ptr<QTextDocument> doc = dokumentBauen(daten.size(), [&](QTextDocument &d, Abbruch &a) {
         RtfLeseOptionen o;
         o.fortschritt = [&a](int p) {
             a.prozent = p;
@@ -480,17 +479,16 @@ RtfLeseErgebnis RichTextBox::RtfLaden(const QByteArray &daten, const std::functi
         erg = RtfLesen(daten, d, o);
     }, fortschritt);
     if (!doc || erg.abgebrochen) {
-        delete doc;
         erg.abgebrochen = true;
         return erg;
     }
-    neuesDokument(doc);
+    neuesDokument(std::move(doc));
     return erg;
 }
 
 bool RichTextBox::KlartextLaden(const QString &text, const std::function<void(int)> &fortschritt)
 {
-    QTextDocument *doc = dokumentBauen(text.size() * 2, [&](QTextDocument &d, Abbruch &) {
+    std::unique_ptr<QTextDocument> doc = dokumentBauen(text.size() * 2, [&](QTextDocument &d, Abbruch &) {
         d.setUndoRedoEnabled(false);
         d.setPlainText(text);
         d.setUndoRedoEnabled(true);
@@ -498,7 +496,7 @@ bool RichTextBox::KlartextLaden(const QString &text, const std::function<void(in
     }, fortschritt);
     if (!doc)
         return false;
-    neuesDokument(doc);
+    neuesDokument(std::move(doc));
     return true;
 }
 

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace km {
 
@@ -178,7 +179,8 @@ private:
     // content selected; Tab in the last cell adds a row. false: not in a table.
     bool zelleWechseln(bool zurueck);
     int maxPos() const;
-    void neuesDokument(QTextDocument *doc);
+    // Takes the document over (it becomes a child of the control).
+    void neuesDokument(std::unique_ptr<QTextDocument> doc);
     struct Abbruch
     {
         std::atomic<bool> stop = false;
@@ -186,7 +188,7 @@ private:
     };
     // A new document built by bauen (on a worker thread from 512 KB on);
     // nullptr when Esc stopped it.
-    QTextDocument *dokumentBauen(qsizetype groesse, const std::function<void(QTextDocument &, Abbruch &)> &bauen,
+    std::unique_ptr<QTextDocument> dokumentBauen(qsizetype groesse, const std::function<void(QTextDocument &, Abbruch &)> &bauen,
                                  const std::function<void(int)> &fortschritt);
     QString standardFamilie() const;
 

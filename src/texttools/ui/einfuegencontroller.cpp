@@ -1,10 +1,9 @@
 #include "texttools/ui/einfuegencontroller.h"
+#include "app/befehlsids.h"
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/menueleiste.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "base/dialoge.h"
 #include "platform/eingabe.h"
 #include "platform/richtext/richtextbox.h"
@@ -108,18 +107,19 @@ void EinfuegenController::bildEinfuegen(RichTextBox &box)
     box.setTextCursor(c);
 }
 
-EinfuegenController::EinfuegenController(Form1 &form) : QObject(&form), m_form(form)
+EinfuegenController::EinfuegenController(Rahmen &form) : QObject(form.fenster()), m_form(form)
 {
     Befehlstabelle &t = m_form.befehle();
+    t.registriere(EinfuegefilterBefehle());
     const auto gefiltert = [this](int filter) { return [this, filter] { EinfuegenGefiltert(filter, 0); }; };
-    t.setzeHandler(QStringLiteral("Einfuegen"), gefiltert(1)); // toolbar word, F2, "E&infügen 1"
+    t.setzeHandler(ids::Einfuegen, gefiltert(1)); // toolbar word, F2, "E&infügen 1"
     t.setzeHandler(zeile(3), gefiltert(2));
     t.setzeHandler(zeile(5), gefiltert(3));
     t.setzeHandler(zeile(0), [this] { einfuegenNurText(); });
     t.setzeHandler(zeile(6), [this] { einfuegenOhneHtml(); });
     t.setzeHandler(zeile(2), [this] { filterDialogOeffnen(1); });
     t.setzeHandler(zeile(4), [this] { filterDialogOeffnen(2); });
-    t.setzeHandler(QStringLiteral("mnuEinfuegen"), [this] {
+    t.setzeHandler(ids::mnuEinfuegen, [this] {
         if (QWidget *w = zielFeld(); w && !nurLesen(w))
             gewoehnlichEinfuegen(w);
     });
@@ -143,8 +143,7 @@ EinfuegenController::EinfuegenController(Form1 &form) : QObject(&form), m_form(f
     // the opening of the menu.
     if (QClipboard *c = QGuiApplication::clipboard())
         connect(c, &QClipboard::dataChanged, this, [this] {
-            if (m_form.menueleiste())
-                m_form.menueleiste()->menueAktualisieren(QStringLiteral("mnuBearbeiten"));
+            m_form.menueAktualisieren(ids::mnuBearbeiten);
         });
     m_form.menuesNeuAufbauen();
 }
@@ -153,14 +152,14 @@ EinfuegenController::~EinfuegenController() = default;
 
 void EinfuegenController::fokusMerken(QWidget *jetzt)
 {
-    if (jetzt && jetzt->window() == &m_form && istTextfeld(jetzt))
+    if (jetzt && jetzt->window() == m_form.fenster() && istTextfeld(jetzt))
         m_letztesFeld = jetzt;
 }
 
 QWidget *EinfuegenController::zielFeld() const
 {
     QWidget *f = QApplication::focusWidget();
-    if (f && f->window() == &m_form && istTextfeld(f))
+    if (f && f->window() == m_form.fenster() && istTextfeld(f))
         return f;
     if (m_letztesFeld && m_letztesFeld->isVisible())
         return m_letztesFeld;
@@ -183,9 +182,9 @@ Zwischenablage EinfuegenController::ablage() const
 bool EinfuegenController::zurTextseite(const QString &befehlsId)
 {
     // Only while the web page is shown and the list page is hidden.
-    if (m_form.Seiteaktuell != seite::Web)
+    if (m_form.seiteaktuell() != Seite::Web)
         return true;
-    if (m_form.seiten() && m_form.seiten()->zweitfensterGezeigt() == 2)
+    if (m_form.zweitfensterGezeigt() == 2)
         return true;
     Frage f;
     const Befehl *b = m_form.befehle().finde(befehlsId);
@@ -195,11 +194,11 @@ bool EinfuegenController::zurTextseite(const QString &befehlsId)
     f.symbol = Symbol::Frage;
     if (m_form.dialoge().frage(f) != Antwort::OK)
         return false;
-    m_form.Umschalten(seite::Text);
+    m_form.Umschalten(Seite::Text);
     if (m_form.Text1())
         m_form.Text1()->setFocus();
     m_letztesFeld = m_form.Text1();
-    return m_form.Seiteaktuell == seite::Text;
+    return m_form.seiteaktuell() == Seite::Text;
 }
 
 bool EinfuegenController::abbrechenGefragt()
@@ -363,8 +362,8 @@ DialogFilter *EinfuegenController::filterDialog() const
 DialogFilter *EinfuegenController::filterDialogOeffnen(int liste)
 {
     if (!m_dialog) {
-        m_dialog = new DialogFilter(m_form.store(), m_form.dialoge(), &m_form);
-        m_dialog->setWindowIcon(m_form.windowIcon());
+        m_dialog = new DialogFilter(m_form.store(), m_form.dialoge(), m_form.fenster());
+        m_dialog->setWindowIcon(m_form.fenster()->windowIcon());
     }
     // Open on the same list: it stays as it is, edits included.
     if (!m_dialog->isVisible() || m_dialog->sektion() != filterSektion(liste))

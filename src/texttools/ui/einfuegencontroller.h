@@ -18,7 +18,7 @@ class QWidget;
 namespace km {
 
 class DialogFilter;
-class Form1;
+class Rahmen;
 class RichTextBox;
 struct Zwischenablage;
 
@@ -26,7 +26,7 @@ class EinfuegenController : public QObject
 {
     Q_OBJECT
 public:
-    explicit EinfuegenController(Form1 &form);
+    explicit EinfuegenController(Rahmen &form);
     ~EinfuegenController() override;
 
     // Filtered paste. filter: 0 none, 1 / 2 the stored lists, 3 fixed filter
@@ -72,7 +72,7 @@ private:
     bool abbrechenGefragt();
     void fokusMerken(QWidget *jetzt);
 
-    Form1 &m_form;
+    Rahmen &m_form;
     QPointer<QWidget> m_letztesFeld;
     QPointer<DialogFilter> m_dialog;
     std::function<void(QWidget *, const QString &)> m_schnappschuss;

@@ -1,11 +1,12 @@
 #include "texttools/ui/einfuegetextecontroller.h"
+#include "app/befehlsids.h"
+
+#include "texttools/befehle.h"
 
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
 #include "base/uhr.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/menueleiste.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "lists/ui/dialogoeffnenliste.h"
 #include "lists/ui/listenbote.h"
 #include "platform/richtext/richtextbox.h"
@@ -13,9 +14,7 @@
 #include "settings/settingsstore.h"
 #include "texttools/einfuegen.h"
 #include "texttools/einfuegetexte.h"
-#include "texttools/ui/einfuegencontroller.h"
 #include "texttools/ui/einfuegeseite.h"
-#include "texttools/ui/suchcontroller.h"
 #include "texttools/ui/suchleiste.h"
 
 #include <QAction>
@@ -61,9 +60,9 @@ QTextCharFormat zitatFormat(const SettingsStore &store, QTextCharFormat f)
 
 } // namespace
 
-EinfuegeTexteController::EinfuegeTexteController(Form1 &form) : QObject(&form), m_form(form)
+EinfuegeTexteController::EinfuegeTexteController(Rahmen &form) : QObject(form.fenster()), m_form(form)
 {
-    m_anzahlMenue = new QMenu(&m_form);
+    m_anzahlMenue = new QMenu(m_form.fenster());
     m_anzahlMenue->setObjectName(QStringLiteral("mnuAnzahlEinfuegetexteMenue"));
     for (int v : EinfuegeAnzahlWahl()) {
         QAction *a = m_anzahlMenue->addAction(QString::number(v));
@@ -77,30 +76,30 @@ EinfuegeTexteController::EinfuegeTexteController(Form1 &form) : QObject(&form), 
             a->setChecked(a->text().toInt() == n);
     });
 
-    if (Seiten *s = m_form.seiten()) {
+    {
         m_seite = new EinfuegeSeiteWidget(m_form.store(), m_form.dialoge(), m_form.uhr());
-        s->setEinfuegeInhalt(m_seite);
+        m_form.setEinfuegeInhalt(m_seite);
         m_seite->setAnzahlMenue([this](const QPoint &p) { m_anzahlMenue->popup(p); });
         connect(m_seite, &EinfuegeSeiteWidget::geaendert, this, [this](bool an) {
-            if (m_form.Seiteaktuell == seite::Einfuegen)
-                m_form.seiten()->wechsel().setExtraTag(an ? seite::Einfuegen : 0);
+            if (m_form.seiteaktuell() == Seite::Einfuegen)
+                m_form.setSeitenExtraTag(an ? seite::Einfuegen : 0);
         });
         connect(m_seite, &EinfuegeSeiteWidget::gespeichert, this, [this] {
             menueAufbauen();
             m_form.Schalterton(QStringLiteral("standard"));
         });
         connect(m_seite, &EinfuegeSeiteWidget::speicherFehler, this, [this](const QString &z) { m_form.Fehlerliste(z); });
-        connect(m_seite, &EinfuegeSeiteWidget::abbrechen, this, [this] { m_form.Umschalten(seite::Text); });
+        connect(m_seite, &EinfuegeSeiteWidget::abbrechen, this, [this] { m_form.Umschalten(Seite::Text); });
         connect(m_seite, &EinfuegeSeiteWidget::gezeigt, this, [this] {
             // Shown without pending edits: the page shows the stored settings.
             if (!m_seite->modell().geaendert())
                 m_seite->oeffnen();
         });
-        connect(s, &Seiten::seiteSpeichern, this, [this](int seite) {
+        connect(&m_form.signale(), &RahmenSignale::seiteSpeichern, this, [this](int seite) {
             if (seite == seite::Einfuegen && m_seite)
                 m_seite->speichernFragen();
         });
-        connect(s, &Seiten::zweitfensterGewechselt, this, [this] { panelAbgleichen(); });
+        connect(&m_form.signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] { panelAbgleichen(); });
         panelBauen();
     }
     befehleSetzen();
@@ -115,7 +114,7 @@ EinfuegeTexteController::~EinfuegeTexteController() = default;
 
 QMenu *EinfuegeTexteController::menue() const
 {
-    return m_form.menueleiste() ? m_form.menueleiste()->menue(kMenue) : nullptr;
+    return m_form.menue(kMenue);
 }
 
 // ---------------------------------------------------------------- commands
@@ -123,22 +122,23 @@ QMenu *EinfuegeTexteController::menue() const
 void EinfuegeTexteController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
-    const auto imHauptbereich = [this] { return hauptbereich(m_form.Seiteaktuell); };
+    t.registriere(EinfuegetexteBefehle());
+    const auto imHauptbereich = [this] { return hauptbereich(int(m_form.seiteaktuell())); };
     for (int n = 1; n <= 9; ++n) {
         const QString id = QStringLiteral("Einfuegetext") + QString::number(n);
         t.setzeHandler(id, [this, n] { EinfuegetextEinfuegen(n); });
         t.setzeAktiv(id, imHauptbereich);
     }
-    t.setzeHandler(QStringLiteral("Quellzeile"), [this] { QuelleEinfuegen(); });
-    t.setzeHandler(QStringLiteral("Label15.Quelle"), [this] { QuelleInsZweitfenster(); });
-    t.setzeHandler(QStringLiteral("Label15.TextPlus"), [this] { TextPlus(); });
-    t.setzeHandler(QStringLiteral("Label15.Kopieren"), [this] {
+    t.setzeHandler(ids::Quellzeile, [this] { QuelleEinfuegen(); });
+    t.setzeHandler(ids::Label15_Quelle, [this] { QuelleInsZweitfenster(); });
+    t.setzeHandler(ids::Label15_TextPlus, [this] { TextPlus(); });
+    t.setzeHandler(ids::Label15_Kopieren, [this] {
         if (RichTextBox *b = zweitfensterFeld())
             b->copy();
     });
-    t.setzeHandler(QStringLiteral("Label15.Einfuegen"), [this] { einfPlus(true); });
-    t.setzeHandler(QStringLiteral("mnuEinfuegetexteBearbeiten"), [this] { seiteOeffnen(); });
-    t.setzeHandler(QStringLiteral("mnuEinfuegenBearbeiten"), [this] { seiteOeffnen(); });
+    t.setzeHandler(ids::Label15_Einfuegen, [this] { einfPlus(true); });
+    t.setzeHandler(ids::mnuEinfuegetexteBearbeiten, [this] { seiteOeffnen(); });
+    t.setzeHandler(ids::mnuEinfuegenBearbeiten, [this] { seiteOeffnen(); });
     t.setzeVorhanden(Teil::Einfuegetexte);
 
     if (QMenu *m = menue())
@@ -153,7 +153,7 @@ void EinfuegeTexteController::menueAufbauen()
     for (int n = 1; n <= kEinfuegetexteMax; ++n)
         if (Befehl *b = t.finde(EinfuegetextId(n)))
             b->versteckt = true;
-    const auto imHauptbereich = [this] { return hauptbereich(m_form.Seiteaktuell); };
+    const auto imHauptbereich = [this] { return hauptbereich(int(m_form.seiteaktuell())); };
     for (const Befehl &b : EinfuegeMenue(store, m_form.uhr().jetzt()))
         t.hinzufuegen(b);
     for (const Befehl &b : t.alle()) {
@@ -182,7 +182,7 @@ void EinfuegeTexteController::menueAufbauen()
             t.setzeHandler(id, [this] { seiteOeffnen(); });
         } else if (b.slot == QLatin1String("EinfuegenOeffnenListe")) {
             // The dialog does not wait: "Übernehmen" there rebuilds the menu (below).
-            t.setzeHandler(id, [this] { OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), EinfuegeAbschnitt()); });
+            t.setzeHandler(id, [this] { OeffnenListeStarten(m_form.fenster(), m_form.store(), m_form.dialoge(), EinfuegeAbschnitt()); });
         } else if (b.slot == QLatin1String("AnzahlEinfuegetexte")) {
             const int v = id.mid(id.indexOf(QLatin1Char('(')) + 1).chopped(1).toInt();
             t.setzeHandler(id, [this, v] { anzahlSetzen(v); });
@@ -190,7 +190,7 @@ void EinfuegeTexteController::menueAufbauen()
         }
     }
     // The count submenu hangs at its entry under Datei > Einstellungen.
-    if (QAction *a = m_form.menueleiste() ? m_form.menueleiste()->aktion(QStringLiteral("mnuAnzahlEinfuegetexte")) : nullptr)
+    if (QAction *a = m_form.menueAktion(ids::mnuAnzahlEinfuegetexte))
         if (a->menu() != m_anzahlMenue)
             a->setMenu(m_anzahlMenue);
     menueZeigen();
@@ -240,7 +240,7 @@ void EinfuegeTexteController::anzahlSetzen(int v)
     if (!AnzahlAntwort(m_form.store(), v, a))
         return;
     menueAufbauen();
-    if (m_form.Seiteaktuell != seite::Einfuegen || !m_seite)
+    if (m_form.seiteaktuell() != Seite::Einfuegen || !m_seite)
         return;
     // The page shows the new count, after the question about its edits.
     if (m_seite->modell().geaendert()) {
@@ -251,56 +251,51 @@ void EinfuegeTexteController::anzahlSetzen(int v)
             m_seite->speichernFragen();
     }
     m_seite->oeffnen();
-    m_form.seiten()->wechsel().setExtraTag(0);
+    m_form.setSeitenExtraTag(0);
 }
 
 void EinfuegeTexteController::seiteOeffnen()
 {
-    if (m_form.Seiteaktuell == seite::Einfuegen)
+    if (m_form.seiteaktuell() == Seite::Einfuegen)
         return;
-    m_form.Umschalten(seite::Einfuegen);
+    m_form.Umschalten(Seite::Einfuegen);
 }
 
 // ---------------------------------------------------------------- inserting
 
 bool EinfuegeTexteController::zurTextseite()
 {
-    Seiten *s = m_form.seiten();
-    const bool liste = s && s->panel()->isVisibleTo(s) && s->zweitfensterGezeigt() == 2;
-    if (m_form.Seiteaktuell != seite::Web || liste)
+    const bool liste = m_form.panelSichtbar() && m_form.zweitfensterGezeigt() == 2;
+    if (m_form.seiteaktuell() != Seite::Web || liste)
         return true;
     if (m_form.dialoge().frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
         return false;
-    m_form.Umschalten(seite::Text);
+    m_form.Umschalten(Seite::Text);
     return true;
 }
 
 RichTextBox *EinfuegeTexteController::zielFeld() const
 {
-    Seiten *s = m_form.seiten();
-    if (!s)
-        return m_form.Text1();
-    const QList<RichTextBox *> felder = {s->text1(), s->text1b(), s->text1c(), s->text1d()};
-    auto taugt = [&](RichTextBox *b) { return b && felder.contains(b) && b->isVisibleTo(&m_form) && !b->isReadOnly(); };
+    const QList<RichTextBox *> felder = {m_form.Text1(), m_form.Text1b(), m_form.Text1c(), m_form.Text1d()};
+    auto taugt = [&](RichTextBox *b) { return b && felder.contains(b) && b->isVisibleTo(m_form.fenster()) && !b->isReadOnly(); };
     auto *fokus = qobject_cast<RichTextBox *>(QApplication::focusWidget());
     if (taugt(fokus))
         return fokus;
-    if (SuchController *such = m_form.suche(); such && taugt(such->textfocus()))
-        return such->textfocus();
-    if (taugt(s->text1()))
-        return s->text1();
-    return taugt(s->text1b()) ? s->text1b() : nullptr;
+    if (taugt(m_form.Textfocus()))
+        return m_form.Textfocus();
+    if (taugt(m_form.Text1()))
+        return m_form.Text1();
+    return taugt(m_form.Text1b()) ? m_form.Text1b() : nullptr;
 }
 
 RichTextBox *EinfuegeTexteController::zweitfensterFeld() const
 {
-    Seiten *s = m_form.seiten();
-    if (!s || !s->panel()->isVisibleTo(s))
+    if (!m_form.panelSichtbar())
         return nullptr;
-    if (s->zweitfensterGezeigt() == 1)
-        return s->text1c();
-    if (s->zweitfensterGezeigt() == 3)
-        return s->text1d();
+    if (m_form.zweitfensterGezeigt() == 1)
+        return m_form.Text1c();
+    if (m_form.zweitfensterGezeigt() == 3)
+        return m_form.Text1d();
     return nullptr;
 }
 
@@ -335,8 +330,9 @@ bool EinfuegeTexteController::DatumEinfuegen()
 
 QString EinfuegeTexteController::quellzeile() const
 {
-    const bool web = m_form.Seiteaktuell == seite::Web;
-    const auto *view = m_form.findChild<WebView *>(QStringLiteral("WebBrowser1"));
+    const bool web = m_form.seiteaktuell() == Seite::Web;
+    // The view only when the web page has been shown (it is made on first use).
+    const auto *view = m_form.fenster()->findChild<WebView *>(QStringLiteral("WebBrowser1"));
     const QString adresse = QuellAdresse(web, m_form.Eingabefeld() ? m_form.Eingabefeld()->text() : QString(),
                                          view ? view->location() : QString());
     return Quellzeile(adresse, m_form.store(), m_form.uhr().jetzt());
@@ -361,12 +357,11 @@ bool EinfuegeTexteController::QuelleInsZweitfenster()
 
 bool EinfuegeTexteController::TextPlus()
 {
-    Seiten *s = m_form.seiten();
     RichTextBox *box = zweitfensterFeld();
     RichTextBox *text1 = m_form.Text1();
-    if (!s || !box || !text1)
+    if (!box || !text1)
         return false;
-    const TextPlusAuftrag auftrag = km::TextPlus(s->zweitfensterGezeigt(), box->TextRTF(), box->Text());
+    const TextPlusAuftrag auftrag = km::TextPlus(m_form.zweitfensterGezeigt(), box->TextRTF(), box->Text());
     if (auftrag.leer)
         return false;
     const EinfuegeErgebnis e = filterAnwenden(auftrag.inhalt, auftrag.filter, m_form.store());
@@ -387,10 +382,9 @@ bool EinfuegeTexteController::einfPlus(bool linkeMaustaste)
 {
     // " [F2] Einf.+": the filtered paste into the shown box at its caret.
     RichTextBox *box = zweitfensterFeld();
-    EinfuegenController *e = m_form.einfuegen();
-    if (!box || !e)
+    if (!box)
         return false;
-    return e->EinfuegenGefiltert(EinfPlusFilterliste(linkeMaustaste), 0, box);
+    return m_form.EinfuegenGefiltert(EinfPlusFilterliste(linkeMaustaste), 0, box);
 }
 
 void EinfuegeTexteController::panelBauen()
@@ -430,18 +424,18 @@ void EinfuegeTexteController::panelBauen()
     m_zitatKnopf = new Klicklabel(QStringLiteral(" „“ "), w);
     m_zitatKnopf->setObjectName(QStringLiteral("Label15.Striche"));
     m_zitatKnopf->setToolTip(QStringLiteral("''Anführungszeichen''  Einfügen/Entfernen"));
-    connect(m_zitatKnopf, &Klicklabel::geklickt, this, [this] { m_form.befehle().ausfuehren(QStringLiteral("Striche")); });
+    connect(m_zitatKnopf, &Klicklabel::geklickt, this, [this] { m_form.befehle().ausfuehren(ids::Striche); });
     l->addWidget(m_zitatKnopf);
     l->addStretch(1);
     m_panel = w;
-    m_form.seiten()->setPanelBefehle(w);
+    m_form.setPanelBefehle(w);
     panelAbgleichen();
 }
 
 void EinfuegeTexteController::panelAbgleichen()
 {
     if (m_zitatKnopf)
-        m_zitatKnopf->setVisible(m_form.befehle().sichtbar(QStringLiteral("Striche")));
+        m_zitatKnopf->setVisible(m_form.befehle().sichtbar(ids::Striche));
 }
 
 } // namespace km

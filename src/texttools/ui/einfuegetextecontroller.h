@@ -14,7 +14,7 @@ class QWidget;
 namespace km {
 
 class EinfuegeSeiteWidget;
-class Form1;
+class Rahmen;
 class Klicklabel;
 class RichTextBox;
 
@@ -22,7 +22,7 @@ class EinfuegeTexteController : public QObject
 {
     Q_OBJECT
 public:
-    explicit EinfuegeTexteController(Form1 &form);
+    explicit EinfuegeTexteController(Rahmen &form);
     ~EinfuegeTexteController() override;
 
     // EinfuegetexteEinlesen: the ">&Einfügen<" menu from the stored insert
@@ -64,7 +64,7 @@ private:
     // The source line: the shown web address (or the last loaded) and the date.
     QString quellzeile() const;
 
-    Form1 &m_form;
+    Rahmen &m_form;
     EinfuegeSeiteWidget *m_seite = nullptr;   // owned by the page area
     QWidget *m_panel = nullptr;
     Klicklabel *m_zitatKnopf = nullptr;

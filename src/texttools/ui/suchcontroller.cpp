@@ -1,10 +1,10 @@
 #include "texttools/ui/suchcontroller.h"
 
+#include "app/befehlsids.h"
+
 #include "app/befehlstabelle.h"
 #include "app/seitenwechsel.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/menueleiste.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
 #include "lists/listenbeschriftung.h"
 #include "settings/storedlist.h"
 #include "lists/ui/dialogoeffnenliste.h"
@@ -87,24 +87,23 @@ QIcon lupe()
 
 } // namespace
 
-SuchController::SuchController(Form1 &form) : QObject(&form), m_form(form)
+SuchController::SuchController(Rahmen &form) : QObject(form.fenster()), m_form(form)
 {
     m_leiste = new Suchleiste;
-    if (Seiten *s = m_form.seiten())
-        s->setLeisteUeberAdresse(m_leiste);
+    m_form.setLeisteUeberAdresse(m_leiste);
     leisteVerdrahten();
     befehleSetzen();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) { fokusGewechselt(jetzt); });
-    if (Seiten *s = m_form.seiten()) {
+    {
         // The text page is where the program starts: Text1 has the focus.
-        m_textfocus = s->text1();
-        for (RichTextBox *b : {s->text1(), s->text1b(), s->text1c(), s->text1d(), s->hilfe()})
+        m_textfocus = m_form.Text1();
+        for (RichTextBox *b : {m_form.Text1(), m_form.Text1b(), m_form.Text1c(), m_form.Text1d(), m_form.Hilfe()})
             if (b)
                 connect(b, &RichTextBox::GotFocus, this, [this, b] { m_textfocus = b; });
         // Cursorposmerken: the caret at every key release and click in the
         // document, the code view and the reading room.
-        for (RichTextBox *b : {s->text1(), s->text1b(), s->text1d()}) {
+        for (RichTextBox *b : {m_form.Text1(), m_form.Text1b(), m_form.Text1d()}) {
             if (!b)
                 continue;
             connect(b, &RichTextBox::KeyUp, this, [this, b](int *, int) { m_zustand.cursorposmerken = b->SelStart(); });
@@ -112,11 +111,11 @@ SuchController::SuchController(Form1 &form) : QObject(&form), m_form(form)
                     [this, b](int, int, int, int) { m_zustand.cursorposmerken = b->SelStart(); });
         }
         // The side panel's mode change hides the search drop-down.
-        connect(s, &Seiten::zweitfensterGewechselt, this, [this] {
+        connect(&m_form.signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] {
             m_leiste->dropdownVerbergen(Suchleiste::Suche);
             m_leiste->dropdownVerbergen(Suchleiste::Ersetze);
         });
-        if (QLineEdit *adresse = s->eingabefeld()) {
+        if (QLineEdit *adresse = m_form.Eingabefeld()) {
             m_adresseAus = adresse->addAction(lupe(), QLineEdit::TrailingPosition);
             m_adresseAus->setObjectName(QStringLiteral("AdresseAus"));
             m_adresseAus->setToolTip(suchleiste::adresseAusTipp());
@@ -147,11 +146,11 @@ void SuchController::suchwortSetzen()
 void SuchController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
-    t.setzeHandler(QStringLiteral("mnuSuchen"), [this] { suchleisteUmschalten(); });
-    t.setzeHandler(QStringLiteral("Suchen"), [this] { suchleisteUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuErsetzen"), [this] { ersetzenUmschalten(); });
-    t.setzeHandler(QStringLiteral("mnuSuchenOeffnenListe"), [this] { oeffnenListe(false); });
-    t.setzeHandler(QStringLiteral("mnuErsetzenOeffnenListe"), [this] { oeffnenListe(true); });
+    t.registriere(SuchBefehle(), {{ids::mnuSuchen, [this] { suchleisteUmschalten(); }},
+                                  {ids::Suchen, [this] { suchleisteUmschalten(); }},
+                                  {ids::mnuErsetzen, [this] { ersetzenUmschalten(); }},
+                                  {ids::mnuSuchenOeffnenListe, [this] { oeffnenListe(false); }},
+                                  {ids::mnuErsetzenOeffnenListe, [this] { oeffnenListe(true); }}});
     t.setzeVorhanden(Teil::Suchen);
 
     m_form.menuesNeuAufbauen();
@@ -202,10 +201,9 @@ void SuchController::leisteVerdrahten()
 
 void SuchController::fokusGewechselt(QWidget *jetzt)
 {
-    Seiten *s = m_form.seiten();
-    if (!s || !jetzt)
+    if (!jetzt)
         return;
-    for (RichTextBox *b : {s->text1(), s->text1b(), s->text1c(), s->text1d(), s->hilfe()})
+    for (RichTextBox *b : {m_form.Text1(), m_form.Text1b(), m_form.Text1c(), m_form.Text1d(), m_form.Hilfe()})
         if (b && jetzt == b)
             m_textfocus = b;
 }
@@ -226,14 +224,13 @@ QString SuchController::markierterText() const
 RichTextBox *SuchController::textfocusSetzen()
 {
     RichTextBox *b = m_textfocus;
-    Seiten *s = m_form.seiten();
     // An area no longer shown cannot take the focus: the page's own text
     // area stands in for it.
-    if (b && s && !b->isVisibleTo(&m_form)) {
-        if (s->text1() && s->text1()->isVisibleTo(&m_form))
-            b = s->text1();
-        else if (s->text1b() && s->text1b()->isVisibleTo(&m_form))
-            b = s->text1b();
+    if (b && !b->isVisibleTo(m_form.fenster())) {
+        if (m_form.Text1() && m_form.Text1()->isVisibleTo(m_form.fenster()))
+            b = m_form.Text1();
+        else if (m_form.Text1b() && m_form.Text1b()->isVisibleTo(m_form.fenster()))
+            b = m_form.Text1b();
     }
     if (b)
         b->setFocus();
@@ -244,25 +241,22 @@ RichTextBox *SuchController::textfocusSetzen()
 
 void SuchController::suchleisteUmschalten()
 {
-    Seiten *s = m_form.seiten();
-    if (!s)
-        return;
-    const bool liste = s->panel()->isVisibleTo(s) && s->zweitfensterGezeigt() == 2;
-    switch (SuchleisteUmschalten(m_form.Seiteaktuell == seite::Web, liste, !s->suchleisteVorn())) {
+    const bool liste = m_form.panelSichtbar() && m_form.zweitfensterGezeigt() == 2;
+    switch (SuchleisteUmschalten(m_form.seiteaktuell() == Seite::Web, liste, !m_form.suchleisteVorn())) {
     case SuchleistenSchritt::WebSuche:
         // The web page brings its own find once it exists.
         return;
     case SuchleistenSchritt::AdresszeileZeigen:
         m_leiste->dropdownVerbergen(Suchleiste::Suche);
         m_leiste->dropdownVerbergen(Suchleiste::Ersetze);
-        s->setSuchleisteVorn(false);
+        m_form.setSuchleisteVorn(false);
         return;
     case SuchleistenSchritt::SuchleisteZeigen:
         break;
     }
-    s->setSuchleisteVorn(true);
+    m_form.setSuchleisteVorn(true);
     m_leiste->setErsetzenGezeigt(ErsetzenGezeigt(m_form.store()));
-    RichTextBox *quelle = s->text1() && s->text1()->isVisibleTo(&m_form) ? s->text1() : s->text1b();
+    RichTextBox *quelle = m_form.Text1() && m_form.Text1()->isVisibleTo(m_form.fenster()) ? m_form.Text1() : m_form.Text1b();
     m_leiste->setText(Suchleiste::Suche, quelle ? quelle->SelText() : QString());
     m_leiste->setText(Suchleiste::Ersetze, QStringLiteral("?"));
     m_zustand.cursorposvorher.clear();
@@ -273,14 +267,13 @@ void SuchController::suchleisteUmschalten()
 void SuchController::ersetzenUmschalten()
 {
     // Webseite_nachTextseite first.
-    if (m_form.Seiteaktuell == seite::Web) {
+    if (m_form.seiteaktuell() == Seite::Web) {
         if (m_form.dialoge().frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
             return;
-        m_form.Umschalten(seite::Text);
+        m_form.Umschalten(Seite::Text);
     }
     const bool an = ErsetzenUmschalten(m_form.store());
-    if (Seiten *s = m_form.seiten())
-        s->setSuchleisteVorn(true);
+    m_form.setSuchleisteVorn(true);
     m_leiste->setErsetzenGezeigt(an);
     m_leiste->setText(Suchleiste::Ersetze, QStringLiteral("?"));
 }
@@ -334,7 +327,7 @@ void SuchController::schritt(bool ersetzen)
 
 void SuchController::oeffnenListe(bool ersetze)
 {
-    OeffnenListeStarten(&m_form, m_form.store(), m_form.dialoge(), ersetze ? kErsetze : kSuche);
+    OeffnenListeStarten(m_form.fenster(), m_form.store(), m_form.dialoge(), ersetze ? kErsetze : kSuche);
 }
 
 // ---------------------------------------------------------------- drop-downs

@@ -17,7 +17,7 @@ class QWidget;
 
 namespace km {
 
-class Form1;
+class Rahmen;
 class RichTextBox;
 class Suchleiste;
 
@@ -25,7 +25,7 @@ class SuchController : public QObject
 {
     Q_OBJECT
 public:
-    explicit SuchController(Form1 &form);
+    explicit SuchController(Rahmen &form);
     ~SuchController() override;
 
     // The search line's fields start with "?".
@@ -62,7 +62,7 @@ private:
     void schritt(bool ersetzen);
     void ergebnisZeigen(const SuchErgebnis &e);
 
-    Form1 &m_form;
+    Rahmen &m_form;
     Suchleiste *m_leiste = nullptr;
     QAction *m_adresseAus = nullptr;
     QPointer<RichTextBox> m_textfocus;

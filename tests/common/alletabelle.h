@@ -1,0 +1,23 @@
+#pragma once
+
+// The whole command table as the window builds it: the frame's skeleton
+// and the rows every existing subsystem registers, in the window's order
+// (documents, lists, paste filters, insert texts, search) - without
+// windows or handlers.
+
+#include "app/befehlstabelle.h"
+#include "documents/befehle.h"
+#include "lists/befehle.h"
+#include "texttools/befehle.h"
+#include "texttools/suchenersetzen.h"
+
+inline km::Befehlstabelle alleBefehle()
+{
+    km::Befehlstabelle t = km::Befehlstabelle::standard();
+    t.registriere(km::DokumentBefehle());
+    t.registriere(km::ListenBefehle());
+    t.registriere(km::EinfuegefilterBefehle());
+    t.registriere(km::EinfuegetexteBefehle());
+    t.registriere(km::SuchBefehle());
+    return t;
+}
