@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     e.name = QStringLiteral("Probe");
     e.programm = woerter.first();
     e.argumente = woerter.mid(1);
-    if (!km::desktopEintragSchreiben(datei, e))
+    if (!km::desktopEintragSchreiben(datei, e).ok())
         return 0;
     QStringList zurueck = km::desktopExecZerlegen(km::desktopExecLesen(datei), QStringLiteral("/f"));
     if (zurueck.isEmpty() || zurueck.last() != QLatin1String("/f"))

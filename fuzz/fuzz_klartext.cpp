@@ -1,7 +1,8 @@
 // libFuzzer target for plain-text documents: whatever bytes a file holds,
-// loading and saving it again without an edit gives back the same bytes.
+// loading and saving it again without an edit gives back the same bytes,
+// line ends aside.
 
-#include "documents/klartext.h"
+#include "base/textformat.h"
 
 #include <QByteArray>
 
@@ -15,10 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const km::Klartext k = km::KlartextLesen(bytes);
     km::Textformat format = k.format;
     QByteArray aus = km::KlartextSchreiben(k.text, format);
-    // A CR LF file keeps CR LF: a lone LF in it is written as CR LF, which is
-    // the only change allowed.
+    // The line end most breaks have is kept: a lone LF in a CR LF file is
+    // written as CR LF, a CR LF in an LF file as LF; no other change is allowed.
     QByteArray erwartet = bytes;
-    if (k.format.crlf) {
+    if (!k.format.crlf) {
+        erwartet.replace("\r\n", "\n");
+    } else {
         QByteArray e;
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))

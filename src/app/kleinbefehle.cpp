@@ -4,6 +4,7 @@
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "app/symbolleiste.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ QImage bildSkaliert(const QImage &bild, bool halbieren, QSize ziel)
 
 QSize bilderBxH(const SettingsStore &store)
 {
-    const QSize s = symbolleiste::teileBxH(store.read(opt(), QStringLiteral("BilderBxHEinstellung"), QStringLiteral("400x300")));
+    const QSize s = symbolleiste::teileBxH(optionLesen(store, QStringLiteral("BilderBxHEinstellung")));
     if (s.width() <= 0 || s.height() <= 0 || s.width() > kGroessteSeite || s.height() > kGroessteSeite)
         return QSize(400, 300);
     return s;
@@ -78,7 +79,7 @@ QSize bilderBxH(const SettingsStore &store)
 bool bildgroesseEinstellen(Dialoge &dialoge, SettingsStore &store)
 {
     const QString titel = QStringLiteral("Breite x Höhe (in Pixeln)- ") + produkt();
-    QString wert = store.read(opt(), QStringLiteral("BilderBxHEinstellung"), QStringLiteral("400x300"));
+    QString wert = optionLesen(store, QStringLiteral("BilderBxHEinstellung"));
     if (!dialoge.eingabe(titel, QStringLiteral("B x H eingeben:\nBeispieleingabe: 400x300"), wert))
         return false;
     if (wert.trimmed().isEmpty())
@@ -129,20 +130,9 @@ Suchwahl suchin(Dialoge &dialoge)
 
 // --- Switches -----------------------------------------------------------------------
 
-long long schalterVorgabe(const QString &schluessel)
-{
-    // These start off; "Symbolleiste", "SymbolleistemitText", "Reiterleiste",
-    // "UntereSchalterleisteEinAus", "Minirandschalter", "GehezumTextende",
-    // "Schaltertöne" and the rest start on.
-    for (const char *aus : {"Startdatei", "FensterPositionEinschalten", "EinstellungenimPCbeimBeendenLoeschen"})
-        if (schluessel.compare(QLatin1String(aus), Qt::CaseInsensitive) == 0)
-            return 0;
-    return 1;
-}
-
 bool schalterUmlegen(SettingsStore &store, const QString &schluessel)
 {
-    const bool warAus = store.readNumber(opt(), schluessel, schalterVorgabe(schluessel)) == 0;
+    const bool warAus = optionZahl(store, schluessel) == 0;
     store.write(opt(), schluessel, warAus ? QStringLiteral("1") : QStringLiteral("0"));
     return warAus;
 }
@@ -402,17 +392,16 @@ void einstellungenVerbinden(Befehlstabelle &tabelle, const SettingsStore &store)
         const QString k = b.einstellung;
         if (k == QLatin1String("BilderBxHEinstellung")) {
             tabelle.setzeBeschriftung(b.id, [st] {
-                return bildMenueText(st->read(opt(), QStringLiteral("BilderBxHEinstellung"), QStringLiteral("400x300")));
+                return bildMenueText(optionLesen(*st, QStringLiteral("BilderBxHEinstellung")));
             });
         } else if (k == QLatin1String("HilfsprogrammBild")) {
             tabelle.setzeBeschriftung(b.id, [st] {
-                return bildProgrammText(st->read(opt(), QStringLiteral("HilfsprogrammBild"), QStringLiteral("mspaint")));
+                return bildProgrammText(optionLesen(*st, QStringLiteral("HilfsprogrammBild")));
             });
         } else if (k == QLatin1String("Hilfsprogramm")) {
-            tabelle.setzeBeschriftung(b.id, [st] { return hilfsprogrammText(st->read(opt(), QStringLiteral("Hilfsprogramm"))); });
+            tabelle.setzeBeschriftung(b.id, [st] { return hilfsprogrammText(optionLesen(*st, QStringLiteral("Hilfsprogramm"))); });
         } else {
-            const long long vorgabe = schalterVorgabe(k);
-            tabelle.setzeMarkiert(b.id, [st, k, vorgabe] { return st->readNumber(opt(), k, vorgabe) == 1; });
+            tabelle.setzeMarkiert(b.id, [st, k] { return optionSchalter(*st, k); });
         }
     }
 }

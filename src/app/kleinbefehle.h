@@ -47,9 +47,6 @@ Suchwahl suchin(Dialoge &dialoge);
 
 // --- Switches --------------------------------------------------------------------
 
-// Default of a switch (section "Optionen"): 0 for "Startdatei",
-// "FensterPositionEinschalten" and "EinstellungenimPCbeimBeendenLoeschen", else 1.
-long long schalterVorgabe(const QString &schluessel);
 // Flips a switch: stores "1" when the value was 0, otherwise "0". Returns
 // the new value.
 bool schalterUmlegen(SettingsStore &store, const QString &schluessel);

@@ -3,6 +3,7 @@
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "platform/richtext/rtf.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <QFileInfo>
@@ -406,7 +407,7 @@ bool leseraumMitPlatzhalter(const QString &text)
 
 int zweitfensterModus(const SettingsStore &store)
 {
-    const long long m = store.readNumber(QStringLiteral("Optionen"), QStringLiteral("Zwischenraumfenster"), 0);
+    const long long m = optionZahl(store, QStringLiteral("Zwischenraumfenster"));
     return (m >= 0 && m <= 3) ? int(m) : zweitfenster::Zu;
 }
 
@@ -416,7 +417,7 @@ Zweitfensterbild umschaltenZweitfenster(int modus, SettingsStore &store, const Z
     if (modus < 0 || modus > 3)
         modus = zweitfenster::Zu;
     b.modus = modus;
-    const QString gespeichert = store.read(QStringLiteral("Optionen"), QStringLiteral("Zwischenraumfenster"), QStringLiteral("0"));
+    const QString gespeichert = optionLesen(store, QStringLiteral("Zwischenraumfenster"));
     if (gespeichert != QString::number(modus)) {
         store.write(QStringLiteral("Optionen"), QStringLiteral("Zwischenraumfenster"), QString::number(modus));
         b.gespeichert = true;

@@ -2,6 +2,7 @@
 
 #include "app/befehlstabelle.h"
 #include "base/pfade.h" // kProdukt
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <QSet>
@@ -69,7 +70,7 @@ QSize icongroesse(const QString &text)
 
 QSize icongroesse(const SettingsStore &store)
 {
-    return icongroesse(store.read(opt(), QStringLiteral("SymbolleisteIcongroesse"), QStringLiteral("32x32")));
+    return icongroesse(optionLesen(store, QStringLiteral("SymbolleisteIcongroesse")));
 }
 
 QString beschriftung(const QString &wort, bool mitText)
@@ -90,7 +91,7 @@ QString bildpfad(const QString &wort, bool hervorgehoben)
 Leiste laden(const SettingsStore &store)
 {
     Leiste l;
-    l.mitText = store.readNumber(opt(), QStringLiteral("SymbolleistemitText"), 1) != 0;
+    l.mitText = optionZahl(store, Schalter::SymbolleistemitText) != 0;
     l.groesse = icongroesse(store);
     const Anordnung a = Anordnung::laden(store);
     for (const Anordnung::Eintrag &e : a.eintraege()) {
@@ -313,7 +314,7 @@ Ergebnis icongroesseFragen(Dialoge &dialoge, SettingsStore &store)
     if (a == Antwort::Ja) {
         wert = QStringLiteral("32x32");
     } else if (a == Antwort::Nein) {
-        wert = store.read(opt(), QStringLiteral("SymbolleisteIcongroesse"), QStringLiteral("32x32"));
+        wert = optionLesen(store, QStringLiteral("SymbolleisteIcongroesse"));
         const QString text = QStringLiteral("Zahl eingeben von 10 bis 100 (groß).\n\n\nBxH. Empfohlen: 32x32");
         if (!dialoge.eingabe(titelIcongroesse(), text, wert) || wert.trimmed().isEmpty())
             return e;

@@ -38,4 +38,9 @@ QString Fehlerliste::meldung(int nummer, const QString &beschreibung, const QStr
     return QString::number(nummer) + QStringLiteral(" = ") + beschreibung + QStringLiteral(", ") + vorgang;
 }
 
+QString Fehlerliste::meldung(const Fehler &fehler, const QString &vorgang)
+{
+    return meldung(fehler.nummer, fehler.text, vorgang);
+}
+
 } // namespace km

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/fehler.h"
+
 #include <QString>
 
 namespace km {
@@ -24,6 +26,7 @@ public:
 
     // "<number> = <description>, <label>" as callers compose it.
     static QString meldung(int nummer, const QString &beschreibung, const QString &vorgang);
+    static QString meldung(const Fehler &fehler, const QString &vorgang);
 
 private:
     const Uhr &m_uhr;

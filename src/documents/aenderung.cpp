@@ -3,6 +3,7 @@
 #include "base/datumformat.h"
 #include "base/uhr.h"
 #include "documents/sicherungskopie.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 namespace km {
@@ -62,8 +63,7 @@ Aenderungsverfolgung::Sekunde Aenderungsverfolgung::takt(const SettingsStore &ei
         if (m_zeitEingabe % 60 == 0) {
             // A full minute without typing: the automatic snapshot, but only
             // on every n-th minute boundary since the first change.
-            const long long intervall = einstellungen.readNumber(QStringLiteral("Optionen"),
-                QStringLiteral("Speichern_Erinnerung_nach_Minuten"), 1);
+            const long long intervall = optionZahl(einstellungen, QStringLiteral("Speichern_Erinnerung_nach_Minuten"));
             if (intervall > 0 && !m_backupwarschon) {
                 const QDateTime erste = m_ersteAenderung.isValid() ? m_ersteAenderung : jetzt;
                 if (Minutengrenzen(erste, jetzt) % intervall == 0)

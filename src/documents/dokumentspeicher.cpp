@@ -7,6 +7,7 @@
 #include "documents/anzeige.h"
 #include "documents/dateihilfen.h"
 #include "documents/sicherungskopie.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@ constexpr QRgb kGruen = 0xff00ff00;     // 65280
 constexpr QRgb kKnopfflaeche = 0xfff0f0f0;
 constexpr QRgb kInfoHintergrund = 0;    // the window's info background colour
 
-const QString kOptionen = QStringLiteral("Optionen");
 
 QRgb hellrot() { return qRgb(255, 192, 192); }
 
@@ -72,7 +72,7 @@ void Dokumentspeicher::fehler(const DateiFehler &f, const QString &vorgang)
 QString Dokumentspeicher::speicherLabelAktualisieren(const QString &pfad)
 {
     const QString p = pfad.isEmpty() ? m_buch : pfad;
-    const qint64 gross = m_d.einstellungen.readNumber(kOptionen, QStringLiteral("HinweisGroßeDateiMax"), 70000000);
+    const qint64 gross = optionZahl(m_d.einstellungen, QStringLiteral("HinweisGroßeDateiMax"));
     const QString text = SpeicherLabelText(m_d.fs.info(p), m_d.uhr.jetzt(), gross);
     m_f.speicherLabel(text);
     return text;
@@ -287,7 +287,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
     m_buch = pfad;
     m_stempel = stempel;
     m_f.statusPanel1(pfad + QStringLiteral("  ") + GroesseText(m_d.fs, pfad, Groesseneinheit::KB) + QStringLiteral(" KB"), pfad);
-    if (m_d.einstellungen.readNumber(kOptionen, QStringLiteral("GehezumTextende"), 1) == 1)
+    if (optionSchalter(m_d.einstellungen, Schalter::GehezumTextende))
         m_f.caretAnsEnde();
     m_f.fortschritt(80);
     gespeichertVermerken(pfad);
@@ -370,7 +370,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::oeffnenImZweitfenster()
 
 Dokumentspeicher::Ausgang Dokumentspeicher::neu()
 {
-    QString ordner = Ordnerteil(m_d.einstellungen.read(kOptionen, QStringLiteral("Notizdatei"), Dokumentenordner()));
+    QString ordner = Ordnerteil(optionLesen(m_d.einstellungen, QStringLiteral("Notizdatei")));
     if (ordner.isEmpty())
         ordner = Dokumentenordner();
     if (!speicherFrageWeiter())
@@ -785,7 +785,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::auslagern()
     speicherLabelAktualisieren();
     // Shown after the reload.
     m_f.speicherLabel(SpeicherLabelText(m_d.fs.info(m_buch), m_d.uhr.jetzt(),
-                                        m_d.einstellungen.readNumber(kOptionen, QStringLiteral("HinweisGroßeDateiMax"), 70000000))
+                                        optionZahl(m_d.einstellungen, QStringLiteral("HinweisGroßeDateiMax")))
                       + QStringLiteral("\nAusgelagert"));
     if (m_d.fs.info(archiv).vorhanden)
         m_d.dialoge.frage(frage(titel, Knoepfe::OK, Symbol::Information, {archiv, QString(), QStringLiteral("Ausgelagert")}));

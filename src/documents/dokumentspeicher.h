@@ -18,7 +18,7 @@
 
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"
-#include "documents/klartext.h"
+#include "base/textformat.h"
 #include "base/dialoge.h"
 
 #include <QRgb>

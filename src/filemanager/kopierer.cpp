@@ -6,6 +6,7 @@
 #include "filemanager/dateinamen.h"
 #include "filemanager/ordnerliste.h"
 #include "filemanager/schutzordner.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "texttools/suchenersetzen.h"
 
@@ -164,7 +165,7 @@ QString Kopierer::markierungSpeichern(const Lauf &l, const QStringList &quellen,
                                 QString::number(l.funktion),
                                 datiert.isEmpty() ? QString() : pfadliste(datiert)};
     const QString satz = felder.join(QLatin1Char('|'));
-    const int grenze = int(m_d.einstellungen.readNumber(QStringLiteral("Optionen"), QStringLiteral("RecentAnzahlmax"), 20));
+    const int grenze = int(optionZahl(m_d.einstellungen, QStringLiteral("RecentAnzahlmax")));
     RecentVorne(m_d.einstellungen, QStringLiteral("Recent_MarkierungAB"), satz, qMax(grenze, 1));
     return satz;
 }

@@ -1,6 +1,6 @@
 #include "filemanager/kopierereinstellungen.h"
 
-#include "base/cp1252.h"
+#include "base/textformat.h"
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
@@ -94,7 +94,7 @@ QByteArray KopiererDateiText(const QString &kopf, const QList<Einstellungszeile>
 
 QList<Einstellungszeile> KopiererDateiLesen(const QByteArray &daten)
 {
-    const QString text = IstUtf8(daten) ? QString::fromUtf8(daten) : Cp1252Dekodieren(daten);
+    const QString text = TextDekodieren(daten);
     QList<Einstellungszeile> aus;
     QSet<QString> gelesen;
     for (QStringView zeile : QStringView(text).split(QLatin1Char('\n'))) {

@@ -27,7 +27,10 @@ MerkErgebnis merken(SettingsStore &store, int liste, const QString &wert, const 
 {
     MerkErgebnis e;
     e.schon = inListe(store, liste, wert);
-    e.gemerkt = RecentHinzufuegen(store, QString::number(liste), wert, 0, &e.fehler);
+    const Ergebnis<> r = RecentHinzufuegen(store, QString::number(liste), wert);
+    e.gemerkt = r.ok();
+    if (!r)
+        e.fehler = r.fehler().zeile();
     e.meldung = info(titel, {e.schon ? schonText : neuText});
     return e;
 }

@@ -1,6 +1,6 @@
 #include "lists/merkliste.h"
 
-#include "base/cp1252.h"
+#include "base/textformat.h"
 #include "base/datumformat.h"
 #include "settings/settingsstore.h"
 
@@ -9,28 +9,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <cstring>
 
 namespace km {
-
-QString ZeileDekodieren(QByteArrayView zeile)
-{
-    bool ascii = true;
-    for (char c : zeile) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
-        return QString::fromLatin1(zeile);
-    if (IstUtf8(zeile))
-        return QString::fromUtf8(zeile);
-    return Cp1252Dekodieren(zeile);
-}
 
 QByteArray MerkEintrag(const QString &pfad, const QDate &datum)
 {
@@ -101,7 +84,7 @@ MerklisteGelesen MerklisteLesen(const QString &merkdatei, const std::function<bo
         }
         if (!memchr(roh.data(), '/', size_t(roh.size())))
             continue;
-        const QString pfad = ZeileDekodieren(roh);
+        const QString pfad = TextDekodieren(roh);
         QString schluessel = pfad.toCaseFolded();
         if (genommen.contains(schluessel))
             continue;

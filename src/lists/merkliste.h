@@ -77,7 +77,4 @@ MerklisteGeschrieben MerklisteSchreiben(const QString &merkdatei, const QStringL
                                         const QDateTime &jetzt, const QString &sicherungsOrdner,
                                         SettingsStore *store);
 
-// Line decoding shared with the settings files: UTF-8 when valid, else Windows-1252.
-QString ZeileDekodieren(QByteArrayView zeile);
-
 } // namespace km

@@ -148,7 +148,7 @@ void OeffnenListe::neuLesen()
     m_aenderungen = false;
     if (m_abschnitt.isEmpty())
         return;
-    Recent_speichern(m_store, m_abschnitt);
+    (void)Recent_speichern(m_store, m_abschnitt); // reading goes on with what the store holds
     const QString slot = StoredList::schluessel(0);
     for (const auto &paar : m_store.list(m_abschnitt)) {
         if (paar.first.compare(slot, Qt::CaseInsensitive) == 0 || paar.second.isEmpty())
@@ -256,7 +256,7 @@ int OeffnenListe::runter(int index)
     return index + 1;
 }
 
-QString OeffnenListe::uebernehmen(QString *fehler)
+Uebernahme OeffnenListe::uebernehmen()
 {
     bool ok = true;
     for (int n = 0; n < m_zeilen.size(); ++n) {
@@ -273,19 +273,18 @@ QString OeffnenListe::uebernehmen(QString *fehler)
             z.symbol = kGruen;
         }
     }
-    const QString abschnitt = m_zeilen.isEmpty() ? QString() : m_zeilen.first().abschnitt;
-    if (!abschnitt.isEmpty()) {
-        m_store.removeKey(abschnitt, StoredList::schluessel(0));
-        QString f;
-        if (!Recent_speichern(m_store, abschnitt, &f) && fehler)
-            *fehler = f;
+    Uebernahme u;
+    u.abschnitt = m_zeilen.isEmpty() ? QString() : m_zeilen.first().abschnitt;
+    if (!u.abschnitt.isEmpty()) {
+        m_store.removeKey(u.abschnitt, StoredList::schluessel(0));
+        u.ergebnis = Recent_speichern(m_store, u.abschnitt);
     }
-    if (!ok && fehler && fehler->isEmpty())
-        *fehler = QStringLiteral("1 = Einstellung nicht gespeichert, ") + abschnitt + QStringLiteral(" Liste übernehmen");
+    if (!ok && u.ergebnis)
+        u.ergebnis = Fehler{1, QStringLiteral("Einstellung nicht gespeichert, ") + u.abschnitt + QStringLiteral(" Liste übernehmen")};
     // The rows now show the stored state again: their keys changed with the
     // compaction, and a second "Übernehmen" must not work on stale keys.
     neuLesen();
-    return abschnitt;
+    return u;
 }
 
 Frage OeffnenListeErsatzFrage(const SettingsStore &store, const QString &abschnitt)

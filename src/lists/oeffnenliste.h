@@ -6,6 +6,7 @@
 // (lists/ui/dialogoeffnenliste) only shows these rows and forwards clicks.
 
 #include "base/dialoge.h"
+#include "base/fehler.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,15 @@
 namespace km {
 
 class SettingsStore;
+
+// What "Übernehmen" did: the section written ("" when there were no rows)
+// and whether the store took every step (a failure's zeile() is the
+// error-list line).
+struct Uebernahme
+{
+    QString abschnitt;
+    Ergebnis<> ergebnis;
+};
 
 struct OeffnenZeile
 {
@@ -70,10 +80,8 @@ public:
     int runter(int index);
 
     // "Übernehmen": deletes the keys of marked rows, writes changed values,
-    // compacts the section (numbered lists) and reads it in again. Returns
-    // the section written ("" when there were no rows); *fehler gets an
-    // error-list line when the store refused a step.
-    QString uebernehmen(QString *fehler = nullptr);
+    // compacts the section (numbered lists) and reads it in again.
+    [[nodiscard]] Uebernahme uebernehmen();
 
     // Texts of the dialog.
     static QString loeschFrage();      // "Liste löschen?\n(Die Ordner und Dateien bleiben unberührt)"

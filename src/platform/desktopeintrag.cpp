@@ -85,16 +85,13 @@ QByteArray desktopEintragText(const DesktopEintrag &e)
     return t.toUtf8();
 }
 
-bool desktopEintragSchreiben(const QString &datei, const DesktopEintrag &e, QString *fehler)
+Ergebnis<> desktopEintragSchreiben(const QString &datei, const DesktopEintrag &e)
 {
     QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(desktopEintragText(e)) < 0 || !f.commit()) {
-        if (fehler)
-            *fehler = QStringLiteral("Eintrag konnte nicht geschrieben werden: %1 (%2)").arg(datei, f.errorString());
-        return false;
-    }
+    if (!f.open(QIODevice::WriteOnly) || f.write(desktopEintragText(e)) < 0 || !f.commit())
+        return Fehler{0, QStringLiteral("Eintrag konnte nicht geschrieben werden: %1 (%2)").arg(datei, f.errorString())};
     QFile::setPermissions(datei, QFile::permissions(datei) | QFileDevice::ExeOwner);
-    return true;
+    return {};
 }
 
 QString desktopExecLesen(const QString &datei)

@@ -4,6 +4,8 @@
 // writing a program entry (Exec quoted as the freedesktop Desktop Entry rules
 // say) and splitting an Exec line into program and arguments.
 
+#include "base/fehler.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +27,8 @@ struct DesktopEintrag
 QString desktopExecArgument(const QString &argument);
 // The file text of a Type=Application entry (UTF-8, "\n" line ends).
 QByteArray desktopEintragText(const DesktopEintrag &e);
-// Writes the entry completely or not at all; false with a German reason.
-bool desktopEintragSchreiben(const QString &datei, const DesktopEintrag &e, QString *fehler = nullptr);
+// Writes the entry completely or not at all.
+Ergebnis<> desktopEintragSchreiben(const QString &datei, const DesktopEintrag &e);
 
 // The Exec value of a .desktop file's [Desktop Entry] group ("" when none).
 QString desktopExecLesen(const QString &datei);

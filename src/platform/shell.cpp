@@ -15,12 +15,6 @@
 namespace km {
 
 namespace {
-void setze(QString *fehler, const QString &text)
-{
-    if (fehler)
-        *fehler = text;
-}
-
 QUrl alsUrl(const QString &text)
 {
     if (text.startsWith(QLatin1Char('/')))
@@ -32,45 +26,39 @@ QUrl alsUrl(const QString &text)
 }
 } // namespace
 
-bool Shell::starten(const QString &programm, const QStringList &argumente, const QString &arbeitsordner, QString *fehler)
+Ergebnis<> Shell::starten(const QString &programm, const QStringList &argumente, const QString &arbeitsordner)
 {
     if (programm.isEmpty()) {
-        setze(fehler, QStringLiteral("Kein Programm angegeben."));
-        return false;
+        return Fehler{0, QStringLiteral("Kein Programm angegeben.")};
     }
     QString pfad = programm;
     if (!programm.contains(QLatin1Char('/')))
         pfad = QStandardPaths::findExecutable(programm);
     if (pfad.isEmpty() || !QFileInfo(pfad).isExecutable()) {
-        setze(fehler, QStringLiteral("Programm nicht gefunden: %1").arg(programm));
-        return false;
+        return Fehler{0, QStringLiteral("Programm nicht gefunden: %1").arg(programm)};
     }
     if (!QProcess::startDetached(pfad, argumente, arbeitsordner)) {
-        setze(fehler, QStringLiteral("Programm konnte nicht gestartet werden: %1").arg(programm));
-        return false;
+        return Fehler{0, QStringLiteral("Programm konnte nicht gestartet werden: %1").arg(programm)};
     }
-    return true;
+    return {};
 }
 
-bool Shell::oeffnen(const QString &pfadOderAdresse, QString *fehler)
+Ergebnis<> Shell::oeffnen(const QString &pfadOderAdresse)
 {
     const QUrl url = alsUrl(pfadOderAdresse);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        setze(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(url.toLocalFile()));
-        return false;
+        return Fehler{0, QStringLiteral("Datei nicht gefunden: %1").arg(url.toLocalFile())};
     }
     if (!QDesktopServices::openUrl(url)) {
-        setze(fehler, QStringLiteral("Kein Programm zum Öffnen gefunden: %1").arg(pfadOderAdresse));
-        return false;
+        return Fehler{0, QStringLiteral("Kein Programm zum Öffnen gefunden: %1").arg(pfadOderAdresse)};
     }
-    return true;
+    return {};
 }
 
-bool Shell::oeffnenAls(const QString &pfad, const QString &mimeTyp, QString *fehler)
+Ergebnis<> Shell::oeffnenAls(const QString &pfad, const QString &mimeTyp)
 {
     if (!QFileInfo::exists(pfad)) {
-        setze(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(pfad));
-        return false;
+        return Fehler{0, QStringLiteral("Datei nicht gefunden: %1").arg(pfad)};
     }
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (!xdgMime.isEmpty()) {
@@ -82,22 +70,21 @@ bool Shell::oeffnenAls(const QString &pfad, const QString &mimeTyp, QString *feh
                 : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
             const QStringList befehl = datei.isEmpty() ? QStringList()
                 : desktopExecZerlegen(desktopExecLesen(datei), QFileInfo(pfad).absoluteFilePath());
-            if (!befehl.isEmpty() && starten(befehl.first(), befehl.mid(1), QString(), nullptr))
-                return true;
+            if (!befehl.isEmpty() && starten(befehl.first(), befehl.mid(1), QString()).ok())
+                return {};
         } else {
             p.kill();
             p.waitForFinished(500);
         }
     }
-    return oeffnen(pfad, fehler);
+    return oeffnen(pfad);
 }
 
-bool Shell::imDateimanagerZeigen(const QString &pfad, QString *fehler)
+Ergebnis<> Shell::imDateimanagerZeigen(const QString &pfad)
 {
     const QFileInfo info(pfad);
     if (!info.exists()) {
-        setze(fehler, QStringLiteral("Nicht gefunden: %1").arg(pfad));
-        return false;
+        return Fehler{0, QStringLiteral("Nicht gefunden: %1").arg(pfad)};
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
@@ -108,16 +95,15 @@ bool Shell::imDateimanagerZeigen(const QString &pfad, QString *fehler)
         m << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()} << QString();
         const QDBusMessage antwort = bus.call(m, QDBus::Block, 3000);
         if (antwort.type() == QDBusMessage::ReplyMessage)
-            return true;
+            return {};
     }
-    return oeffnen(info.isDir() ? info.absoluteFilePath() : info.absolutePath(), fehler);
+    return oeffnen(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
 }
 
-bool Shell::inPapierkorb(const QString &pfad, QString *fehler)
+Ergebnis<> Shell::inPapierkorb(const QString &pfad)
 {
     if (pfad.isEmpty() || !QFileInfo::exists(pfad)) {
-        setze(fehler, QStringLiteral("Nicht gefunden: %1").arg(pfad));
-        return false;
+        return Fehler{0, QStringLiteral("Nicht gefunden: %1").arg(pfad)};
     }
     // Qt finds the home trash only when the data folder exists; without it
     // the file would land in a "files" folder below the working folder.
@@ -130,14 +116,12 @@ bool Shell::inPapierkorb(const QString &pfad, QString *fehler)
         // Moved, but not into a trash: put it back where it was.
         const QString falsch = QFileInfo(datei.fileName()).absoluteFilePath();
         QFile::rename(falsch, vorher);
-        setze(fehler, QStringLiteral("Kein Papierkorb gefunden. Die Datei bleibt an ihrem Platz: %1").arg(pfad));
-        return false;
+        return Fehler{0, QStringLiteral("Kein Papierkorb gefunden. Die Datei bleibt an ihrem Platz: %1").arg(pfad)};
     }
     if (QFileInfo::exists(vorher)) {
-        setze(fehler, QStringLiteral("Konnte nicht in den Papierkorb verschoben werden: %1 (%2)").arg(pfad, datei.errorString()));
-        return false;
+        return Fehler{0, QStringLiteral("Konnte nicht in den Papierkorb verschoben werden: %1 (%2)").arg(pfad, datei.errorString())};
     }
-    return true;
+    return {};
 }
 
 QString Shell::erstesProgramm(const QStringList &kandidaten)

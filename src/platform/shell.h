@@ -4,6 +4,8 @@
 // shell and never a command line glued from strings: programs get argument
 // lists. Virtual, so that tests can record what would have been started.
 
+#include "base/fehler.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,20 +17,20 @@ public:
     virtual ~Shell() = default;
 
     // Starts a program detached. The program is a name found on PATH or a
-    // path. False (with a German reason in fehler) when it cannot start.
-    virtual bool starten(const QString &programm, const QStringList &argumente,
-                         const QString &arbeitsordner = QString(), QString *fehler = nullptr);
+    // path. Fails with a German reason when it cannot start.
+    virtual Ergebnis<> starten(const QString &programm, const QStringList &argumente,
+                               const QString &arbeitsordner = QString());
     // Opens a file, folder or web address with the desktop's program for it.
-    virtual bool oeffnen(const QString &pfadOderAdresse, QString *fehler = nullptr);
+    virtual Ergebnis<> oeffnen(const QString &pfadOderAdresse);
     // Opens a file with the desktop's default program for the given type
     // (the notes file "*.rft" is RTF whatever its name says); falls back on
     // oeffnen().
-    virtual bool oeffnenAls(const QString &pfad, const QString &mimeTyp, QString *fehler = nullptr);
+    virtual Ergebnis<> oeffnenAls(const QString &pfad, const QString &mimeTyp);
     // Shows the item selected in the file manager; falls back on opening
     // its folder.
-    virtual bool imDateimanagerZeigen(const QString &pfad, QString *fehler = nullptr);
+    virtual Ergebnis<> imDateimanagerZeigen(const QString &pfad);
     // Moves a file or folder into the trash; never deletes for good.
-    virtual bool inPapierkorb(const QString &pfad, QString *fehler = nullptr);
+    virtual Ergebnis<> inPapierkorb(const QString &pfad);
 
     // The first of the candidates that is installed ("" when none is).
     static QString erstesProgramm(const QStringList &kandidaten);

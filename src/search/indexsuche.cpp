@@ -465,20 +465,18 @@ bool Indexliste::lesenInGrosseSeiten(int fd, size_t laenge)
     return true;
 }
 
-bool Indexliste::laden(const QString &pfad, QString *fehler)
+Ergebnis<> Indexliste::laden(const QString &pfad)
 {
     freigeben();
     const QByteArray name = QFile::encodeName(pfad);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     struct stat st;
     auto fehlschlag = [&] {
-        if (fehler)
-            *fehler = QStringLiteral("Die Indexliste kann nicht gelesen werden: %1 (%2)")
-                          .arg(pfad, QString::fromLocal8Bit(strerror(errno)));
-        return false;
+        return Fehler{0, QStringLiteral("Die Indexliste kann nicht gelesen werden: %1 (%2)")
+                             .arg(pfad, QString::fromLocal8Bit(strerror(errno)))};
     };
     if (fd < 0 || ::fstat(fd, &st) != 0) {
-        const bool f = fehlschlag();
+        const Fehler f = fehlschlag();
         if (fd >= 0)
             ::close(fd);
         return f;
@@ -486,19 +484,20 @@ bool Indexliste::laden(const QString &pfad, QString *fehler)
     if (S_ISREG(st.st_mode) && size_t(st.st_size) >= 2 * kGrosseSeite && grosseSeitenMoeglich()
         && lesenInGrosseSeiten(fd, size_t(st.st_size))) {
         ::close(fd);
-        return true;
+        return {};
     }
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
         if (::lseek(fd, 0, SEEK_SET) != 0) {
+            const Fehler f = fehlschlag();
             ::close(fd);
-            return fehlschlag();
+            return f;
         }
         void *m = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (m != MAP_FAILED) {
             m_map = static_cast<const char *>(m);
             m_mapLaenge = size_t(st.st_size);
             ::close(fd);
-            return true;
+            return {};
         }
     }
     // Not mappable (a pipe, an empty file): read it.
@@ -507,7 +506,7 @@ bool Indexliste::laden(const QString &pfad, QString *fehler)
         m_eigen = f.readAll();
     else
         ::close(fd);
-    return true;
+    return {};
 }
 
 void Indexliste::setzen(QByteArray daten)
@@ -854,8 +853,9 @@ SuchErgebnis SucheTextinSuchmaschinenDatei(const QString &indexDatei, const QStr
         return e;
     }
     Indexliste liste;
-    if (!liste.laden(indexDatei, &e.fehlerText)) {
+    if (const Ergebnis<> r = liste.laden(indexDatei); !r) {
         e.status = SuchErgebnis::Status::Fehler;
+        e.fehlerText = r.fehler().text;
         return e;
     }
     const QString sauber = SuchtextBereinigen(text);

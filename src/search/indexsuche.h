@@ -3,6 +3,7 @@
 // Searching the index list: the pattern made from the user's words, the
 // wildcard matcher, the scan of the index file and the result rows.
 
+#include "base/fehler.h"
 #include "search/ergebniszeile.h"
 
 #include <QByteArray>
@@ -106,7 +107,7 @@ public:
     Indexliste(const Indexliste &) = delete;
     Indexliste &operator=(const Indexliste &) = delete;
 
-    bool laden(const QString &pfad, QString *fehler = nullptr);
+    Ergebnis<> laden(const QString &pfad);
     void setzen(QByteArray daten);
     std::string_view daten() const { return m_map ? std::string_view(m_map, m_mapLaenge) : std::string_view(m_eigen.constData(), size_t(m_eigen.size())); }
 

@@ -107,11 +107,12 @@ bool EinstellungenSchreiben(const Einstellungsumgebung &u, const QString &pfad)
     bool ok = false;
     if (ganz) {
         const QByteArray text = EinstellungsdateiText(eintraege, u.uhr.jetzt());
-        QString fehler;
-        ok = EinstellungsdateiSchreiben(ziel, text, &fehler)
-            && EinstellungsdateiSchreiben(EinstellungsdateiAutoBackup(ziel), text, &fehler);
+        Ergebnis<> r = EinstellungsdateiSchreiben(ziel, text);
+        if (r)
+            r = EinstellungsdateiSchreiben(EinstellungsdateiAutoBackup(ziel), text);
+        ok = r.ok();
         if (!ok)
-            melden(u, fehler);
+            melden(u, r.fehler().text);
     }
     fortschritt(u, -1);
     return ok;
@@ -139,7 +140,12 @@ bool EinstellungenSchreibenMitFragen(const Einstellungsumgebung &u, const QStrin
             datiert.clear();
         }
     }
-    bool ok = fehler.isEmpty() && EinstellungsdateiSchreiben(ziel, EinstellungsdateiText(eintraege, jetzt), &fehler);
+    bool ok = fehler.isEmpty();
+    if (ok) {
+        const Ergebnis<> r = EinstellungsdateiSchreiben(ziel, EinstellungsdateiText(eintraege, jetzt));
+        ok = r.ok();
+        fehler = r.fehler().text;
+    }
     fortschritt(u, -1);
     if (!ok) {
         if (!datiert.isEmpty())
@@ -293,9 +299,8 @@ int AlleEinstellungenLoeschen(const Einstellungsumgebung &u, const Wipeschritte 
     if (u.dialoge.frage(fragen.at(2)) != Antwort::OK)
         return 2;
     if (OrdnerVorhanden(arbeitsordner)) {
-        QString fehler;
-        if (ArbeitsordnerLeeren(arbeitsordner, &fehler) < 0 || !fehler.isEmpty())
-            wipeMelden(u, fehler);
+        if (const Ergebnis<int> r = ArbeitsordnerLeeren(arbeitsordner); !r)
+            wipeMelden(u, r.fehler().text);
     }
     if (s.designNull)
         s.designNull();
@@ -325,13 +330,10 @@ bool IstEigenerArbeitsordner(const QString &ordner)
     return QFileInfo(echt).fileName() == produkt();
 }
 
-int ArbeitsordnerLeeren(const QString &ordner, QString *fehler)
+Ergebnis<int> ArbeitsordnerLeeren(const QString &ordner)
 {
-    if (!IstEigenerArbeitsordner(ordner)) {
-        if (fehler)
-            *fehler = QStringLiteral("Nicht gelöscht: ") + ordner + QStringLiteral(" ist nicht der Arbeitsordner des Programms");
-        return -1;
-    }
+    if (!IstEigenerArbeitsordner(ordner))
+        return Fehler{0, QStringLiteral("Nicht gelöscht: ") + ordner + QStringLiteral(" ist nicht der Arbeitsordner des Programms")};
     int n = 0;
     QStringList uebrig;
     const QDir dir(ordner);
@@ -341,8 +343,8 @@ int ArbeitsordnerLeeren(const QString &ordner, QString *fehler)
         else
             uebrig << f.fileName();
     }
-    if (!uebrig.isEmpty() && fehler)
-        *fehler = QStringLiteral("Nicht gelöscht: ") + uebrig.join(QStringLiteral(", "));
+    if (!uebrig.isEmpty())
+        return Fehler{0, QStringLiteral("Nicht gelöscht: ") + uebrig.join(QStringLiteral(", "))};
     return n;
 }
 

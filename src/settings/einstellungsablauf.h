@@ -6,6 +6,7 @@
 // questions go through Dialoge; what the window does around them (progress
 // display, sounds, re-reading lists, the design) comes in as callbacks.
 
+#include "base/fehler.h"
 #include "base/dialoge.h"
 
 #include <QString>
@@ -69,10 +70,10 @@ QList<Frage> WipeFragen(const QString &arbeitsordner, const QString &buch, const
 int AlleEinstellungenLoeschen(const Einstellungsumgebung &u, const Wipeschritte &s, const QString &arbeitsordner,
                               const QString &buch);
 
-// Deletes the files (not the sub-folders) of the program's own work folder.
-// Any other folder is refused (nothing is deleted, *fehler says why).
-// Returns the number of deleted files, -1 when refused.
-int ArbeitsordnerLeeren(const QString &ordner, QString *fehler = nullptr);
+// Deletes the files (not the sub-folders) of the program's own work folder
+// and gives their number. Any other folder is refused (nothing is deleted);
+// files that could not be deleted are named in the error.
+Ergebnis<int> ArbeitsordnerLeeren(const QString &ordner);
 // Is this folder the program's own work folder (TempOrdner)?
 bool IstEigenerArbeitsordner(const QString &ordner);
 

@@ -1,6 +1,6 @@
 #include "settings/einstellungsdatei.h"
 
-#include "base/cp1252.h"
+#include "base/textformat.h"
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "settings/optionen.h"
@@ -142,7 +142,7 @@ QByteArray EinstellungsdateiText(const QList<Einstellung> &eintraege, const QDat
 Einstellungslesen EinstellungsdateiLesen(const QByteArray &bytes, const std::function<bool(qint64)> &weiter)
 {
     Einstellungslesen r;
-    const QString text = IstUtf8(bytes) ? QString::fromUtf8(bytes) : Cp1252Dekodieren(bytes);
+    const QString text = TextDekodieren(bytes);
     QSet<QString> genommen;
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -179,16 +179,14 @@ Einstellungslesen EinstellungsdateiLesen(const QByteArray &bytes, const std::fun
     return r;
 }
 
-bool EinstellungsdateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler)
+Ergebnis<> EinstellungsdateiSchreiben(const QString &pfad, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
-        return true;
-    if (fehler)
-        *fehler = QStringLiteral("Die Datei kann nicht geschrieben werden: ") + pfad + QStringLiteral(" (")
-            + f.errorString() + QLatin1Char(')');
-    return false;
+        return {};
+    return Fehler{0, QStringLiteral("Die Datei kann nicht geschrieben werden: ") + pfad + QStringLiteral(" (")
+                         + f.errorString() + QLatin1Char(')')};
 }
 
 int EinstellungenUebernehmen(SettingsStore &store, const QList<Einstellung> &eintraege)

@@ -12,6 +12,8 @@
 // in a key), so that no line of it becomes an entry of its own. Values
 // without line breaks are written as they are.
 
+#include "base/fehler.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -76,8 +78,7 @@ Einstellungslesen EinstellungsdateiLesen(const QByteArray &bytes,
                                          const std::function<bool(qint64 zeilen)> &weiter = {});
 
 // Writes the bytes safely (a temporary file renamed over the target).
-// False with a German description in *fehler when it failed.
-bool EinstellungsdateiSchreiben(const QString &pfad, const QByteArray &bytes, QString *fehler = nullptr);
+Ergebnis<> EinstellungsdateiSchreiben(const QString &pfad, const QByteArray &bytes);
 
 // Stores the read entries; returns how many were stored.
 int EinstellungenUebernehmen(SettingsStore &store, const QList<Einstellung> &eintraege);

@@ -235,6 +235,32 @@ bool optionSchalter(const SettingsStore &store, const QString &schluessel)
     return optionZahl(store, schluessel) == 1;
 }
 
+QString schalterSchluessel(Schalter schalter)
+{
+    switch (schalter) {
+    case Schalter::Symbolleiste: return QStringLiteral("Symbolleiste");
+    case Schalter::SymbolleistemitText: return QStringLiteral("SymbolleistemitText");
+    case Schalter::Reiterleiste: return QStringLiteral("Reiterleiste");
+    case Schalter::UntereSchalterleiste: return QStringLiteral("UntereSchalterleisteEinAus");
+    case Schalter::Minirandschalter: return QStringLiteral("Minirandschalter");
+    case Schalter::GehezumTextende: return QStringLiteral("GehezumTextende");
+    case Schalter::Schaltertoene: return QStringLiteral("Schaltertöne");
+    case Schalter::Startdatei: return QStringLiteral("Startdatei");
+    case Schalter::FensterPositionEinschalten: return QStringLiteral("FensterPositionEinschalten");
+    }
+    return QString();
+}
+
+long long optionZahl(const SettingsStore &store, Schalter schalter)
+{
+    return optionZahl(store, schalterSchluessel(schalter));
+}
+
+bool optionSchalter(const SettingsStore &store, Schalter schalter)
+{
+    return optionSchalter(store, schalterSchluessel(schalter));
+}
+
 bool optionSchreiben(SettingsStore &store, const QString &schluessel, const QString &wert)
 {
     return store.write(optionen(), schluessel, wert);

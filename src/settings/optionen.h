@@ -48,6 +48,24 @@ QString optionLesen(const SettingsStore &store, const QString &schluessel);
 long long optionZahl(const SettingsStore &store, const QString &schluessel);
 // optionZahl(...) == 1.
 bool optionSchalter(const SettingsStore &store, const QString &schluessel);
+
+// The switches read most, by name instead of by key text.
+enum class Schalter {
+    Symbolleiste,
+    SymbolleistemitText,
+    Reiterleiste,
+    UntereSchalterleiste, // key "UntereSchalterleisteEinAus"
+    Minirandschalter,
+    GehezumTextende,
+    Schaltertoene,        // key "Schaltertöne"
+    Startdatei,
+    FensterPositionEinschalten,
+};
+QString schalterSchluessel(Schalter schalter);
+// The switch's value, and whether it is 1 ("on").
+long long optionZahl(const SettingsStore &store, Schalter schalter);
+bool optionSchalter(const SettingsStore &store, Schalter schalter);
+
 // Writes one key of section "Optionen".
 bool optionSchreiben(SettingsStore &store, const QString &schluessel, const QString &wert);
 

@@ -1,5 +1,6 @@
 #include "settings/storedlist.h"
 
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 namespace km {
@@ -29,13 +30,12 @@ constexpr Zeile kTabelle[] = {
 };
 
 constexpr int kStandardGrenze = 20;
-constexpr int kRecentAnzahlVorgabe = 12;
 
-QString fehlerZeile(const QString &abschnitt, const QString &argument, const QString &schritt)
+Fehler nichtGespeichert(const QString &abschnitt, const QString &argument, const QString &schritt)
 {
-    // error number, " = ", description, ", ", section, " ", argument, ...
-    return QStringLiteral("1 = Einstellung nicht gespeichert, ") + abschnitt + QLatin1Char(' ') + argument
-        + QLatin1Char(' ') + schritt;
+    // zeile(): error number, " = ", description, ", ", section, " ", argument, ...
+    return Fehler{1, QStringLiteral("Einstellung nicht gespeichert, ") + abschnitt + QLatin1Char(' ') + argument
+                         + QLatin1Char(' ') + schritt};
 }
 
 } // namespace
@@ -58,9 +58,8 @@ bool StoredList::gleich(const QString &a, const QString &b)
 int StoredList::leseGrenze(int nummer, const SettingsStore *store)
 {
     if (nummer == 3) {
-        const long long n = store ? store->readNumber(QStringLiteral("Optionen"), QStringLiteral("RecentAnzahl"),
-                                                      kRecentAnzahlVorgabe)
-                                  : kRecentAnzahlVorgabe;
+        const long long n = store ? optionZahl(*store, QStringLiteral("RecentAnzahl"))
+                                  : optionVorgabe(QStringLiteral("RecentAnzahl")).toLongLong();
         // A stored nonsense value must not make the menu huge or negative.
         return int(qBound(0LL, n, 999LL));
     }
@@ -130,7 +129,7 @@ bool StoredList::einfuegen(const QString &wert)
     return m_store.write(m_abschnitt, schluessel(0), wert);
 }
 
-bool StoredList::kompaktieren(int kapazitaet, QString *fehler)
+Ergebnis<> StoredList::kompaktieren(int kapazitaet)
 {
     const int m = qMax(0, kapazitaet);
     QStringList gesammelt;
@@ -161,51 +160,42 @@ bool StoredList::kompaktieren(int kapazitaet, QString *fehler)
         if (!m_store.write(m_abschnitt, schluessel(i + 1), gesammelt.at(i)))
             ok = false;
     }
-    if (!ok && fehler)
-        *fehler = QString::number(stelle);
-    return ok;
+    if (!ok)
+        return Fehler{1, QString::number(stelle)};
+    return {};
 }
 
-bool Recent_speichern(SettingsStore &store, const QString &listeOderAbschnitt, QString *fehler)
+Ergebnis<> Recent_speichern(SettingsStore &store, const QString &listeOderAbschnitt)
 {
     const ListenArt a = StoredList::art(listeOderAbschnitt, &store);
     if (a.nummer < 1 || a.nummer > 9)
-        return true;
+        return {};
     StoredList liste(store, a.abschnitt);
     // Lists 1-3 keep one entry more than their menu shows. The figure is
     // counted from the store (what the menu shows once read), so a
     // compaction before the menu was read does not shrink the list.
     const int kapazitaet = a.nummer <= 3 ? liste.angezeigt(a.leseGrenze) + 1 : kStandardGrenze;
-    QString stelle;
-    if (liste.kompaktieren(kapazitaet, &stelle))
-        return true;
-    if (fehler)
-        *fehler = fehlerZeile(a.abschnitt, listeOderAbschnitt, stelle + QStringLiteral(" Recents speichern"));
-    return false;
+    if (const Ergebnis<> r = liste.kompaktieren(kapazitaet); !r)
+        return nichtGespeichert(a.abschnitt, listeOderAbschnitt, r.fehler().text + QStringLiteral(" Recents speichern"));
+    return {};
 }
 
-bool RecentHinzufuegen(SettingsStore &store, const QString &listeOderAbschnitt, const QString &wert,
-                       int kapazitaet, QString *fehler)
+Ergebnis<> RecentHinzufuegen(SettingsStore &store, const QString &listeOderAbschnitt, const QString &wert,
+                             int kapazitaet)
 {
     if (wert.isEmpty())
-        return true;
+        return {};
     const ListenArt a = StoredList::art(listeOderAbschnitt, &store);
     StoredList liste(store, a.abschnitt);
-    if (!liste.einfuegen(wert)) {
-        if (fehler)
-            *fehler = fehlerZeile(a.abschnitt, listeOderAbschnitt, QStringLiteral("0 Recents speichern"));
-        return false;
-    }
+    if (!liste.einfuegen(wert))
+        return nichtGespeichert(a.abschnitt, listeOderAbschnitt, QStringLiteral("0 Recents speichern"));
     if (a.nummer >= 1 && a.nummer <= 9)
-        return Recent_speichern(store, listeOderAbschnitt, fehler);
+        return Recent_speichern(store, listeOderAbschnitt);
     if (kapazitaet <= 0)
-        return true;
-    QString stelle;
-    if (liste.kompaktieren(kapazitaet, &stelle))
-        return true;
-    if (fehler)
-        *fehler = fehlerZeile(a.abschnitt, listeOderAbschnitt, stelle + QStringLiteral(" Recents speichern"));
-    return false;
+        return {};
+    if (const Ergebnis<> r = liste.kompaktieren(kapazitaet); !r)
+        return nichtGespeichert(a.abschnitt, listeOderAbschnitt, r.fehler().text + QStringLiteral(" Recents speichern"));
+    return {};
 }
 
 QStringList Recent_einlesen(const SettingsStore &store, const QString &listeOderAbschnitt)

@@ -5,6 +5,8 @@
 // (newest first). "Recent00" is the insertion slot: a new value goes there and
 // the list is then compacted, which moves it to "Recent01".
 
+#include "base/fehler.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -53,9 +55,9 @@ public:
     // scanned key is deleted, its value kept unless an equal value (letter
     // case ignored) was kept already or M values are kept; the kept values
     // become "Recent01"... Entries past the capacity are thus cut off; keys
-    // past 2*M are left alone. Returns false when the store refused a step;
-    // *fehler then names the position reached.
-    bool kompaktieren(int kapazitaet, QString *fehler = nullptr);
+    // past 2*M are left alone. Fails when the store refused a step; the
+    // error's text is then the position reached.
+    Ergebnis<> kompaktieren(int kapazitaet);
 
     // Writes the value into "Recent00" (nothing else).
     bool einfuegen(const QString &wert);
@@ -72,15 +74,15 @@ private:
 // Recent_speichern: compacts a numbered list (1-9); any other argument does
 // nothing and returns true. Capacity of lists 1-3: the entries its menu shows
 // (counted from the store, up to the read limit) + 1; lists 4-9: 20.
-// On failure *fehler holds the error-list line.
-bool Recent_speichern(SettingsStore &store, const QString &listeOderAbschnitt, QString *fehler = nullptr);
+// A failure's zeile() is the error-list line.
+Ergebnis<> Recent_speichern(SettingsStore &store, const QString &listeOderAbschnitt);
 
 // Adding an entry as every caller does: the value goes into "Recent00" and
 // the list is compacted - numbered lists by Recent_speichern, any other
 // section with the capacity its owner gives (0: the value only waits in
 // "Recent00" for the owner's own compaction). An empty value changes nothing.
-bool RecentHinzufuegen(SettingsStore &store, const QString &listeOderAbschnitt, const QString &wert,
-                       int kapazitaet = 0, QString *fehler = nullptr);
+Ergebnis<> RecentHinzufuegen(SettingsStore &store, const QString &listeOderAbschnitt, const QString &wert,
+                             int kapazitaet = 0);
 
 // The reading half of Recent_einlesen: the entries the display of that list
 // shows, in order (empty for unknown lists and for "Recent_Einfügen", which

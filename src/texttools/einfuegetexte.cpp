@@ -95,12 +95,13 @@ QString ErgaenzungMuster(const SettingsStore &store)
     return optionLesen(store, kMuster);
 }
 
-int ErgaenzungMigrieren(SettingsStore &store, QString *fehler)
+Ergebnis<int> ErgaenzungMigrieren(SettingsStore &store)
 {
     const QString alt = QStringLiteral("Ergänzung");
     if (!store.contains(kOpt, alt + QStringLiteral("01")))
         return 0;
     int verschoben = 0;
+    QString verweigert;
     for (int n = 0; n <= kEinfuegetexteMax; ++n) {
         const QString schluessel = alt + zweistellig(n);
         if (!store.contains(kOpt, schluessel))
@@ -109,14 +110,15 @@ int ErgaenzungMigrieren(SettingsStore &store, QString *fehler)
         if (!wert.isEmpty()) {
             // The old key goes only once the copy is stored.
             if (!store.write(EinfuegeAbschnitt(), StoredList::schluessel(n), wert)) {
-                if (fehler)
-                    *fehler = QStringLiteral("Einfügetexte übernehmen: ") + schluessel;
+                verweigert = schluessel;
                 continue;
             }
             ++verschoben;
         }
         store.removeKey(kOpt, schluessel);
     }
+    if (!verweigert.isEmpty())
+        return Fehler{0, QStringLiteral("Einfügetexte übernehmen: ") + verweigert};
     return verschoben;
 }
 
@@ -189,9 +191,9 @@ QString AnzahlWahlId(int v)
     return QStringLiteral("mnuAnzahlEinfuegetexteX(%1)").arg(v);
 }
 
-QList<EinfuegeEintrag> EinfuegetexteEinlesen(SettingsStore &store, QString *fehler)
+QList<EinfuegeEintrag> EinfuegetexteEinlesen(SettingsStore &store)
 {
-    ErgaenzungMigrieren(store, fehler);
+    (void)ErgaenzungMigrieren(store); // a refused step is tried again at the next reading
     QList<EinfuegeEintrag> eintraege;
     const int n = EinfuegeAnzahl(store);
     for (int i = 1; i <= n; ++i) {
@@ -608,7 +610,7 @@ Frage EinfuegeSeite::UngespeichertFrage()
     return f;
 }
 
-bool EinfuegeSeite::schreibenNach(const QString &abschnitt, bool alsEinstellungen, QString *fehler)
+Ergebnis<> EinfuegeSeite::schreibenNach(const QString &abschnitt, bool alsEinstellungen)
 {
     // The pattern the page stands for, also while the example is swapped in.
     const QString muster = m_beispiel ? m_musterGetauscht : m_muster;
@@ -619,23 +621,23 @@ bool EinfuegeSeite::schreibenNach(const QString &abschnitt, bool alsEinstellunge
     const QString texte = alsEinstellungen ? EinfuegeAbschnitt() : abschnitt;
     for (int i = 0; i < m_texte.size(); ++i)
         ok = m_store.write(texte, StoredList::schluessel(i + 1), m_texte.at(i)) && ok;
-    if (!ok && fehler)
-        *fehler = QStringLiteral("0 = Einstellungen konnten nicht geschrieben werden, Standardschriftenspeichern");
-    return ok;
+    if (!ok)
+        return Fehler{0, QStringLiteral("Einstellungen konnten nicht geschrieben werden, Standardschriftenspeichern")};
+    return {};
 }
 
 void EinfuegeSeite::schnappschuss(const QString &abschnitt)
 {
     // A snapshot holds exactly the page: texts of a longer older page go.
     m_store.removeSection(abschnitt);
-    schreibenNach(abschnitt, false, nullptr);
+    (void)schreibenNach(abschnitt, false); // a snapshot that could not be written only leaves undo empty
 }
 
-bool EinfuegeSeite::speichern(QString *fehler)
+Ergebnis<> EinfuegeSeite::speichern()
 {
-    const bool ok = schreibenNach(kOpt, true, fehler);
+    Ergebnis<> r = schreibenNach(kOpt, true);
     laden(Quelle::Einstellungen);
-    return ok;
+    return r;
 }
 
 void EinfuegeSeite::undo()

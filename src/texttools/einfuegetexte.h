@@ -9,6 +9,7 @@
 
 #include "app/befehlstabelle.h"
 #include "base/dialoge.h"
+#include "base/fehler.h"
 #include "texttools/einfuegen.h"
 
 #include <QDateTime>
@@ -38,8 +39,9 @@ QString ErgaenzungMuster(const SettingsStore &store);
 // Moves the older keys "Ergänzung00" .. "Ergänzung40" of "Optionen" to
 // "Recent00" .. "Recent40" of "Recent_Einfügen" when "Ergänzung01" exists.
 // Empty old values are deleted without being copied. Returns the number of
-// texts moved; *fehler names a step the store refused.
-int ErgaenzungMigrieren(SettingsStore &store, QString *fehler = nullptr);
+// texts moved; fails naming a step the store refused (its old key stays for
+// the next try).
+Ergebnis<int> ErgaenzungMigrieren(SettingsStore &store);
 
 // --- What the insert commands insert ------------------------------------------
 
@@ -82,7 +84,7 @@ struct EinfuegeEintrag
 
 // EinfuegetexteEinlesen: migrates the older keys, then returns entries
 // 1 .. N with their captions as built.
-QList<EinfuegeEintrag> EinfuegetexteEinlesen(SettingsStore &store, QString *fehler = nullptr);
+QList<EinfuegeEintrag> EinfuegetexteEinlesen(SettingsStore &store);
 
 // The caption of insert text n as built: n ". >" text "<" ("..." for none).
 QString EinfuegeEintragText(int nummer, const QString &text);
@@ -208,10 +210,10 @@ public:
     void zuruecksetzen(Feld f);
 
     // "Speichern": the question, then speichern() on OK. speichern()
-    // writes everything, reloads the page; false with *fehler (error-list
-    // line, context "Standardschriftenspeichern") when the store refused.
+    // writes everything, reloads the page; fails when the store refused
+    // (zeile() is the error-list line, context "Standardschriftenspeichern").
     static Frage SpeichernFrage();
-    bool speichern(QString *fehler = nullptr);
+    Ergebnis<> speichern();
 
     // "Abbrechen" with a changed page: the unsaved-page question.
     static Frage UngespeichertFrage();
@@ -221,7 +223,7 @@ public:
     void redo();
 
 private:
-    bool schreibenNach(const QString &abschnitt, bool alsEinstellungen, QString *fehler);
+    Ergebnis<> schreibenNach(const QString &abschnitt, bool alsEinstellungen);
     void schnappschuss(const QString &abschnitt);
     void markieren(Feld f);
 

@@ -1,5 +1,6 @@
 #include "texttools/filterregel.h"
 
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace km {
 
 namespace {
-const QString kOptionen = QStringLiteral("Optionen");
+const QString kOpt = QString::fromLatin1(kOptionen);
 
 QString schluessel(int zeile)
 {
@@ -108,7 +109,7 @@ FilterRegel filterAusKommaText(const QString &text, bool code)
 
 FilterRegel filter3Lesen(const SettingsStore &store)
 {
-    FilterRegel r = filterAusKommaText(store.read(kOptionen, QStringLiteral("EinfügenFilter3"), kFilter3Vorgabe), true);
+    FilterRegel r = filterAusKommaText(optionLesen(store, QStringLiteral("EinfügenFilter3")), true);
     r.ein = true;
     return r;
 }
@@ -129,9 +130,9 @@ FilterRegel filterVorschlag(const SettingsStore &store, int zeile)
     case 6:
         return filterAusKommaText(QStringLiteral("'),.html,,"), false);
     case 7:
-        return filterAusKommaText(store.read(kOptionen, QStringLiteral("EinfügenFilter")), false);
+        return filterAusKommaText(store.read(kOpt, QStringLiteral("EinfügenFilter")), false);
     case 8:
-        return filterAusKommaText(store.read(kOptionen, QStringLiteral("EinfügenFilter2")), false);
+        return filterAusKommaText(store.read(kOpt, QStringLiteral("EinfügenFilter2")), false);
     default:
         return FilterRegel{};
     }
@@ -167,8 +168,8 @@ bool filterZeilenSpeichern(SettingsStore &store, const QString &sektion, const Q
             ok = store.write(sektion, schluessel(i), r.gespeichert()) && ok;
         }
     }
-    store.removeKey(kOptionen, QStringLiteral("EinfügenFilter"));
-    store.removeKey(kOptionen, QStringLiteral("EinfügenFilter2"));
+    store.removeKey(kOpt, QStringLiteral("EinfügenFilter"));
+    store.removeKey(kOpt, QStringLiteral("EinfügenFilter2"));
     return ok;
 }
 

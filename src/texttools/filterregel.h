@@ -55,7 +55,6 @@ QList<FilterRegel> filterListeLesen(const SettingsStore &store, const QString &s
 // Fixed filter 3 ("ohne Bilder"): setting "EinfügenFilter3" in "Optionen",
 // four comma-separated fields; default "{\pict,},,". Always code mode, on.
 FilterRegel filter3Lesen(const SettingsStore &store);
-inline const QString kFilter3Vorgabe = QStringLiteral("{\\pict,},,");
 
 // --- rows of the filter dialog -------------------------------------------
 // Row i (1..10) of the dialog; row 0 is the empty template.

@@ -230,14 +230,12 @@ Frage SucheErsetzen::AusgangspunktFrage(const QString &suchtext)
     return f;
 }
 
-bool SucheErsetzen::merken(const QString &abschnitt, const QString &wert, QString *fehler)
+// An entered word goes to the top of its list (the list changes whenever
+// there is a word); "" or the error-list line of a refused store step.
+QString SucheErsetzen::merken(const QString &abschnitt, const QString &wert)
 {
-    if (wert.isEmpty())
-        return false;
-    QString f;
-    if (!RecentHinzufuegen(m_store, abschnitt, wert, 0, &f) && fehler && fehler->isEmpty())
-        *fehler = f;
-    return true;
+    const Ergebnis<> r = RecentHinzufuegen(m_store, abschnitt, wert);
+    return r ? QString() : r.fehler().zeile();
 }
 
 bool SucheErsetzen::gezeigt(int p) const
@@ -253,8 +251,8 @@ SuchErgebnis SucheErsetzen::sucheWeiter(Suchfeld *ziel, QString &suchfeld, const
     if (suchfeld.isEmpty())
         suchfeld = zwischenablage;
     const QString t = suchfeld;
-    QString fehler;
-    e.listeGeaendert = merken(kSuche, t, &fehler);
+    const QString fehler = merken(kSuche, t);
+    e.listeGeaendert = !t.isEmpty();
 
     if (!ziel) {
         m_dialoge.frage(OhneAuswahlFrage(Titel()));
@@ -324,8 +322,8 @@ SuchErgebnis SucheErsetzen::ersetzeWeiter(Suchfeld *ziel, QString &suchfeld, QSt
     e.art = SuchErgebnis::Treffer;
     e.ersetzt = true;
     e.position = nach - int(r.size());
-    QString fehler;
-    e.listeGeaendert = merken(kErsetze, r, &fehler);
+    const QString fehler = merken(kErsetze, r);
+    e.listeGeaendert = !r.isEmpty();
     if (ersetzfeld != r)
         ersetzfeld = r;
     if (!fehler.isEmpty())

@@ -155,7 +155,7 @@ public:
     static Frage OhneAuswahlFrage(const QString &titel);
 
 private:
-    bool merken(const QString &abschnitt, const QString &wert, QString *fehler);
+    QString merken(const QString &abschnitt, const QString &wert);
     bool gezeigt(int p) const;
 
     SettingsStore &m_store;

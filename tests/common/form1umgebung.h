@@ -45,27 +45,27 @@ public:
     QStringList gezeigt;        // imDateimanagerZeigen
     bool oeffnenGelingt = true;
 
-    bool starten(const QString &programm, const QStringList &argumente, const QString &, QString *) override
+    Ergebnis<> starten(const QString &programm, const QStringList &argumente, const QString &) override
     {
         gestartet << programm + QLatin1Char(' ') + argumente.join(QStringLiteral(" | "));
-        return true;
+        return {};
     }
-    bool oeffnen(const QString &pfad, QString *fehler) override
+    Ergebnis<> oeffnen(const QString &pfad) override
     {
         geoeffnet << pfad;
-        if (!oeffnenGelingt && fehler)
-            *fehler = QStringLiteral("Kein Programm zum Öffnen gefunden: ") + pfad;
-        return oeffnenGelingt;
+        if (!oeffnenGelingt)
+            return Fehler{0, QStringLiteral("Kein Programm zum Öffnen gefunden: ") + pfad};
+        return {};
     }
-    bool oeffnenAls(const QString &pfad, const QString &mime, QString *) override
+    Ergebnis<> oeffnenAls(const QString &pfad, const QString &mime) override
     {
         geoeffnet << mime + QLatin1Char(' ') + pfad;
-        return true;
+        return {};
     }
-    bool imDateimanagerZeigen(const QString &pfad, QString *) override
+    Ergebnis<> imDateimanagerZeigen(const QString &pfad) override
     {
         gezeigt << pfad;
-        return true;
+        return {};
     }
 };
 

@@ -1,6 +1,5 @@
 #include "documents/anzeige.h"
 #include "documents/dateihilfen.h"
-#include "documents/klartext.h"
 #include "documents/sicherungskopie.h"
 #include "testmain.h"
 
@@ -270,60 +269,6 @@ private slots:
         const Frage f = ZeichenInfo(QStringLiteral("ab\ncd\n"));
         QCOMPARE(f.zeilen.first(), QStringLiteral("4 Zeichen + 2 Zeilenumbrüche = 8 Zeichen"));
         QCOMPARE(ZeichenLabel(12345), QStringLiteral("12.345 Zeichen"));
-    }
-
-    void klartext_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("kodierung");
-        QTest::addColumn<bool>("crlf");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("UTF-8 LF") << QByteArray("Gr\xc3\xbc\xc3\x9f\x65\n") << int(Kodierung::Utf8) << false << QStringLiteral("Grüße\n");
-        QTest::newRow("UTF-8 BOM CRLF") << QByteArray("\xef\xbb\xbf" "a\r\nb") << int(Kodierung::Utf8MitBom) << true << QStringLiteral("a\nb");
-        QTest::newRow("Windows-1252") << QByteArray("\x80 M\xfc" "de\r\n") << int(Kodierung::Windows1252) << true << QStringLiteral("€ Müde\n");
-        QTest::newRow("CR vor CR LF") << QByteArray("a\r\r\nb\r\n") << int(Kodierung::Utf8) << true << QStringLiteral("a\r\nb\n");
-        QTest::newRow("unbelegtes Byte") << QByteArray("a\x81z") << int(Kodierung::Windows1252) << false << QStringLiteral("a\u0081z");
-    }
-    void klartext()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, kodierung);
-        QFETCH(bool, crlf);
-        QFETCH(QString, text);
-        const Klartext k = KlartextLesen(bytes);
-        QCOMPARE(int(k.format.kodierung), kodierung);
-        QCOMPARE(k.format.crlf, crlf);
-        QCOMPARE(k.text, text);
-        Textformat tf = k.format;
-        QCOMPARE(KlartextSchreiben(k.text, tf), bytes); // written back byte for byte
-    }
-
-    // Fuzz finds, kept as fixtures: loading and saving gives the same bytes.
-    void klartextFunde_data()
-    {
-        QTest::addColumn<QString>("datei");
-        QTest::newRow("doppeltes BOM") << "klartext-doppeltes-bom.txt";
-    }
-    void klartextFunde()
-    {
-        QFETCH(QString, datei);
-        QFile f(km::test::fixture(QStringLiteral("documents")) + QLatin1Char('/') + datei);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        const Klartext k = KlartextLesen(bytes);
-        Textformat tf = k.format;
-        QCOMPARE(KlartextSchreiben(k.text, tf), bytes);
-    }
-
-    void klartextOhneVerlust()
-    {
-        Textformat tf = KlartextLesen("M\xfc" "de").format;
-        QString hinweis;
-        const QByteArray b = KlartextSchreiben(QStringLiteral("Müde → wach"), tf, &hinweis);
-        QCOMPARE(QString::fromUtf8(b), QStringLiteral("Müde → wach"));
-        QCOMPARE(tf.kodierung, Kodierung::Utf8);
-        QVERIFY(!hinweis.isEmpty());
-        QVERIFY(!KlartextLesen(QByteArray("a\0b", 3)).verlust.isEmpty());
     }
 };
 

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(e.at(0).text, QStringLiteral("1. >eins<"));
         QCOMPARE(e.at(2).text, QStringLiteral("3. >...<"));
         // A second build finds nothing more to move.
-        QCOMPARE(ErgaenzungMigrieren(s), 0);
+        QCOMPARE(ErgaenzungMigrieren(s).wertOder(-1), 0);
     }
 
     void anzahl()
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(seite.muster(), QStringLiteral("ddd dd.mm.yyyy"));
         QCOMPARE(seite.vorschau(kZeit), QStringLiteral("Di 10.01.2006"));
         QVERIFY(!seite.geaendert());
-        QVERIFY(seite.speichern());
+        QVERIFY(seite.speichern().ok());
         QCOMPARE(s.read(EinfuegeAbschnitt(), QStringLiteral("Recent20")), QStringLiteral(" Quelle: ... "));
         QCOMPARE(s.read(kOpt, QStringLiteral("AnzahlEinfügeTexte")), QStringLiteral("20"));
     }
@@ -312,7 +312,7 @@ private slots:
                                                       QString(), QStringLiteral("Speichern?")}));
         QCOMPARE(d.letzteFrage().titel, QStringLiteral(">Einfügen< bearbeiten - Kritzmappe3"));
 
-        QVERIFY(seite.speichern());
+        QVERIFY(seite.speichern().ok());
         QVERIFY(!seite.geaendert());
         QCOMPARE(s.read(EinfuegeAbschnitt(), QStringLiteral("Recent02")), QStringLiteral("neu"));
         QCOMPARE(s.read(EinfuegeAbschnitt(), QStringLiteral("Recent05")), QStringLiteral("bleibt gespeichert"));
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(seite.muster(), QStringLiteral("\"Beispiel:\" ddd dd.mm.yyyy \"Uhr:\" hh:mm:ss  mmmm \"Tage:\" y "
                                                 "\"Quartal:\" q \"Kalenderwoche:\" ww"));
         // Saving while the example is shown keeps the user's pattern.
-        QVERIFY(seite.speichern());
+        QVERIFY(seite.speichern().ok());
         QCOMPARE(s.read(kOpt, QStringLiteral("ErgänzungDatum")), QStringLiteral("ddd dd.mm.yyyy"));
         seite.musterHilfeKlick();
         seite.musterHilfeKlick();

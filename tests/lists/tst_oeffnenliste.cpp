@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(l.zeilen().at(1).anzeige, QString());
         QCOMPARE(l.zeilen().at(1).symbol, QStringLiteral("GELOESCHT"));
         l.markieren({1, 4}); // a second click with the same selection changes nothing
-        QCOMPARE(l.uebernehmen(), ab);
+        QCOMPARE(l.uebernehmen().abschnitt, ab);
         QStringList erwartet;
         int n = 0;
         for (int i : {1, 3, 4, 6, 7, 8, 9, 10, 11, 12})
@@ -147,7 +147,7 @@ private slots:
         // The dialog shows the stored state; a second "Übernehmen" changes nothing.
         QCOMPARE(l.anzahl(), 10);
         QVERIFY(!l.aenderungen());
-        l.uebernehmen();
+        QVERIFY(l.uebernehmen().ergebnis.ok());
         QCOMPARE(werte(s, ab), erwartet);
     }
 
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(l.zeilen().at(1).schluessel, QStringLiteral("Recent02"));
         QCOMPARE(l.hoch(0), 0);
         QCOMPARE(l.runter(4), 4);
-        l.uebernehmen();
+        QVERIFY(l.uebernehmen().ergebnis.ok());
         QCOMPARE(werte(s, ab), (QStringList{"Recent01=wert1", "Recent02=wert3", "Recent03=wert2", "Recent04=wert4",
                                             "Recent05=wert5"}));
     }
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(spalte(l, &OeffnenZeile::schluessel), (QStringList{"Recent09", "Recent10", "Recent11", "Recent100"}));
         l.setReihenfolge(true);
         QCOMPARE(l.hoch(3), 2);
-        l.uebernehmen();
+        QVERIFY(l.uebernehmen().ergebnis.ok());
         QCOMPARE(werte(s, ab), (QStringList{"Recent09=w9", "Recent10=w10", "Recent11=w100", "Recent100=w11"}));
     }
 
@@ -198,7 +198,7 @@ private slots:
         l.starten(ab, QString(), QString());
         l.setReihenfolge(true);
         l.hoch(1);
-        l.uebernehmen();
+        QVERIFY(l.uebernehmen().ergebnis.ok());
         QCOMPARE(werte(s, ab), (QStringList{"Recent01=b", "Recent03=a"}));
     }
 
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(l.aenderungen());
 
         l.alleEntfernen();
-        l.uebernehmen();
+        QVERIFY(l.uebernehmen().ergebnis.ok());
         QCOMPARE(werte(s, ab), QStringList{});
     }
 
@@ -244,7 +244,7 @@ private slots:
         OeffnenListe l(s);
         l.starten(QStringLiteral("Recent_GibtEsNicht"), QString(), QString());
         QCOMPARE(l.anzahl(), 0);
-        QCOMPARE(l.uebernehmen(), QString());
+        QCOMPARE(l.uebernehmen().abschnitt, QString());
         QCOMPARE(s.sections(), QStringList{});
     }
 

@@ -143,9 +143,9 @@ private slots:
         SettingsStore s(neueDatei());
         const QString abschnitt = StoredList::art(liste, &s).abschnitt.isEmpty() ? liste : StoredList::art(liste, &s).abschnitt;
         schreiben(s, abschnitt, vorher);
-        QString fehler;
-        QVERIFY(Recent_speichern(s, liste, &fehler));
-        QCOMPARE(fehler, QString());
+        const Ergebnis<> r = Recent_speichern(s, liste);
+        QVERIFY(r.ok());
+        QCOMPARE(r.fehler().text, QString());
         QCOMPARE(inhalt(s, abschnitt), nachher);
     }
 
@@ -157,7 +157,7 @@ private slots:
         s.write(QStringLiteral("Optionen"), QStringLiteral("RecentAnzahl"), QStringLiteral("5"));
         schreiben(s, QStringLiteral("Recent_Liste"), nummeriert(folge("/d", 1, 9)));
         QCOMPARE(Recent_einlesen(s, QStringLiteral("3")), folge("/d", 1, 5));
-        QVERIFY(RecentHinzufuegen(s, QStringLiteral("3"), QStringLiteral("/neu")));
+        QVERIFY(RecentHinzufuegen(s, QStringLiteral("3"), QStringLiteral("/neu")).ok());
         QCOMPARE(inhalt(s, QStringLiteral("Recent_Liste")), nummeriert(QStringList{"/neu"} + folge("/d", 1, 5)));
         QCOMPARE(Recent_einlesen(s, QStringLiteral("Recent_Liste")), QStringList{"/neu"} + folge("/d", 1, 4));
     }
@@ -167,7 +167,7 @@ private slots:
         SettingsStore s(neueDatei());
         s.write(QStringLiteral("Optionen"), QStringLiteral("RecentAnzahl"), QStringLiteral("150"));
         schreiben(s, QStringLiteral("Recent_Liste"), nummeriert(folge("/d", 1, 120)));
-        QVERIFY(RecentHinzufuegen(s, QStringLiteral("Recent_Liste"), QStringLiteral("/neu")));
+        QVERIFY(RecentHinzufuegen(s, QStringLiteral("Recent_Liste"), QStringLiteral("/neu")).ok());
         QCOMPARE(s.read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01")), QStringLiteral("/neu"));
         QCOMPARE(s.read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent100")), QStringLiteral("/d99"));
         QCOMPARE(s.read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent121")), QStringLiteral("/d120"));
@@ -202,9 +202,9 @@ private slots:
         SettingsStore s(neueDatei());
         const QString ab = QStringLiteral("Recent_OrdnerAB1");
         schreiben(s, ab, nummeriert(folge("/o", 1, 3)));
-        QVERIFY(RecentHinzufuegen(s, ab, QStringLiteral("/O2"), 3));
+        QVERIFY(RecentHinzufuegen(s, ab, QStringLiteral("/O2"), 3).ok());
         QCOMPARE(inhalt(s, ab), nummeriert({"/O2", "/o1", "/o3"}));
-        QVERIFY(RecentHinzufuegen(s, ab, QString(), 3)); // empty: nothing happens
+        QVERIFY(RecentHinzufuegen(s, ab, QString(), 3).ok()); // empty: nothing happens
         QCOMPARE(inhalt(s, ab), nummeriert({"/O2", "/o1", "/o3"}));
     }
 };

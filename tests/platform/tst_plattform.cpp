@@ -332,8 +332,8 @@ void TestPlattform::desktopEintragHinUndZurueck()
     e.programm = dir.path() + QStringLiteral("/Mein $Ordner \"x\"/kritzmappe3");
     e.arbeitsordner = dir.path();
     const QString datei = dir.filePath(QStringLiteral("Kritzmappe3.desktop"));
-    QString fehler;
-    QVERIFY2(desktopEintragSchreiben(datei, e, &fehler), qPrintable(fehler));
+    const Ergebnis<> r = desktopEintragSchreiben(datei, e);
+    QVERIFY2(r.ok(), qPrintable(r.fehler().text));
     const QString exec = desktopExecLesen(datei);
     QCOMPARE(km::desktopExecZerlegen(exec, QStringLiteral("/d")), (QStringList{e.programm, QStringLiteral("/d")}));
     QFile f(datei);
@@ -368,7 +368,7 @@ void TestPlattform::desktopEintragFuzzFunde()
     e.programm = w.first();
     e.argumente = w.mid(1);
     const QString pfad = dir.filePath(QStringLiteral("e.desktop"));
-    QVERIFY(desktopEintragSchreiben(pfad, e));
+    QVERIFY(desktopEintragSchreiben(pfad, e).ok());
     QCOMPARE(km::desktopExecZerlegen(desktopExecLesen(pfad), QStringLiteral("/f")), w + QStringList{QStringLiteral("/f")});
 }
 
@@ -524,15 +524,16 @@ void TestPlattform::shellOhneShell()
     QTemporaryDir dir;
     // The argument reaches the program as one word: nothing is interpreted.
     const QString name = dir.filePath(QStringLiteral("a b; touch x $(echo y)"));
-    QString fehler;
-    QVERIFY2(shell.starten(QStringLiteral("touch"), {name}, dir.path(), &fehler), qPrintable(fehler));
+    const Ergebnis<> gestartet = shell.starten(QStringLiteral("touch"), {name}, dir.path());
+    QVERIFY2(gestartet.ok(), qPrintable(gestartet.fehler().text));
     QTRY_VERIFY(QFile::exists(name));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("y"))));
 
     // A command line is not a program name.
-    QVERIFY(!shell.starten(QStringLiteral("touch ") + dir.filePath(QStringLiteral("z")), {}, QString(), &fehler));
-    QCOMPARE(fehler, QStringLiteral("Programm nicht gefunden: touch ") + dir.filePath(QStringLiteral("z")));
+    const Ergebnis<> zeile = shell.starten(QStringLiteral("touch ") + dir.filePath(QStringLiteral("z")), {}, QString());
+    QVERIFY(!zeile);
+    QCOMPARE(zeile.fehler().text, QStringLiteral("Programm nicht gefunden: touch ") + dir.filePath(QStringLiteral("z")));
 }
 
 void TestPlattform::shellPapierkorb()
@@ -545,8 +546,8 @@ void TestPlattform::shellPapierkorb()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Inhalt");
     f.close();
-    QString fehler;
-    QVERIFY2(shell.inPapierkorb(datei, &fehler), qPrintable(fehler));
+    const Ergebnis<> r = shell.inPapierkorb(datei);
+    QVERIFY2(r.ok(), qPrintable(r.fehler().text));
     QVERIFY(!QFile::exists(datei));
     // It is in the trash, not gone.
     bool gefunden = false;
@@ -559,9 +560,9 @@ void TestPlattform::shellPapierkorb()
 void TestPlattform::shellPapierkorbFehlt()
 {
     Shell shell;
-    QString fehler;
-    QVERIFY(!shell.inPapierkorb(QStringLiteral("/gibt/es/nicht.txt"), &fehler));
-    QCOMPARE(fehler, QStringLiteral("Nicht gefunden: /gibt/es/nicht.txt"));
+    const Ergebnis<> r = shell.inPapierkorb(QStringLiteral("/gibt/es/nicht.txt"));
+    QVERIFY(!r);
+    QCOMPARE(r.fehler().text, QStringLiteral("Nicht gefunden: /gibt/es/nicht.txt"));
 }
 
 // ------------------------------------------------------------- sounds

@@ -148,12 +148,13 @@ void TestRichTextBox::ladenUndSpeichernText()
     QVERIFY(box.SaveFile(ziel, RichTextBox::rtfText).ok);
     QCOMPARE(lies(ziel), bytes);
     // a character Windows-1252 lacks is reported, not silently dropped
-    if (!box.textKodierung().utf8) {
+    if (box.textKodierung().kodierung == Kodierung::Windows1252) {
         box.setText(QStringLiteral("日本"));
         const LadeErgebnis r = box.SaveFile(ziel, RichTextBox::rtfText);
         QVERIFY(r.ok);
         QVERIFY(!r.vollstaendig);
         QVERIFY(!r.warnung.isEmpty());
+        QCOMPARE(QString::fromUtf8(lies(ziel)), QStringLiteral("日本"));
     }
 }
 

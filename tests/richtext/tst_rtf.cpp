@@ -179,8 +179,6 @@ private slots:
     void absturzFaelleAusDemFuzzer();
     void gesetzUeberGemischteFormate();
     void bereichSchreiben();
-    void klartext_data();
-    void klartext();
     void korpus_data();
     void korpus();
     void listen_data();
@@ -552,44 +550,6 @@ void TestRtf::bereichSchreiben()
     QTextDocument ganz;
     RtfLesen(RtfSchreiben(doc, 0, 11), ganz);
     QCOMPARE(ganz.toPlainText(), QStringLiteral("Hallo Welt"));
-}
-
-void TestRtf::klartext_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("utf8");
-    QTest::addColumn<bool>("bom");
-    QTest::addColumn<bool>("crlf");
-    QTest::addColumn<bool>("verlustfrei");
-    QTest::newRow("utf8 lf") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\nx\n") << QStringLiteral("Grüße\nx\n") << true << false << false << true;
-    QTest::newRow("utf8 bom crlf") << QByteArray("\xef\xbb\xbf" "a\r\nb") << QStringLiteral("a\nb") << true << true << true << true;
-    QTest::newRow("1252") << QByteArray("M\xfcnchen \x80\r\n") << QStringLiteral("München €\n") << false << false << true << true;
-    QTest::newRow("bom aber kaputt") << QByteArray("\xef\xbb\xbf" "a\xff") << QStringLiteral("a\uFFFD") << true << true << false << false;
-    QTest::newRow("leer") << QByteArray() << QString() << true << false << false << true;
-}
-
-void TestRtf::klartext()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QFETCH(bool, utf8);
-    QFETCH(bool, bom);
-    QFETCH(bool, crlf);
-    QFETCH(bool, verlustfrei);
-    const TextLeseErgebnis r = TextDekodieren(bytes);
-    QCOMPARE(r.text, text);
-    QCOMPARE(r.kodierung.utf8, utf8);
-    QCOMPARE(r.kodierung.bom, bom);
-    QCOMPARE(r.kodierung.crlf, crlf);
-    QCOMPARE(r.verlustfrei, verlustfrei);
-    if (verlustfrei)
-        QCOMPARE(TextKodieren(r.text, r.kodierung), bytes);
-    bool verlust = false;
-    TextKodierung k1252;
-    k1252.utf8 = false;
-    TextKodieren(QStringLiteral("日本"), k1252, &verlust);
-    QVERIFY(verlust);
 }
 
 void TestRtf::korpus_data()

@@ -30,7 +30,7 @@ QStringList pfade(const Indexliste &liste, const std::vector<IndexTreffer> &tref
 QStringList suche(const QString &text, SuchArt art = SuchArt::Beide)
 {
     Indexliste liste;
-    if (!liste.laden(fixturIndex()))
+    if (!liste.laden(fixturIndex()).ok())
         return {QStringLiteral("<nicht lesbar>")};
     std::vector<IndexTreffer> treffer;
     liste.suchen(SuchMuster(SuchtextBereinigen(text)), art, treffer);
@@ -282,7 +282,7 @@ private slots:
         f.close();
 
         Indexliste ausDatei, imSpeicher;
-        QVERIFY(ausDatei.laden(f.fileName()));
+        QVERIFY(ausDatei.laden(f.fileName()).ok());
         QCOMPARE(ausDatei.daten().size(), size_t(index.size()));
         imSpeicher.setzen(index);
         std::vector<IndexTreffer> a, b;

@@ -411,19 +411,19 @@ private slots:
         const QString falsch = fremd.path() + QStringLiteral("/Kritzmappe3/");
         QVERIFY(QDir().mkpath(falsch));
         QVERIFY(schreiben(falsch + QStringLiteral("a.txt"), "x"));
-        QString fehler;
-        QCOMPARE(ArbeitsordnerLeeren(falsch, &fehler), -1);
-        QVERIFY(fehler.contains(QStringLiteral("nicht der Arbeitsordner")));
+        const Ergebnis<int> r = ArbeitsordnerLeeren(falsch);
+        QCOMPARE(r.wertOder(-1), -1);
+        QVERIFY(r.fehler().text.contains(QStringLiteral("nicht der Arbeitsordner")));
         QVERIFY(QFile::exists(falsch + QStringLiteral("a.txt")));
-        QCOMPARE(ArbeitsordnerLeeren(QDir::tempPath()), -1);
-        QCOMPARE(ArbeitsordnerLeeren(QDir::homePath()), -1);
-        QCOMPARE(ArbeitsordnerLeeren(QString()), -1);
+        QCOMPARE(ArbeitsordnerLeeren(QDir::tempPath()).wertOder(-1), -1);
+        QCOMPARE(ArbeitsordnerLeeren(QDir::homePath()).wertOder(-1), -1);
+        QCOMPARE(ArbeitsordnerLeeren(QString()).wertOder(-1), -1);
         // A link named like the work folder does not count either.
         const QString link = fremd.path() + QStringLiteral("/link");
         QVERIFY(QFile::link(falsch, link));
-        QCOMPARE(ArbeitsordnerLeeren(link), -1);
+        QCOMPARE(ArbeitsordnerLeeren(link).wertOder(-1), -1);
         QVERIFY(schreiben(TempOrdner() + QStringLiteral("b.txt"), "x"));
-        QVERIFY(ArbeitsordnerLeeren(TempOrdner()) >= 1);
+        QVERIFY(ArbeitsordnerLeeren(TempOrdner()).wertOder(-1) >= 1);
         QVERIFY(!QFile::exists(TempOrdner() + QStringLiteral("b.txt")));
     }
 

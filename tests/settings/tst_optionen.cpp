@@ -57,6 +57,37 @@ private slots:
         QCOMPARE(optionSchalter(store, schluessel), schalter);
     }
 
+    // The named switches read the stored key; missing, they take the table's default.
+    void schalter_data()
+    {
+        QTest::addColumn<int>("schalter");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<bool>("vorgabe");
+        QTest::newRow("toolbar") << int(Schalter::Symbolleiste) << "Symbolleiste" << true;
+        QTest::newRow("toolbar text") << int(Schalter::SymbolleistemitText) << "SymbolleistemitText" << true;
+        QTest::newRow("tab bar") << int(Schalter::Reiterleiste) << "Reiterleiste" << true;
+        QTest::newRow("lower bar") << int(Schalter::UntereSchalterleiste) << "UntereSchalterleisteEinAus" << true;
+        QTest::newRow("mini margin") << int(Schalter::Minirandschalter) << "Minirandschalter" << true;
+        QTest::newRow("go to end") << int(Schalter::GehezumTextende) << "GehezumTextende" << true;
+        QTest::newRow("sounds") << int(Schalter::Schaltertoene) << "Schaltertöne" << true;
+        QTest::newRow("start file") << int(Schalter::Startdatei) << "Startdatei" << false;
+        QTest::newRow("window position") << int(Schalter::FensterPositionEinschalten) << "FensterPositionEinschalten" << false;
+    }
+    void schalter()
+    {
+        QFETCH(int, schalter);
+        QFETCH(QString, schluessel);
+        QFETCH(bool, vorgabe);
+        const auto s = Schalter(schalter);
+        QCOMPARE(schalterSchluessel(s), schluessel);
+        QVERIFY(istOption(schluessel));
+        SettingsStore store(freshFile());
+        QCOMPARE(optionSchalter(store, s), vorgabe);
+        QVERIFY(optionSchreiben(store, schluessel, vorgabe ? QStringLiteral("0") : QStringLiteral("1")));
+        QCOMPARE(optionSchalter(store, s), !vorgabe);
+        QCOMPARE(optionZahl(store, s), vorgabe ? 0LL : 1LL);
+    }
+
     void geschriebenLandetInOptionen()
     {
         SettingsStore store(freshFile());

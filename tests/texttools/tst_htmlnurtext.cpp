@@ -1,5 +1,5 @@
+#include "base/textformat.h"
 #include "texttools/htmlnurtext.h"
-#include "texttools/textdekodierung.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -98,7 +98,7 @@ private slots:
         QFile soll(dir + QStringLiteral("/seite.txt"));
         QVERIFY(in.open(QIODevice::ReadOnly));
         QVERIFY(soll.open(QIODevice::ReadOnly));
-        QCOMPARE(HTMLNurText(km::textAusBytes(in.readAll())), QString::fromUtf8(soll.readAll()).chopped(1));
+        QCOMPARE(HTMLNurText(km::TextDekodieren(in.readAll())), QString::fromUtf8(soll.readAll()).chopped(1));
     }
 
     // Long runs of "&" and "<" without their closing characters.
@@ -111,21 +111,6 @@ private slots:
         for (int i = 0; i < 50000; ++i)
             gemischt += QStringLiteral("&a<");
         QCOMPARE(HTMLNurText(gemischt), QString(gemischt).remove(u'<'));
-    }
-
-    void dekodierung_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("utf8") << QByteArray("\xc3\xa4\xe2\x82\xac") << QStringLiteral("ä€");
-        QTest::newRow("utf8 bom dropped") << QByteArray("\xef\xbb\xbfx") << QStringLiteral("x");
-        QTest::newRow("cp1252") << QByteArray("\x80\x93\xe4") << QStringLiteral("€“ä");
-    }
-    void dekodierung()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, text);
-        QCOMPARE(km::textAusBytes(bytes), text);
     }
 };
 

@@ -3,7 +3,7 @@
 #include "km3.h"
 
 #include "texttools/htmlnurtext.h"
-#include "texttools/textdekodierung.h"
+#include "base/textformat.h"
 
 #include <QFile>
 
@@ -19,7 +19,7 @@ int run(const QStringList &args)
     if (!file.open(QIODevice::ReadOnly))
         return km3::fail(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
                              .arg(args.first(), file.errorString()));
-    const QString text = km::HTMLNurText(km::textAusBytes(file.readAll()));
+    const QString text = km::HTMLNurText(km::TextDekodieren(file.readAll()));
     const QByteArray utf8 = text.toUtf8();
     km3::out().flush();
     if (std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout) != size_t(utf8.size())

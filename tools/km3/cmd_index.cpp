@@ -102,9 +102,8 @@ int search(const QStringList &args)
         km3::err() << "Mindestens 3 Zeichen eingeben. Große Liste = langsam.\n" << Qt::flush;
 
     km::Indexliste liste;
-    QString fehler;
-    if (!liste.laden(datei, &fehler))
-        return km3::fail(fehler);
+    if (const km::Ergebnis<> r = liste.laden(datei); !r)
+        return km3::fail(r.fehler().text);
     std::vector<km::IndexTreffer> treffer;
     liste.suchen(muster, art, treffer);
 

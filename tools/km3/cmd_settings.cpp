@@ -17,9 +17,9 @@ namespace {
 int exportieren(km::SettingsStore &store, const QString &datei)
 {
     const km::Einstellungssammlung s = km::EinstellungenSammeln(store);
-    QString fehler;
-    if (!km::EinstellungsdateiSchreiben(datei, km::EinstellungsdateiText(s.eintraege, QDateTime::currentDateTime()), &fehler))
-        return km3::fail(fehler);
+    const km::Ergebnis<> r = km::EinstellungsdateiSchreiben(datei, km::EinstellungsdateiText(s.eintraege, QDateTime::currentDateTime()));
+    if (!r)
+        return km3::fail(r.fehler().text);
     km3::out() << s.eintraege.size() << " Programm-Einstellungen gespeichert in " << datei << '\n';
     return km3::Ok;
 }

@@ -772,9 +772,8 @@ void Form1::Notizen()
     }
     if (da) {
         // The notes file is RTF whatever its extension says.
-        QString fehler;
-        if (!m_shell->oeffnenAls(pfad, QStringLiteral("application/rtf"), &fehler))
-            Fehlerliste(Fehlerliste::meldung(0, fehler, QStringLiteral("Notizen")));
+        if (const Ergebnis<> r = m_shell->oeffnenAls(pfad, QStringLiteral("application/rtf")); !r)
+            Fehlerliste(Fehlerliste::meldung(0, r.fehler().text, QStringLiteral("Notizen")));
     }
     Schalterton(QStringLiteral("blubb"));
 }
@@ -1030,9 +1029,8 @@ void Form1::programmeintragPruefen()
         QFile::setPermissions(symbol, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
     e.symbol = symbol;
-    QString fehler;
-    if (!desktopEintragSchreiben(ordner + name, e, &fehler)) {
-        Fehlerliste(Fehlerliste::meldung(0, fehler, QStringLiteral("Programmeintrag")));
+    if (const Ergebnis<> r = desktopEintragSchreiben(ordner + name, e); !r) {
+        Fehlerliste(Fehlerliste::meldung(r.fehler(), QStringLiteral("Programmeintrag")));
         return;
     }
     Schalterton(QStringLiteral("blubb"));

@@ -7,6 +7,7 @@
 #include "app/ui/menueleiste.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/webview/webview.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "texttools/textfiltern.h"
 
@@ -28,7 +29,6 @@ namespace km {
 
 namespace {
 
-const QString kOpt = QStringLiteral("Optionen");
 
 QColor knopfflaeche() { return QApplication::palette().color(QPalette::Button); }
 
@@ -242,8 +242,8 @@ Seitenlage Seiten::lage() const
     Seitenlage l;
     l.buch = m_form.Buch;
     l.adresszeile = m_eingabefeld->text();
-    l.reiterleiste = m_form.store().readNumber(kOpt, QStringLiteral("Reiterleiste"), 1) == 1;
-    l.untereLeiste = m_form.store().readNumber(kOpt, QStringLiteral("UntereSchalterleisteEinAus"), 1) == 1;
+    l.reiterleiste = optionSchalter(m_form.store(), Schalter::Reiterleiste);
+    l.untereLeiste = optionSchalter(m_form.store(), Schalter::UntereSchalterleiste);
     l.adressleisteTag1 = !m_suchleisteVorn || !m_leisteUeberAdresse;
     l.textLeer = m_text1->document()->isEmpty();
     return l;
@@ -524,7 +524,7 @@ void Seiten::setUntereLeiste(QWidget *w)
     w->setParent(this);
     m_spalte->addWidget(w);
     m_untereLeiste = w;
-    w->setVisible(m_form.store().readNumber(kOpt, QStringLiteral("UntereSchalterleisteEinAus"), 1) == 1);
+    w->setVisible(optionSchalter(m_form.store(), Schalter::UntereSchalterleiste));
 }
 
 WebView *Seiten::webView()
@@ -664,14 +664,14 @@ void Seiten::resizeEvent(QResizeEvent *e)
 void Seiten::labelsAktualisieren()
 {
     Labellage l;
-    l.minirand = m_form.store().readNumber(kOpt, QStringLiteral("Minirandschalter"), 1) != 0;
+    l.minirand = optionZahl(m_form.store(), Schalter::Minirandschalter) != 0;
     l.seite = m_form.Seiteaktuell;
     l.reiterGezeigt = m_reiterZeile->isVisibleTo(this) || m_tab3->isVisibleTo(this);
     l.notizHatText = !m_text1c->document()->isEmpty();
     l.zweitfenster = m_panel->isVisibleTo(this) ? m_zweitfenster : zweitfenster::Zu;
     l.leseraumText = m_text1d->toPlainText().left(60);
-    l.untereLeiste = m_form.store().readNumber(kOpt, QStringLiteral("UntereSchalterleisteEinAus"), 1) == 1;
-    l.symbolleiste = m_form.store().readNumber(kOpt, QStringLiteral("Symbolleiste"), 1) == 1;
+    l.untereLeiste = optionSchalter(m_form.store(), Schalter::UntereSchalterleiste);
+    l.symbolleiste = optionSchalter(m_form.store(), Schalter::Symbolleiste);
     const QList<Seitenlabel> s = seitenlabels(l);
     for (int i = 0; i < s.size() && i < m_labels.size(); ++i) {
         QLabel *lb = m_labels.at(i);
@@ -694,7 +694,7 @@ void Seiten::setWebKnoepfe(const QList<QWidget *> &knoepfe)
         h->addWidget(k, 1);
     }
     m_webKnopfleiste->setVisible(m_form.Seiteaktuell == seite::Web && h->count() > 0
-                                 && m_form.store().readNumber(kOpt, QStringLiteral("Reiterleiste"), 1) == 1);
+                                 && optionSchalter(m_form.store(), Schalter::Reiterleiste));
 }
 
 void Seiten::nullschalter(const QString &element)

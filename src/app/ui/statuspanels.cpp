@@ -74,12 +74,11 @@ void StatusPanels::dateiPanel()
     const QString ordner = m_form.Buch.isEmpty() ? Dokumentenordner() : QFileInfo(m_form.Buch).absolutePath();
     if (m_form.dialoge().frage(Panel1Frage(ordner)) != Antwort::OK)
         return;
-    QString fehler;
-    const bool ok = m_form.Buch.isEmpty() || !QFileInfo::exists(m_form.Buch)
-                        ? m_form.shell().oeffnen(ordner, &fehler)
-                        : m_form.shell().imDateimanagerZeigen(m_form.Buch, &fehler);
-    if (!ok)
-        m_form.Fehlerliste(Fehlerliste::meldung(0, fehler, QStringLiteral("Ordner öffnen")));
+    const Ergebnis<> r = m_form.Buch.isEmpty() || !QFileInfo::exists(m_form.Buch)
+                             ? m_form.shell().oeffnen(ordner)
+                             : m_form.shell().imDateimanagerZeigen(m_form.Buch);
+    if (!r)
+        m_form.Fehlerliste(Fehlerliste::meldung(r.fehler(), QStringLiteral("Ordner öffnen")));
 }
 
 void StatusPanels::uhrPanel()

@@ -8,6 +8,7 @@
 #include "app/ui/seiten.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/shell.h"
+#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
@@ -48,16 +49,14 @@ void fehlschlag(Form1 &f, const QString &was, const QString &fehler)
 
 void imDateimanager(Form1 &f, const QString &pfad, const QString &was)
 {
-    QString fehler;
-    if (!f.shell().imDateimanagerZeigen(pfad, &fehler))
-        fehlschlag(f, was, fehler);
+    if (const Ergebnis<> r = f.shell().imDateimanagerZeigen(pfad); !r)
+        fehlschlag(f, was, r.fehler().text);
 }
 
 void ordnerOeffnen(Form1 &f, const QString &ordner, const QString &was)
 {
-    QString fehler;
-    if (!f.shell().oeffnen(ordner, &fehler))
-        fehlschlag(f, was, fehler);
+    if (const Ergebnis<> r = f.shell().oeffnen(ordner); !r)
+        fehlschlag(f, was, r.fehler().text);
 }
 
 
@@ -68,9 +67,8 @@ void geschwister(Form1 &f, const QString &name)
     for (const QString &k : kandidaten) {
         const QFileInfo fi(k);
         if (fi.isFile() && fi.isExecutable()) {
-            QString fehler;
-            if (!f.shell().starten(fi.absoluteFilePath(), {}, fi.absolutePath(), &fehler))
-                fehlschlag(f, name, fehler);
+            if (const Ergebnis<> r = f.shell().starten(fi.absoluteFilePath(), {}, fi.absolutePath()); !r)
+                fehlschlag(f, name, r.fehler().text);
             return;
         }
     }
@@ -98,9 +96,8 @@ bool systemprogramm(Form1 &f, const QString &kennung, const QString &was, bool h
             f.dialoge().frage(programmFehltHinweis(was, kandidaten));
         return false;
     }
-    QString fehler;
-    if (!f.shell().starten(programm, {}, QString(), &fehler)) {
-        fehlschlag(f, was, fehler);
+    if (const Ergebnis<> r = f.shell().starten(programm, {}, QString()); !r) {
+        fehlschlag(f, was, r.fehler().text);
         return false;
     }
     return true;
@@ -166,8 +163,7 @@ void systemBefehleSetzen(Form1 &f)
 
     // The trash: the desktop's trash view, else the folder of trashed files.
     t.setzeHandler(QStringLiteral("Papierkorb"), [&f] {
-        QString fehler;
-        if (f.shell().oeffnen(QStringLiteral("trash:///"), &fehler))
+        if (const Ergebnis<> r = f.shell().oeffnen(QStringLiteral("trash:///")); r)
             return;
         const QString ordner = papierkorbOrdner();
         if (QFileInfo(ordner).isDir()) {
@@ -185,8 +181,7 @@ void systemBefehleSetzen(Form1 &f)
     });
     t.setzeHandler(QStringLiteral("mnuDateiOrdner"), [&f] {
         const QString ziel = dateiOrdnerZiel(false, QString(), f.Buch, QCoreApplication::applicationFilePath());
-        QString fehler;
-        if (f.shell().imDateimanagerZeigen(ziel, &fehler))
+        if (const Ergebnis<> r = f.shell().imDateimanagerZeigen(ziel); r)
             return;
         // The item may be gone; its folder may still be there.
         ordnerOeffnen(f, QFileInfo(ziel).absolutePath(), QStringLiteral("Datei-Ordner"));
@@ -229,9 +224,8 @@ void systemBefehleSetzen(Form1 &f)
             namen << p.programm;
             if (QStandardPaths::findExecutable(p.programm).isEmpty())
                 continue;
-            QString fehler;
-            if (!f.shell().starten(p.programm, p.argumente, ordner, &fehler))
-                fehlschlag(f, QStringLiteral("System-Suche"), fehler);
+            if (const Ergebnis<> r = f.shell().starten(p.programm, p.argumente, ordner); !r)
+                fehlschlag(f, QStringLiteral("System-Suche"), r.fehler().text);
             return;
         }
         f.dialoge().frage(programmFehltHinweis(QStringLiteral("System-Suche im PC"), namen));
@@ -241,7 +235,7 @@ void systemBefehleSetzen(Form1 &f)
     t.setzeHandler(QStringLiteral("Bildkleiner"), [&f] { markiertesBildSkalieren(f, true); });
     t.setzeHandler(QStringLiteral("mnuBildAufGroesse"), [&f] { markiertesBildSkalieren(f, false); });
     t.setzeHandler(QStringLiteral("mnuBildProgramm"), [&f] {
-        QString programm = f.store().read(kOpt, QStringLiteral("HilfsprogrammBild"), QStringLiteral("mspaint")).trimmed();
+        QString programm = optionLesen(f.store(), QStringLiteral("HilfsprogrammBild")).trimmed();
         // The old default names a program of the other platform.
         if (programm.isEmpty() || programm.compare(QLatin1String("mspaint"), Qt::CaseInsensitive) == 0) {
             const QStringList kandidaten = systemprogrammKandidaten(QStringLiteral("mspaint"));
@@ -251,9 +245,8 @@ void systemBefehleSetzen(Form1 &f)
                 return;
             }
         }
-        QString fehler;
-        if (!f.shell().starten(programm, {}, QString(), &fehler))
-            fehlschlag(f, QStringLiteral("Programm starten"), fehler);
+        if (const Ergebnis<> r = f.shell().starten(programm, {}, QString()); !r)
+            fehlschlag(f, QStringLiteral("Programm starten"), r.fehler().text);
     });
 
     // Ctrl+F5: the next entry of the design menu.
@@ -262,7 +255,7 @@ void systemBefehleSetzen(Form1 &f)
         for (const Befehl *b : f.befehle().menue(QStringLiteral("mnuDesign")))
             if (b->art == Art::Befehl && f.befehle().sichtbar(b->id))
                 ++anzahl;
-        const int neu = naechstesDesign(int(f.store().readNumber(kOpt, QStringLiteral("Design"), 1)), anzahl);
+        const int neu = naechstesDesign(int(optionZahl(f.store(), QStringLiteral("Design"))), anzahl);
         f.store().write(kOpt, QStringLiteral("Design"), QString::number(neu));
         f.designAnwenden(neu);
         f.seiten()->layoutAnpassen();

@@ -350,9 +350,8 @@ void DokumentController::ordnerEintragOeffnen(const QString &ordner)
 
 void DokumentController::dateiVermerken(const QString &pfad)
 {
-    QString fehler;
-    if (!Recent_speichern(m_form.store(), QStringLiteral("3"), &fehler))
-        fehlerMelden(fehler);
+    if (const Ergebnis<> r = Recent_speichern(m_form.store(), QStringLiteral("3")); !r)
+        fehlerMelden(r.fehler().zeile());
     if (!m_form.Merkdatei.isEmpty() && !Dateienmerken(m_form.Merkdatei, pfad, m_form.uhr().jetzt().date()))
         fehlerMelden(QStringLiteral("Merkliste nicht geschrieben: ") + m_form.Merkdatei);
     listenMenueFuellen(3);
@@ -508,11 +507,10 @@ void DokumentController::vorschauExtern()
     nachVorgang();
     if (kopie.isEmpty())
         return;
-    QString fehler;
-    const bool ok = mitAuswahl ? m_form.shell().oeffnenAls(kopie, QStringLiteral("application/rtf"), &fehler)
-                               : m_form.shell().oeffnen(kopie, &fehler);
-    if (!ok)
-        fehlerMelden(Fehlerliste::meldung(0, fehler, QStringLiteral("Vorschau")));
+    const Ergebnis<> r = mitAuswahl ? m_form.shell().oeffnenAls(kopie, QStringLiteral("application/rtf"))
+                                    : m_form.shell().oeffnen(kopie);
+    if (!r)
+        fehlerMelden(Fehlerliste::meldung(r.fehler(), QStringLiteral("Vorschau")));
 }
 
 // After every flow: the form's shared state follows, and what went into
@@ -831,9 +829,8 @@ void DokumentController::ereignisseVerarbeiten()
 
 void DokumentController::ordnerOeffnen(const QString &pfad)
 {
-    QString fehler;
-    if (!m_form.shell().oeffnen(pfad, &fehler))
-        fehlerMelden(Fehlerliste::meldung(0, fehler, QStringLiteral("Ordner öffnen")));
+    if (const Ergebnis<> r = m_form.shell().oeffnen(pfad); !r)
+        fehlerMelden(Fehlerliste::meldung(0, r.fehler().text, QStringLiteral("Ordner öffnen")));
 }
 
 void DokumentController::leseraumZeigen(const QString &meldung)
@@ -851,7 +848,7 @@ void DokumentController::leseraumLaden(const QByteArray &inhalt, bool alsRtf)
     if (alsRtf)
         leseraum->RtfLaden(inhalt);
     else
-        leseraum->KlartextLaden(TextDekodieren(inhalt).text);
+        leseraum->KlartextLaden(KlartextLesen(inhalt).text);
     leseraum->setSelStart(0);
 }
 

@@ -187,12 +187,11 @@ QMenu *AdressListe::kontextMenue()
         const QString p = pfadVon();
         if (p.isEmpty())
             return;
-        QString f;
         // Web addresses open with the desktop's program, files in the file manager.
-        const bool ok = p.contains(QLatin1String("://")) ? m_form.shell().oeffnen(p, &f)
-                                                          : m_form.shell().imDateimanagerZeigen(p, &f);
-        if (!ok)
-            m_form.Fehlerliste(Fehlerliste::meldung(0, f, QStringLiteral("Dateipfad öffnen")));
+        const Ergebnis<> r = p.contains(QLatin1String("://")) ? m_form.shell().oeffnen(p)
+                                                               : m_form.shell().imDateimanagerZeigen(p);
+        if (!r)
+            m_form.Fehlerliste(Fehlerliste::meldung(r.fehler(), QStringLiteral("Dateipfad öffnen")));
     });
     connect(m_menue->addAction(QStringLiteral("Ordner-Spalte einblenden")), &QAction::triggered, this, [this] {
         setColumnHidden(1, false);

@@ -230,11 +230,10 @@ void DialogOeffnenListe::alleWiederherstellen()
 
 void DialogOeffnenListe::uebernehmen()
 {
-    QString zeile;
-    const QString abschnitt = m_modell.uebernehmen(&zeile);
+    const auto [abschnitt, ergebnis] = m_modell.uebernehmen();
     anzeigen();
-    if (!zeile.isEmpty())
-        emit fehler(zeile);
+    if (!ergebnis)
+        emit fehler(ergebnis.fehler().zeile());
     if (!abschnitt.isEmpty()) {
         emit listeUebernommen(abschnitt);
         // Every window that shows this list reads it again.

@@ -526,9 +526,8 @@ void ListenSeiteFenster::oeffnenMit(int zeile)
 {
     if (zeile < 0 || zeile >= m_modell->rowCount())
         return;
-    QString f;
-    if (!m_form.shell().oeffnen(m_modell->zeile(zeile).pfad, &f))
-        fehler(f, QStringLiteral("Liste-Menü"));
+    if (const Ergebnis<> r = m_form.shell().oeffnen(m_modell->zeile(zeile).pfad); !r)
+        fehler(r.fehler().text, QStringLiteral("Liste-Menü"));
 }
 
 void ListenSeiteFenster::imOrdnerZeigen(int zeile)
@@ -536,9 +535,8 @@ void ListenSeiteFenster::imOrdnerZeigen(int zeile)
     const QString pfad = zeile >= 0 && zeile < m_modell->rowCount() ? m_modell->zeile(zeile).pfad : m_form.Buch;
     if (pfad.isEmpty())
         return;
-    QString f;
-    if (!m_form.shell().imDateimanagerZeigen(pfad, &f))
-        fehler(f, QStringLiteral("Liste-Menü"));
+    if (const Ergebnis<> r = m_form.shell().imDateimanagerZeigen(pfad); !r)
+        fehler(r.fehler().text, QStringLiteral("Liste-Menü"));
 }
 
 void ListenSeiteFenster::namenKopieren(int zeile)
@@ -688,9 +686,8 @@ void ListenSeiteFenster::dateiLoeschen()
         != Antwort::OK)
         return;
     for (const QString &p : pfade) {
-        QString f;
-        if (!m_form.shell().inPapierkorb(p, &f))
-            fehler(f, QStringLiteral("Liste-Menü"));
+        if (const Ergebnis<> r = m_form.shell().inPapierkorb(p); !r)
+            fehler(r.fehler().text, QStringLiteral("Liste-Menü"));
     }
     m_form.Schalterton(QStringLiteral("papierkorb"));
     for (int i : gesammelt) {
@@ -785,9 +782,8 @@ void ListenSeiteFenster::sucheMerken()
     // The program's own hint in the field is no search word.
     if (t.isEmpty() || t == m_modell->suchfeldHinweis())
         return;
-    QString f;
-    if (!RecentHinzufuegen(m_form.store(), kSucheListe, t, 0, &f))
-        fehler(f, QStringLiteral("Suchen Liste"));
+    if (const Ergebnis<> r = RecentHinzufuegen(m_form.store(), kSucheListe, t); !r)
+        fehler(r.fehler().zeile(), QStringLiteral("Suchen Liste"));
     m_dropdown->neuLesen();
     if (m_suchfeld->text() != t)
         suchtextSetzen(t);

@@ -346,15 +346,15 @@ LadeErgebnis RichTextBox::LoadFile(const QString &pfad, int art)
     }
     f.close();
     if (art == rtfText) {
-        const TextLeseErgebnis t = TextDekodieren(daten);
+        const Klartext t = KlartextLesen(daten);
         if (!KlartextLaden(t.text)) {
             r.fehler = QStringLiteral("Laden abgebrochen");
             return r;
         }
-        m_kodierung = t.kodierung;
+        m_kodierung = t.format;
         r.ok = true;
-        r.vollstaendig = t.verlustfrei;
-        r.warnung = t.warnung;
+        r.vollstaendig = t.verlust.isEmpty();
+        r.warnung = t.verlust;
         return r;
     }
     const RtfLeseErgebnis erg = RtfLaden(daten);
@@ -364,7 +364,7 @@ LadeErgebnis RichTextBox::LoadFile(const QString &pfad, int art)
     }
     if (!erg.istRtf) {
         // not RTF: shown as plain text, remembered like a text file
-        m_kodierung = TextDekodieren(daten).kodierung;
+        m_kodierung = KlartextLesen(daten).format;
     }
     r.ok = true;
     r.vollstaendig = erg.vollstaendig;
@@ -527,18 +527,19 @@ bool RichTextBox::KlartextLaden(const QString &text, const std::function<void(in
 LadeErgebnis RichTextBox::SaveFile(const QString &pfad, int art)
 {
     LadeErgebnis r;
-    bool verlust = false;
-    const QByteArray daten = art == rtfText ? TextKodieren(Text(), m_kodierung, &verlust) : RtfSchreiben(*document());
+    Textformat format = m_kodierung;
+    QString hinweis;
+    const QByteArray daten = art == rtfText ? KlartextSchreiben(Text(), format, &hinweis) : RtfSchreiben(*document());
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
         r.fehler = QStringLiteral("Die Datei kann nicht gespeichert werden: %1 (%2)").arg(pfad, f.errorString());
         return r;
     }
     r.ok = true;
-    if (verlust) {
+    m_kodierung = format;
+    if (!hinweis.isEmpty()) {
         r.vollstaendig = false;
-        r.warnung = QStringLiteral("Einige Zeichen gibt es in der Kodierung Windows-1252 nicht; "
-                                   "sie wurden als \"?\" gespeichert.");
+        r.warnung = hinweis;
     }
     return r;
 }

@@ -9,6 +9,7 @@
 // Getters of selection formats return a null QVariant where the selection
 // holds mixed values.
 
+#include "base/textformat.h"
 #include "platform/richtext/rtf.h"
 
 #include <QColor>
@@ -63,7 +64,7 @@ public:
     // false: stopped, the content is unchanged.
     bool KlartextLaden(const QString &text, const std::function<void(int)> &fortschritt = {});
     // Encoding and line ends remembered from the last plain-text load.
-    TextKodierung textKodierung() const { return m_kodierung; }
+    Textformat textKodierung() const { return m_kodierung; }
 
     // selection
     int SelStart() const;
@@ -199,7 +200,7 @@ private:
     void verstecktesAusblenden();
 
     QString m_tag;
-    TextKodierung m_kodierung;
+    Textformat m_kodierung;
     QTimer *m_layoutTakt = nullptr;
     int m_layoutBis = 0;          // laid out up to this position
     int m_layoutSchritt = 20000;  // characters per step, adapted to ~5 ms

@@ -92,26 +92,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// Plain text files (kind 1 of LoadFile/SaveFile): decoding and encoding with
-// the encoding and line ending remembered for writing back.
-struct TextKodierung
-{
-    bool utf8 = true;          // false: Windows-1252
-    bool bom = false;          // UTF-8 with byte order mark
-    bool crlf = false;         // line ends CR LF instead of LF
-};
-
-struct TextLeseErgebnis
-{
-    QString text;              // line ends as "\n"
-    TextKodierung kodierung;
-    bool verlustfrei = true;   // false: bytes not valid in the chosen encoding
-    QString warnung;
-};
-
-TextLeseErgebnis TextDekodieren(const QByteArray &bytes);
-// Encodes with k; characters that Windows-1252 cannot hold become "?" and set
-// *verlust when given.
-QByteArray TextKodieren(const QString &text, const TextKodierung &k, bool *verlust = nullptr);
-
 } // namespace km

@@ -4,6 +4,8 @@
 
 #include "platform/richtext/rtfparser.h"
 
+#include "base/textformat.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QStringDecoder>
@@ -51,22 +53,16 @@ bool istDoppelbyte(int cp)
     return cp == 932 || cp == 936 || cp == 949 || cp == 950 || cp == 1361 || cp == 10001;
 }
 
-// cp1252 for 0x80..0x9F; the rest equals Latin-1. Undefined bytes map to
-// the C1 control of the same value, as Windows does.
-constexpr char16_t kCp1252Hoch[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 using Tabelle = std::array<char16_t, 256>;
 
 const Tabelle &tabelle1252()
 {
     static const Tabelle t = [] {
         Tabelle x{};
-        for (int i = 0; i < 256; ++i)
-            x[i] = (i >= 0x80 && i < 0xA0) ? kCp1252Hoch[i - 0x80] : char16_t(i);
+        for (int i = 0; i < 256; ++i) {
+            const char c = char(i);
+            x[i] = Cp1252Dekodieren(QByteArrayView(&c, 1)).at(0).unicode();
+        }
         return x;
     }();
     return t;
@@ -245,14 +241,7 @@ QString dekodieren(int cp, const char *p, int n)
 
 int cp1252Byte(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
-        return c; // bytes Windows-1252 leaves undefined read back as these
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252Hoch[i] == c && c >= 0x100)
-            return 0x80 + i;
-    return -1;
+    return Cp1252Byte(c);
 }
 
 } // namespace km::rtf

@@ -2,6 +2,8 @@
 // inserts through a QTextCursor, one only collects the plain text.
 
 #include "platform/richtext/rtf.h"
+
+#include "base/textformat.h"
 #include "platform/richtext/rtfparser.h"
 #include "platform/richtext/rtftabelle.h"
 
@@ -12,8 +14,6 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -885,11 +885,11 @@ RtfLeseErgebnis RtfLesen(const QByteArray &bytes, QTextDocument &doc, const RtfL
     doc.setUndoRedoEnabled(false);
     doc.clear();
     if (!rtf::siehtWieRtfAus(bytes)) {
-        const TextLeseErgebnis t = TextDekodieren(bytes);
-        doc.setPlainText(t.text);
+        const Klartext k = KlartextLesen(bytes);
+        doc.setPlainText(k.text);
         r.istRtf = false;
-        r.vollstaendig = t.verlustfrei;
-        r.warnung = t.warnung;
+        r.vollstaendig = k.verlust.isEmpty();
+        r.warnung = k.verlust;
         doc.setUndoRedoEnabled(undo);
         return r;
     }
@@ -914,14 +914,11 @@ RtfLeseErgebnis RtfLesen(const QByteArray &bytes, QTextDocument &doc, const RtfL
 QString RtfZuText(const QByteArray &bytes, RtfLeseErgebnis *ergebnis)
 {
     if (!rtf::siehtWieRtfAus(bytes)) {
-        const TextLeseErgebnis t = TextDekodieren(bytes);
         if (ergebnis) {
             *ergebnis = {};
             ergebnis->istRtf = false;
-            ergebnis->vollstaendig = t.verlustfrei;
-            ergebnis->warnung = t.warnung;
         }
-        return t.text;
+        return KlartextLesen(bytes).text;
     }
     rtf::TextSink sink;
     rtf::Parser parser(bytes, sink, RtfLeseOptionen{}.maxTiefe);
@@ -934,68 +931,6 @@ QString RtfZuText(const QByteArray &bytes, RtfLeseErgebnis *ergebnis)
         ergebnis->bilder = parser.bilder();
     }
     return std::move(sink.inhalt);
-}
-
-TextLeseErgebnis TextDekodieren(const QByteArray &bytes)
-{
-    TextLeseErgebnis r;
-    QByteArrayView daten(bytes);
-    if (daten.startsWith("\xEF\xBB\xBF")) {
-        r.kodierung.bom = true;
-        daten = daten.sliced(3);
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(daten);
-    if (utf8.hasError()) {
-        if (r.kodierung.bom) {
-            // declared UTF-8 but broken: keep it UTF-8, report the loss
-            r.verlustfrei = false;
-            r.warnung = QStringLiteral("Die Datei enthält Bytes, die kein gültiges UTF-8 sind; "
-                                       "sie wurden durch Ersatzzeichen ersetzt.");
-        } else {
-            r.kodierung.utf8 = false;
-            text = rtf::dekodieren(1252, daten.data(), int(daten.size()));
-        }
-    }
-    const qsizetype crlf = text.count(QLatin1String("\r\n"));
-    const qsizetype lf = text.count(QLatin1Char('\n'));
-    r.kodierung.crlf = crlf > 0 && crlf * 2 >= lf;
-    if (crlf)
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    r.text = std::move(text);
-    return r;
-}
-
-QByteArray TextKodieren(const QString &text, const TextKodierung &k, bool *verlust)
-{
-    QString t = text;
-    t.replace(QChar(0x2029), QLatin1Char('\n'));
-    t.replace(QChar(0x2028), QLatin1Char('\n'));
-    if (k.crlf) {
-        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    }
-    if (verlust)
-        *verlust = false;
-    QByteArray out;
-    if (k.utf8) {
-        if (k.bom)
-            out = "\xEF\xBB\xBF";
-        out += t.toUtf8();
-        return out;
-    }
-    out.reserve(t.size());
-    for (QChar c : t) {
-        const int b = rtf::cp1252Byte(c.unicode());
-        if (b < 0) { // not in Windows-1252
-            out += '?';
-            if (verlust)
-                *verlust = true;
-        } else {
-            out += char(b);
-        }
-    }
-    return out;
 }
 
 } // namespace km

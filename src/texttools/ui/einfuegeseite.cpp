@@ -309,11 +309,11 @@ bool EinfuegeSeiteWidget::speichernFragen()
 {
     if (m_dialoge.frage(EinfuegeSeite::SpeichernFrage()) != Antwort::OK)
         return false;
-    QString fehler;
-    const bool ok = m_seite->speichern(&fehler);
+    const Ergebnis<> ergebnis = m_seite->speichern();
+    const bool ok = ergebnis.ok();
     anzeigen();
-    if (!ok && !fehler.isEmpty())
-        emit speicherFehler(fehler);
+    if (!ok)
+        emit speicherFehler(ergebnis.fehler().zeile());
     nachAenderung();
     emit gespeichert();
     return ok;
