@@ -128,12 +128,11 @@ void Wiederherstellung::hintergrundSchritt()
         return;
     h.takt->stop();
     QObject::disconnect(h.aenderung);
-    h.bytes = h.rtf->ergebnis();
-    h.rtf.reset();
     Dateisystem *fs = m_fs;
     const QString rtf = rtfPfad(m_ordner), info = infoPfad(m_ordner);
     Hintergrund *hp = &h;
     h.arbeiter = QThread::create([fs, rtf, info, hp] {
+        hp->bytes = hp->rtf->ergebnis(); // the joining of the bytes too is no work for the window
         // the text first: a note without its text would promise what is not there
         hp->ok = SicherSchreiben(*fs, rtf, hp->bytes, hp->fehler)
                  && SicherSchreiben(*fs, info, infoText(hp->dokument, hp->zeit, hp->bytes.size()), hp->fehler);

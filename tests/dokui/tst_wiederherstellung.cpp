@@ -143,8 +143,8 @@ void TestWiederherstellung::grossesDokumentHoechstensMinuetlich()
     // written in the background, between the window's events
     Wiederherstellung &w = f->dokumente()->wiederherstellung();
     QVERIFY(w.imHintergrund());
-    QTRY_VERIFY(lesen(rtfPfad()).contains("eins"));
-    QVERIFY(!w.imHintergrund());
+    QTRY_VERIFY(!w.imHintergrund());
+    QVERIFY(lesen(rtfPfad()).contains("eins"));
     QTest::keyClicks(f->Text1(), QStringLiteral("zwei"));
     sekunden(*f, 30);
     QVERIFY(!lesen(rtfPfad()).contains("zwei"));
@@ -157,7 +157,8 @@ void TestWiederherstellung::grossesDokumentHoechstensMinuetlich()
     QVERIFY(!lesen(rtfPfad()).contains("zwei"));
     sekunden(*f, Wiederherstellung::kRuheSekundenGross);
     QVERIFY(w.imHintergrund());
-    QTRY_VERIFY(lesen(rtfPfad()).contains("einszweidrei"));
+    QTRY_VERIFY(!w.imHintergrund());
+    QVERIFY(lesen(rtfPfad()).contains("einszweidrei"));
 }
 
 void TestWiederherstellung::wegNachSpeichernUndBeenden_data()

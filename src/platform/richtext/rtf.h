@@ -84,7 +84,8 @@ public:
     RtfSchrittweise &operator=(const RtfSchrittweise &) = delete;
     // Writes on for about ms milliseconds; true once all is written.
     bool weiter(int ms);
-    // The bytes, once weiter() said true.
+    // The bytes, once weiter() said true. Touches the document no more:
+    // another thread may call it (joining large bytes takes a while).
     QByteArray ergebnis() const;
 
 private:

@@ -206,13 +206,23 @@ public:
                                [&](const QTextTable &t) { tabelle(m_body, t); });
     }
 
-    // The header (fonts, colours and lists in the order of first use) and
-    // what the steps wrote.
+    // The header and what the steps wrote.
     QByteArray abschluss()
     {
-        const QByteArray body = std::exchange(m_body, QByteArray());
+        QByteArray out = kopf();
+        out.reserve(out.size() + m_body.size() + 4);
+        out += std::exchange(m_body, QByteArray());
+        out += "}\r\n";
+        return out;
+    }
+
+    // What the steps wrote so far, taken away.
+    QByteArray body() { return std::exchange(m_body, QByteArray()); }
+
+    // The header: fonts, colours and lists in the order of first use.
+    QByteArray kopf()
+    {
         QByteArray out;
-        out.reserve(body.size() + 512);
         out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1";
         out += "{\\fonttbl";
         if (m_fonts.isEmpty())
@@ -237,8 +247,6 @@ public:
         out += "}\r\n";
         listTabellen(out);
         out += "\\viewkind4\r\n";
-        out += body;
-        out += "}\r\n";
         return out;
     }
 
@@ -783,7 +791,7 @@ struct RtfSchrittweise::Impl
     explicit Impl(const QTextDocument &doc) : s(doc) { s.beginnen(0, -1, true); }
     Schreiber s;
     bool fertig = false;
-    QByteArray ergebnis;
+    QByteArray kopf, body; // joined by ergebnis(), which needs no document
 };
 
 RtfSchrittweise::RtfSchrittweise(const QTextDocument &doc) : d(std::make_unique<Impl>(doc)) {}
@@ -798,7 +806,8 @@ bool RtfSchrittweise::weiter(int ms)
     uhr.start();
     while (uhr.elapsed() < ms)
         if (!d->s.schritt()) {
-            d->ergebnis = d->s.abschluss();
+            d->kopf = d->s.kopf();
+            d->body = d->s.body();
             d->fertig = true;
             return true;
         }
@@ -807,7 +816,12 @@ bool RtfSchrittweise::weiter(int ms)
 
 QByteArray RtfSchrittweise::ergebnis() const
 {
-    return d->ergebnis;
+    QByteArray out;
+    out.reserve(d->kopf.size() + d->body.size() + 4);
+    out += d->kopf;
+    out += d->body;
+    out += "}\r\n";
+    return out;
 }
 
 } // namespace km
