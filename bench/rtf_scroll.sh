@@ -5,17 +5,18 @@
 # window's thread (the machine may be shared).
 # Then typing, Enter and Tab in a cell of a table of 1,000 rows (first,
 # middle and last row; goal: under 16 ms a key).
-# Usage: bench/rtf_scroll.sh [MB] [ROWS]   (needs build-rtf/src/libkm_core.a)
+# Usage: bench/rtf_scroll.sh [MB] [ROWS]   (BUILD: build folder with src/libkm_core.a, default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MB=${1:-10}
 ROWS=${2:-1000}
-BUILD=${BUILD:-build-rtf}
+BUILD=${BUILD:-build}
 ARB=$(mktemp -d /tmp/rtf_scroll.XXXXXX)
 trap 'rm -rf "$ARB"' EXIT
 
 cat > "$ARB/harness.cpp" <<'CPP'
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/rtftabelle.h"
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -139,10 +140,19 @@ static void tabelleMessen(int zeilen)
     ruhe.start();
     while (box.LayoutLaeuft() && ruhe.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+    int stuecke = 0;
+    for (QTextFrame *f : box.document()->rootFrame()->childFrames())
+        stuecke += qobject_cast<QTextTable *>(f) ? 1 : 0;
+    std::printf("%-26s %-22s %8d QTextTables\n", "Tabelle", "Stücke", stuecke);
     const auto zelle = [&](int zeile, int spalte) {
         QTextCursor c(box.document());
         c.setPosition(box.document()->findBlock(0).next().position());
         QTextTable *tab = c.currentTable();
+        // a long table is read as pieces joined by hidden paragraphs
+        while (tab && zeile >= tab->rows()) {
+            zeile -= tab->rows();
+            tab = rtf::nachbarStueck(*tab, false);
+        }
         if (!tab)
             return;
         box.setTextCursor(tab->cellAt(zeile, spalte).lastCursorPosition());

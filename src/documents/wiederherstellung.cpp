@@ -2,6 +2,12 @@
 
 #include "base/datumformat.h"
 #include "base/uhr.h"
+#include "platform/richtext/rtf.h"
+
+#include <QPointer>
+#include <QTextDocument>
+#include <QThread>
+#include <QTimer>
 
 namespace km {
 
@@ -46,9 +52,122 @@ QString dokumentText(const WiederherstellungsFund &fund)
 
 } // namespace
 
+// A write in the background: the RTF is made a slice at a time on the
+// window's thread (the document lives there), then a worker puts it on disk.
+struct Wiederherstellung::Hintergrund
+{
+    // the timer may end the write from its own signal
+    ~Hintergrund()
+    {
+        takt->stop();
+        takt->deleteLater();
+    }
+    QPointer<QTextDocument> doc;
+    std::unique_ptr<RtfSchrittweise> rtf;
+    QString dokument;
+    QDateTime zeit;
+    QDateTime vorher; // the write before, for a stopped one
+    Gemeldet gemeldet;
+    QTimer *takt = new QTimer;
+    QMetaObject::Connection aenderung;
+    QThread *arbeiter = nullptr; // owned; from the end of the RTF on
+    QByteArray bytes;
+    bool ok = false;
+    DateiFehler fehler;
+};
+
 Wiederherstellung::Wiederherstellung(Dateisystem &fs, const Uhr &uhr, const QString &ordner)
     : m_fs(&fs), m_uhr(uhr), m_ordner(mitSchluss(ordner))
 {
+}
+
+Wiederherstellung::~Wiederherstellung()
+{
+    hintergrundBeenden();
+}
+
+void Wiederherstellung::dokumentSchreiben(QTextDocument &doc, const QString &dokument, const Gemeldet &gemeldet)
+{
+    hintergrundBeenden();
+    if (doc.characterCount() < kHintergrundAb) {
+        DateiFehler f;
+        const bool ok = schreiben(RtfSchreiben(doc), dokument, f);
+        gemeldet(ok, f);
+        return;
+    }
+    auto h = std::make_unique<Hintergrund>();
+    h->vorher = m_letztesSchreiben;
+    m_offen = false;
+    m_ruhe = 0;
+    m_letztesSchreiben = m_uhr.jetzt();
+    h->doc = &doc;
+    h->rtf = std::make_unique<RtfSchrittweise>(doc);
+    h->dokument = dokument;
+    h->zeit = m_letztesSchreiben;
+    h->gemeldet = gemeldet;
+    // a change makes what was written so far stale: the next pause starts anew
+    h->aenderung = QObject::connect(&doc, &QTextDocument::contentsChange, &m_kontext, [this] {
+        hintergrundBeenden();
+        m_ruhe = 0;
+    });
+    h->takt->setInterval(0);
+    QObject::connect(h->takt, &QTimer::timeout, &m_kontext, [this] { hintergrundSchritt(); });
+    h->takt->start();
+    m_hintergrund = std::move(h);
+}
+
+void Wiederherstellung::hintergrundSchritt()
+{
+    Hintergrund &h = *m_hintergrund;
+    if (!h.doc) {
+        // the document went away (a new one was loaded)
+        m_hintergrund.reset();
+        return;
+    }
+    if (!h.rtf->weiter(kScheibeMs))
+        return;
+    h.takt->stop();
+    QObject::disconnect(h.aenderung);
+    Dateisystem *fs = m_fs;
+    const QString rtf = rtfPfad(m_ordner), info = infoPfad(m_ordner);
+    Hintergrund *hp = &h;
+    h.arbeiter = QThread::create([fs, rtf, info, hp] {
+        hp->bytes = hp->rtf->ergebnis(); // the joining of the bytes too is no work for the window
+        // the text first: a note without its text would promise what is not there
+        hp->ok = SicherSchreiben(*fs, rtf, hp->bytes, hp->fehler)
+                 && SicherSchreiben(*fs, info, infoText(hp->dokument, hp->zeit, hp->bytes.size()), hp->fehler);
+    });
+    QObject::connect(h.arbeiter, &QThread::finished, &m_kontext, [this] { hintergrundFertig(); });
+    h.arbeiter->start();
+}
+
+void Wiederherstellung::hintergrundFertig()
+{
+    if (!m_hintergrund || !m_hintergrund->arbeiter || !m_hintergrund->arbeiter->isFinished())
+        return;
+    std::unique_ptr<Hintergrund> h = std::move(m_hintergrund);
+    h->arbeiter->wait();
+    delete h->arbeiter;
+    m_groesse = h->bytes.size();
+    m_geschrieben = true;
+    h->gemeldet(h->ok, h->fehler);
+}
+
+void Wiederherstellung::hintergrundBeenden()
+{
+    if (!m_hintergrund)
+        return;
+    if (m_hintergrund->arbeiter) {
+        // the file is being written: it is finished, so that what comes
+        // next (a newer text, or removing the file) comes after it
+        m_hintergrund->arbeiter->wait();
+        hintergrundFertig();
+        return;
+    }
+    QObject::disconnect(m_hintergrund->aenderung);
+    m_letztesSchreiben = m_hintergrund->vorher;
+    m_hintergrund.reset();
+    m_offen = true;
 }
 
 QString Wiederherstellung::rtfPfad(const QString &ordner)
@@ -63,7 +182,7 @@ QString Wiederherstellung::infoPfad(const QString &ordner)
 
 bool Wiederherstellung::faellig(qint64 textLaenge) const
 {
-    if (!m_offen)
+    if (!m_offen || m_hintergrund)
         return false;
     const bool gross = qMax(m_groesse, textLaenge) > kGrosseDatei;
     if (!gross)
@@ -75,6 +194,7 @@ bool Wiederherstellung::faellig(qint64 textLaenge) const
 
 bool Wiederherstellung::schreiben(const QByteArray &rtf, const QString &dokument, DateiFehler &f)
 {
+    hintergrundBeenden();
     m_offen = false;
     m_ruhe = 0;
     m_letztesSchreiben = m_uhr.jetzt();
@@ -88,6 +208,7 @@ bool Wiederherstellung::schreiben(const QByteArray &rtf, const QString &dokument
 
 void Wiederherstellung::entfernen()
 {
+    hintergrundBeenden();
     m_offen = false;
     m_ruhe = 0;
     if (!m_geschrieben)

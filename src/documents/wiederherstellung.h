@@ -12,14 +12,23 @@
 // Cost while typing: a counted change sets one flag and one counter; the
 // text is turned into RTF only when the pause is over, on the main timer's
 // second. A large document waits for a longer pause and is written at most
-// once a minute.
+// once a minute; it is turned into RTF a slice at a time between the
+// window's events and written to disk by a worker, so that no key waits
+// for it. A change of the document during that stops it; the next pause
+// starts it anew.
 
 #include "documents/dateisystem.h"
 #include "base/dialoge.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTextDocument;
 
 namespace km {
 
@@ -41,8 +50,16 @@ public:
     static constexpr int kRuheSekundenGross = 10;    // the same for a large document
     static constexpr qint64 kGrosseDatei = 1000000;  // bytes of RTF or characters
     static constexpr int kAbstandGrossSekunden = 60; // a large document at most once a minute
+    static constexpr int kHintergrundAb = 100000;    // characters: from here on written in the background
+    static constexpr int kScheibeMs = 15;            // longest slice of RTF writing between two events
+
+    // Reports how a write in the background ended (on this thread).
+    using Gemeldet = std::function<void(bool ok, const DateiFehler &f)>;
 
     Wiederherstellung(Dateisystem &fs, const Uhr &uhr, const QString &ordner);
+    ~Wiederherstellung();
+    Wiederherstellung(const Wiederherstellung &) = delete;
+    Wiederherstellung &operator=(const Wiederherstellung &) = delete;
 
     // "Kritzmappe3_Wiederherstellung.rtf" and its note of the document
     // ("...txt") in the folder.
@@ -66,9 +83,16 @@ public:
     // Changes wait for the file.
     bool offen() const { return m_offen; }
     // The pause is over: write now. textLaenge: characters of the text.
+    // Never while a write in the background is under way.
     bool faellig(qint64 textLaenge) const;
     // Writes the text and the document it belongs to; nothing waits afterwards.
     bool schreiben(const QByteArray &rtf, const QString &dokument, DateiFehler &f);
+    // Writes doc: a small one at once (gemeldet is called before this
+    // returns), a large one in the background (gemeldet once it is on disk;
+    // not at all when a change of doc stopped it).
+    void dokumentSchreiben(QTextDocument &doc, const QString &dokument, const Gemeldet &gemeldet);
+    // A write in the background is under way.
+    bool imHintergrund() const { return m_hintergrund != nullptr; }
     // The text is safe elsewhere, or the user let it go: the files go, nothing waits.
     void entfernen();
 
@@ -80,6 +104,12 @@ public:
     static WiederherstellungsFund beiseitelegen(Dateisystem &fs, const WiederherstellungsFund &fund);
 
 private:
+    struct Hintergrund;
+    void hintergrundSchritt();
+    void hintergrundFertig();
+    // Stops the RTF writing and waits for a worker that writes the file.
+    void hintergrundBeenden();
+
     Dateisystem *m_fs;
     const Uhr &m_uhr;
     QString m_ordner;
@@ -88,6 +118,8 @@ private:
     int m_ruhe = 0;
     qint64 m_groesse = 0;
     QDateTime m_letztesSchreiben;
+    std::unique_ptr<Hintergrund> m_hintergrund;
+    QObject m_kontext; // receiver of the signals of the background write
 };
 
 // The line the crash warning adds when text was found.

@@ -140,12 +140,25 @@ void TestWiederherstellung::grossesDokumentHoechstensMinuetlich()
     sekunden(*f, Wiederherstellung::kRuheSekunden);
     QVERIFY(!QFile::exists(rtfPfad()));
     sekunden(*f, Wiederherstellung::kRuheSekundenGross - Wiederherstellung::kRuheSekunden);
+    // written in the background, between the window's events
+    Wiederherstellung &w = f->dokumente()->wiederherstellung();
+    QVERIFY(w.imHintergrund());
+    QTRY_VERIFY(!w.imHintergrund());
     QVERIFY(lesen(rtfPfad()).contains("eins"));
     QTest::keyClicks(f->Text1(), QStringLiteral("zwei"));
     sekunden(*f, 30);
     QVERIFY(!lesen(rtfPfad()).contains("zwei"));
     sekunden(*f, Wiederherstellung::kAbstandGrossSekunden - 30);
-    QVERIFY(lesen(rtfPfad()).contains("einszwei"));
+    // typing while it is being written stops it; the next pause writes anew
+    QVERIFY(w.imHintergrund());
+    QTest::keyClicks(f->Text1(), QStringLiteral("drei"));
+    QVERIFY(!w.imHintergrund());
+    QTest::qWait(50);
+    QVERIFY(!lesen(rtfPfad()).contains("zwei"));
+    sekunden(*f, Wiederherstellung::kRuheSekundenGross);
+    QVERIFY(w.imHintergrund());
+    QTRY_VERIFY(!w.imHintergrund());
+    QVERIFY(lesen(rtfPfad()).contains("einszweidrei"));
 }
 
 void TestWiederherstellung::wegNachSpeichernUndBeenden_data()

@@ -4,7 +4,9 @@
 #include "rtftesthilfe.h"
 
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/rtftabelle.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -83,6 +85,7 @@ private slots:
     void strgEndeWartetAufDasLayout();
     void eingefuegtesHtmlLaedtNichts();
     void tabelleBearbeiten();
+    void langeTabelleUeberDieFuge();
     void tabelleSuchenUndKlartext();
 };
 
@@ -788,6 +791,55 @@ void TestRichTextBox::tabelleBearbeiten()
     QCOMPARE(zwei.Text(), box.Text());
     QCOMPARE(test::tabellen(*zwei.document()), test::tabellen(*box.document()));
     QCOMPARE(zwei.TextRTF(), rtf);
+}
+
+// A long table read in pieces: Tab, Umschalt+Tab and the arrow keys go on
+// across the hidden paragraph that joins two pieces; nothing is typed into it.
+void TestRichTextBox::langeTabelleUeberDieFuge()
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 vor\\par\n";
+    for (int i = 0; i < 120; ++i)
+        rtf += "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a" + QByteArray::number(i) + "\\cell b"
+               + QByteArray::number(i) + "\\cell\\row\n";
+    rtf += "\\pard nach\\par}";
+    RichTextBox box;
+    box.resize(400, 300);
+    box.show();
+    box.setTextRTF(QString::fromLatin1(rtf));
+    const QString text = box.Text();
+    QTextTable *eins = qobject_cast<QTextTable *>(box.document()->rootFrame()->childFrames().value(0));
+    QVERIFY(eins);
+    QTextTable *zwei = rtf::nachbarStueck(*eins, false);
+    QVERIFY(zwei);
+    const int n = eins->rows();
+    const auto stehtIn = [&box](const QTextTable *t, int zeile, int spalte) {
+        const QTextCursor c = box.textCursor();
+        return c.currentTable() == t && t->cellAt(c).row() == zeile && t->cellAt(c).column() == spalte;
+    };
+    // Tab from the last cell of the first piece to the first cell of the next
+    box.setTextCursor(eins->cellAt(n - 1, 1).lastCursorPosition());
+    QTest::keyClick(&box, Qt::Key_Tab);
+    QVERIFY(stehtIn(zwei, 0, 0));
+    QCOMPARE(box.SelText(), QStringLiteral("a%1").arg(n));
+    QTest::keyClick(&box, Qt::Key_Backtab);
+    QVERIFY(stehtIn(eins, n - 1, 1));
+    QCOMPARE(box.SelText(), QStringLiteral("b%1").arg(n - 1));
+    // the arrow keys pass the joining paragraph in both directions
+    box.setTextCursor(eins->cellAt(n - 1, 0).lastCursorPosition());
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(box.textCursor().currentTable(), zwei);
+    QTest::keyClick(&box, Qt::Key_Up);
+    QCOMPARE(box.textCursor().currentTable(), eins);
+    box.setTextCursor(eins->cellAt(n - 1, 1).lastCursorPosition());
+    QTest::keyClick(&box, Qt::Key_Right);
+    QVERIFY(stehtIn(zwei, 0, 0));
+    QTest::keyClick(&box, Qt::Key_Left);
+    QVERIFY(stehtIn(eins, n - 1, 1));
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(box.Text(), QString(text).replace(QStringLiteral("b%1\n").arg(n - 1), QStringLiteral("b%1x\n").arg(n - 1)));
+    // the joining paragraph takes no room
+    const QTextBlock fuge = box.document()->findBlock(zwei->firstPosition() - 1);
+    QCOMPARE(box.document()->documentLayout()->blockBoundingRect(fuge).height(), 0.0);
 }
 
 // Find sees a row as "cell\tcell"; the plain-text save writes the rows.

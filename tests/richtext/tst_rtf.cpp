@@ -5,6 +5,7 @@
 #include "rtftesthilfe.h"
 
 #include "platform/richtext/rtf.h"
+#include "platform/richtext/rtftabelle.h"
 #include "platform/richtext/rtfzaehlung.h"
 
 #include <QDir>
@@ -190,6 +191,7 @@ private slots:
     void tabellen_data();
     void tabellen();
     void tabelleKlartext();
+    void langeTabelleInStuecken();
 };
 
 void TestRtf::goldenDateien_data()
@@ -825,6 +827,51 @@ void TestRtf::tabelleKlartext()
     c.setPosition(int(t.indexOf(QLatin1Char('d'))));
     QVERIFY(c.currentTable());
     QCOMPARE(c.currentTable()->cellAt(c).column(), 1);
+}
+
+// A long table is read as pieces joined by hidden paragraphs (an edit then
+// lays out one piece); writer, plain text and counting see one table, and
+// no cut goes through a cell that spans rows.
+void TestRtf::langeTabelleInStuecken()
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 vor\\par\n";
+    QString text = QStringLiteral("vor\n");
+    for (int i = 0; i < 130; ++i) {
+        // rows 48 to 52 share their first cell
+        const QByteArray erste = i == 48 ? "\\clvmgf" : i > 48 && i <= 52 ? "\\clvmrg" : "";
+        const QByteArray inhalt = i > 48 && i <= 52 ? QByteArray() : QByteArray::number(i);
+        rtf += "\\trowd\\trgaph108" + erste + "\\cellx2000\\cellx4000\\pard\\intbl " + inhalt + "\\cell z"
+               + QByteArray::number(i) + "\\cell\\row\n";
+        text += (i > 48 && i <= 52 ? QString() : QString::number(i)) + QStringLiteral("\tz%1\n").arg(i);
+    }
+    rtf += "\\pard nach\\par}";
+    text += QStringLiteral("nach");
+    QTextDocument doc;
+    RtfLesen(rtf, doc);
+    QList<QTextTable *> stuecke;
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+        stuecke << qobject_cast<QTextTable *>(f);
+    QCOMPARE(stuecke.size(), 3);
+    QCOMPARE(stuecke[0]->rows(), 53); // the cut waits for the end of the merged cell
+    QCOMPARE(stuecke[1]->rows(), 50);
+    QCOMPARE(stuecke[0]->cellAt(48, 0).rowSpan(), 5);
+    QCOMPARE(rtf::nachbarStueck(*stuecke[0], false), stuecke[1]);
+    QCOMPARE(rtf::nachbarStueck(*stuecke[1], true), stuecke[0]);
+    QCOMPARE(rtf::nachbarStueck(*stuecke[0], true), nullptr);
+    QCOMPARE(DokumentText(doc), text);
+    const RtfZaehlung z = RtfZaehlen(doc);
+    QCOMPARE(z.tabellen, 1);
+    QCOMPARE(z.zeilen, 130);
+    QCOMPARE(z.absaetze, 2 + 130 * 2 - 4);
+    pruefeGesetz(doc);
+    const QByteArray aus = RtfSchreiben(doc);
+    QCOMPARE(tabellenMarken(aus), (Marken{130, 260}));
+    QCOMPARE(RtfZuText(aus), text + QLatin1Char('\n'));
+    // once a piece is gone, the paragraph that joined it is an ordinary one
+    stuecke[2]->removeRows(0, stuecke[2]->rows());
+    QCOMPARE(RtfZaehlen(doc).zeilen, 103);
+    QVERIFY(!rtf::istFuge(doc.findBlock(stuecke[1]->lastPosition() + 1)));
+    QVERIFY(DokumentText(doc).endsWith(QStringLiteral("z102\nnach")));
 }
 
 KM_TEST_MAIN(TestRtf)

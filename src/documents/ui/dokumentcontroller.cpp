@@ -433,8 +433,15 @@ void DokumentController::sicherungBeimBeenden()
 
 void DokumentController::wiederherstellungSchreiben()
 {
-    if (m_aenderung.veraendert())
+    if (!m_aenderung.veraendert())
+        return;
+    if (!m_text1) {
         wiederherstellungSchreiben(rtf());
+        return;
+    }
+    // a large document is written in the background: typing never waits for it
+    m_wiederherstellung->dokumentSchreiben(*m_text1->document(), m_speicher->buch(),
+                                           [this](bool ok, const DateiFehler &f) { wiederherstellungGemeldet(ok, f); });
 }
 
 void DokumentController::ungesichertesBewahren()
@@ -451,7 +458,12 @@ void DokumentController::ungesichertesBewahren()
 void DokumentController::wiederherstellungSchreiben(const QByteArray &text)
 {
     DateiFehler f;
-    if (m_wiederherstellung->schreiben(text, m_speicher->buch(), f)) {
+    wiederherstellungGemeldet(m_wiederherstellung->schreiben(text, m_speicher->buch(), f), f);
+}
+
+void DokumentController::wiederherstellungGemeldet(bool ok, const DateiFehler &f)
+{
+    if (ok) {
         m_wiederherstellungFehler = false;
     } else if (!m_wiederherstellungFehler) {
         m_wiederherstellungFehler = true;

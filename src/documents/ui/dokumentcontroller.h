@@ -145,6 +145,7 @@ private:
     std::unique_ptr<Wiederherstellung> m_wiederherstellung;
     bool m_wiederherstellungFehler = false; // the last write failed (reported once)
     void wiederherstellungSchreiben(const QByteArray &text);
+    void wiederherstellungGemeldet(bool ok, const DateiFehler &f);
     QTimer *m_timer1 = nullptr;
     QLabel *m_gespeichert1 = nullptr;
     QLabel *m_label4 = nullptr;

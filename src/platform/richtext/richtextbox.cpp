@@ -1,6 +1,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/richtext/bilderkopie.h"
 #include "platform/richtext/rtfparser.h"
+#include "platform/richtext/rtftabelle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
@@ -129,6 +130,8 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     m_layoutTakt = new QTimer(this);
     m_layoutTakt->setInterval(0);
     connect(m_layoutTakt, &QTimer::timeout, this, &RichTextBox::layoutSchritt);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::fugeUeberspringen);
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::fugenPruefen);
 }
 
 RichTextBox::~RichTextBox()
@@ -1173,16 +1176,58 @@ bool RichTextBox::zelleWechseln(bool zurueck)
         ++r;
         k = 0;
     }
-    if (r < 0)
-        return true; // the first cell: Umschalt+Tab stays
-    if (r >= t->rows())
-        t->appendRows(1); // Tab in the last cell adds a row, as in word processors
+    if (r < 0) {
+        // on into the piece before, when the table was read in pieces
+        t = rtf::nachbarStueck(*t, true);
+        if (!t)
+            return true; // the first cell: Umschalt+Tab stays
+        r = t->rows() - 1;
+        k = t->columns() - 1;
+    }
+    if (r >= t->rows()) {
+        if (QTextTable *n = rtf::nachbarStueck(*t, false)) {
+            t = n;
+            r = 0;
+        } else {
+            t->appendRows(1); // Tab in the last cell adds a row, as in word processors
+        }
+    }
     const QTextTableCell ziel = t->cellAt(r, k);
     QTextCursor n = ziel.lastCursorPosition();
     n.setPosition(ziel.firstCursorPosition().position());
     n.setPosition(ziel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     setTextCursor(n);
     return true;
+}
+
+void RichTextBox::fugeUeberspringen()
+{
+    QTextCursor c = textCursor();
+    const int alt = std::exchange(m_letztePos, c.position());
+    const QTextBlock b = c.block();
+    if (b.length() != 1 || !b.blockFormat().boolProperty(rtf::kTabellenFuge))
+        return;
+    const bool zurueck = c.position() < alt;
+    const QTextTable *t = rtf::stueckAnFuge(b, zurueck);
+    if (!t)
+        return;
+    const QTextTableCell z = zurueck ? t->cellAt(t->rows() - 1, t->columns() - 1) : t->cellAt(0, 0);
+    const int ziel = zurueck ? z.lastCursorPosition().position() : z.firstCursorPosition().position();
+    c.setPosition(ziel, c.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c); // calls this again, now outside
+}
+
+void RichTextBox::fugenPruefen()
+{
+    // An edit that removed a piece of a table may leave its joining
+    // paragraph merged with the one after it: that is shown again.
+    const QTextBlock b = textCursor().block();
+    for (QTextBlock x : {b.previous(), b, b.next()}) {
+        if (x.isValid() && !x.isVisible() && x.blockFormat().boolProperty(rtf::kTabellenFuge) && !rtf::istFuge(x)) {
+            x.setVisible(true);
+            document()->markContentsDirty(x.position(), x.length());
+        }
+    }
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent *e)

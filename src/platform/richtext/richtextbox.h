@@ -178,6 +178,10 @@ private:
     // Tab and Umschalt+Tab in a table: to the next or previous cell, its
     // content selected; Tab in the last cell adds a row. false: not in a table.
     bool zelleWechseln(bool zurueck);
+    // The caret never rests in the hidden paragraph between two pieces of
+    // a long table: it goes on into the piece in the direction it moved.
+    void fugeUeberspringen();
+    void fugenPruefen();
     int maxPos() const;
     // Takes the document over (it becomes a child of the control).
     void neuesDokument(std::unique_ptr<QTextDocument> doc);
@@ -204,6 +208,7 @@ private:
     int m_layoutSchritt = 20000;  // characters per step, adapted to ~5 ms
     QList<QKeyEvent *> m_wartendeTasten; // owned; replayed once the layout is done
     int m_rightMargin = 0;
+    int m_letztePos = 0;          // caret position before the last move
     int m_bulletIndent = 0;
     QPointer<QSyntaxHighlighter> m_ausblender; // belongs to the document
 };

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QTextDocument;
 
@@ -69,5 +70,27 @@ QString DokumentTextPositionsgleich(const QTextDocument &doc, int von = 0, int b
 // A whole document ends with \par after its last paragraph; a range writes
 // \par only for the paragraph breaks inside it.
 QByteArray RtfSchreiben(const QTextDocument &doc, int from = 0, int to = -1);
+
+// A whole document as RtfSchreiben writes it, a paragraph or table at a
+// time, for work that must not hold the window's thread for long. The
+// document must neither change nor go away between the steps (start anew
+// when it did).
+class RtfSchrittweise
+{
+public:
+    explicit RtfSchrittweise(const QTextDocument &doc);
+    ~RtfSchrittweise();
+    RtfSchrittweise(const RtfSchrittweise &) = delete;
+    RtfSchrittweise &operator=(const RtfSchrittweise &) = delete;
+    // Writes on for about ms milliseconds; true once all is written.
+    bool weiter(int ms);
+    // The bytes, once weiter() said true. Touches the document no more:
+    // another thread may call it (joining large bytes takes a while).
+    QByteArray ergebnis() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 
 } // namespace km

@@ -5,6 +5,7 @@
 
 #include "base/textformat.h"
 #include "platform/richtext/rtfparser.h"
+#include "platform/richtext/rtftabelle.h"
 
 #include <algorithm>
 
@@ -534,12 +535,6 @@ private:
             vorher = k;
         }
         tf.setColumnWidthConstraints(breiten);
-        QTextTable *tab = m_cur.insertTable(int(t.zeilen.size()), int(gitter.size()), tf);
-        const QTextTableCell aussen = m_zelle; // the cell this table stands in, if any
-        for (std::size_t r = 0; r < p.size(); ++r)
-            for (const ZellPlatz &pl : p[r])
-                if (pl.ursprung && (pl.zeilen > 1 || pl.bisSpalte > pl.spalte))
-                    tab->mergeCells(int(r), pl.spalte, pl.zeilen, pl.bisSpalte - pl.spalte + 1);
         // content of merged-away cells goes to the cell they joined
         for (std::size_t r = 0; r < p.size(); ++r)
             for (std::size_t i = 0; i < p[r].size(); ++i) {
@@ -551,30 +546,69 @@ private:
                 for (Teil &teil : t.zeilen[r].zellen[i].teile)
                     ziel.push_back(std::move(teil));
             }
-        for (std::size_t r = 0; r < p.size(); ++r) {
-            const ZeileBau &z = t.zeilen[r];
-            for (std::size_t i = 0; i < p[r].size(); ++i) {
-                const ZellPlatz &pl = p[r][i];
-                if (!pl.ursprung)
-                    continue;
-                QTextTableCell zelle = tab->cellAt(int(r), pl.spalte);
-                QTextTableCellFormat cf = zellFormat(zelle.format().toTableCellFormat(), z.def, i, i == 0,
-                                                     i + 1 == p[r].size());
-                if (pl.hVerbund)
-                    cf.setProperty(kZelleHVerbund, true);
-                zelle.setFormat(cf);
-                m_cur = zelle.firstCursorPosition();
-                m_blockFaellig = false;
-                m_zelle = zelle;
-                for (Teil &teil : t.zeilen[r].zellen[i].teile)
-                    teilDirekt(teil);
+        const QTextTableCell aussen = m_zelle; // the cell this table stands in, if any
+        const std::vector<std::size_t> stuecke = tabellenStuecke(p);
+        QTextTable *tab = nullptr;
+        for (std::size_t s = 0; s + 1 < stuecke.size(); ++s) {
+            const std::size_t ab = stuecke[s], bis = stuecke[s + 1];
+            if (tab) {
+                // the paragraph between two pieces joins them
+                m_cur = QTextCursor(&m_doc);
+                m_cur.setPosition(tab->lastPosition() + 1);
+                QTextBlockFormat fuge;
+                fuge.setProperty(kTabellenFuge, true);
+                m_cur.setBlockFormat(fuge);
+                m_cur.block().setVisible(false);
             }
+            tab = m_cur.insertTable(int(bis - ab), int(gitter.size()), tf);
+            for (std::size_t r = ab; r < bis; ++r)
+                for (const ZellPlatz &pl : p[r])
+                    if (pl.ursprung && (pl.zeilen > 1 || pl.bisSpalte > pl.spalte))
+                        tab->mergeCells(int(r - ab), pl.spalte, pl.zeilen, pl.bisSpalte - pl.spalte + 1);
+            for (std::size_t r = ab; r < bis; ++r) {
+                const ZeileBau &z = t.zeilen[r];
+                for (std::size_t i = 0; i < p[r].size(); ++i) {
+                    const ZellPlatz &pl = p[r][i];
+                    if (!pl.ursprung)
+                        continue;
+                    QTextTableCell zelle = tab->cellAt(int(r - ab), pl.spalte);
+                    QTextTableCellFormat cf = zellFormat(zelle.format().toTableCellFormat(), z.def, i, i == 0,
+                                                         i + 1 == p[r].size());
+                    if (pl.hVerbund)
+                        cf.setProperty(kZelleHVerbund, true);
+                    zelle.setFormat(cf);
+                    m_cur = zelle.firstCursorPosition();
+                    m_blockFaellig = false;
+                    m_zelle = zelle;
+                    for (Teil &teil : t.zeilen[r].zellen[i].teile)
+                        teilDirekt(teil);
+                }
+            }
+            m_zelle = aussen;
         }
-        m_zelle = aussen;
         m_cur = QTextCursor(&m_doc);
         m_cur.setPosition(tab->lastPosition() + 1);
         m_blockFaellig = false;
         m_nachTabelle = true;
+    }
+
+    // Where a long table is cut into pieces of about kTabellenStueck rows
+    // (QTextDocument lays out a whole table again on every change in it):
+    // the first row of every piece, and the row count at the end. A cut
+    // never goes through a cell that spans rows.
+    static std::vector<std::size_t> tabellenStuecke(const std::vector<std::vector<ZellPlatz>> &p)
+    {
+        std::vector<std::size_t> ab{0};
+        for (std::size_t r = 1; r < p.size(); ++r) {
+            if (r - ab.back() < kTabellenStueck || p.size() - r < kTabellenStueck / 4)
+                continue;
+            const bool frei = std::all_of(p[r].begin(), p[r].end(),
+                                          [r](const ZellPlatz &pl) { return pl.ursprung || pl.zielZeile == int(r); });
+            if (frei)
+                ab.push_back(r);
+        }
+        ab.push_back(p.size());
+        return ab;
     }
 
     static bool hatInhalt(const ZelleBau &z)

@@ -169,6 +169,7 @@ enum : int {
     kVersteckt = kBildArt + 3,      // char format: hidden text (\v), kept but not shown
     kListeStart = kBildArt + 4,     // list format: number of the first item when not 1
     kListeZeichen = kBildArt + 5,   // list format: bullet character when not the style's own
+    kTabellenFuge = kBildArt + 6,   // block format: the hidden paragraph joining two pieces of one table
 };
 
 // Where the original bytes of a picture are kept (beside its image).

@@ -5,10 +5,53 @@
 #include "platform/richtext/rtfparser.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
 namespace km::rtf {
+
+namespace {
+
+// The table that ends just before pos (zurueck) or begins just after it.
+QTextTable *tabelleAn(const QTextDocument *doc, int pos, bool zurueck)
+{
+    QTextCursor c(const_cast<QTextDocument *>(doc));
+    c.setPosition(zurueck ? pos - 1 : pos + 1);
+    QTextTable *t = c.currentTable();
+    while (t && (zurueck ? t->lastPosition() + 1 != pos : t->firstPosition() - 1 != pos)) {
+        // the position may lie in a table nested in the one wanted
+        QTextFrame *f = t->parentFrame();
+        t = f ? qobject_cast<QTextTable *>(f) : nullptr;
+    }
+    return t;
+}
+
+} // namespace
+
+bool istFuge(const QTextBlock &b)
+{
+    if (b.length() != 1 || !b.blockFormat().boolProperty(kTabellenFuge))
+        return false;
+    const QTextDocument *doc = b.document();
+    const QTextTable *vor = tabelleAn(doc, b.position(), true);
+    const QTextTable *nach = tabelleAn(doc, b.position(), false);
+    return vor && nach && vor->parentFrame() == nach->parentFrame();
+}
+
+QTextTable *nachbarStueck(const QTextTable &t, bool zurueck)
+{
+    const QTextBlock fuge = t.document()->findBlock(zurueck ? t.firstPosition() - 1 : t.lastPosition() + 1);
+    if (!fuge.isValid() || !istFuge(fuge))
+        return nullptr;
+    return tabelleAn(t.document(), fuge.position(), zurueck);
+}
+
+QTextTable *stueckAnFuge(const QTextBlock &fuge, bool davor)
+{
+    return istFuge(fuge) ? tabelleAn(fuge.document(), fuge.position(), davor) : nullptr;
+}
 
 std::vector<ZellStueck> zeilenStuecke(const QTextTable &t, int r)
 {
@@ -44,28 +87,36 @@ std::vector<ZellStueck> zeilenStuecke(const QTextTable &t, int r)
     return out;
 }
 
-void rahmenGehen(QTextFrame::iterator it, const std::function<void(const QTextBlock &, bool letzter)> &absatz,
-                 const std::function<void(const QTextTable &)> &tabelle)
+void rahmenGehen(QTextFrame::iterator it, const AbsatzFolge &absatz, const TabellenFolge &tabelle)
 {
-    bool erstes = true;
-    while (!it.atEnd()) {
-        QTextFrame::iterator naechstes = it;
-        ++naechstes;
-        if (QTextFrame *f = it.currentFrame()) {
-            if (const QTextTable *t = qobject_cast<QTextTable *>(f))
-                tabelle(*t);
-            else
-                rahmenGehen(f->begin(), absatz, tabelle);
-        } else {
-            const QTextBlock b = it.currentBlock();
-            const bool vorTabelle = erstes && b.length() == 1 && !b.textList() && !naechstes.atEnd()
-                                    && qobject_cast<QTextTable *>(naechstes.currentFrame());
-            if (!vorTabelle)
-                absatz(b, naechstes.atEnd());
-        }
-        erstes = false;
-        it = naechstes;
+    RahmenGang gang(it);
+    while (gang.schritt(absatz, tabelle)) {
     }
+}
+
+bool RahmenGang::schritt(const AbsatzFolge &absatz, const TabellenFolge &tabelle)
+{
+    if (m_it.atEnd())
+        return false;
+    QTextFrame::iterator naechstes = m_it;
+    ++naechstes;
+    if (QTextFrame *f = m_it.currentFrame()) {
+        if (const QTextTable *t = qobject_cast<QTextTable *>(f))
+            tabelle(*t);
+        else
+            rahmenGehen(f->begin(), absatz, tabelle);
+    } else {
+        const QTextBlock b = m_it.currentBlock();
+        const bool vorTabelle = !naechstes.atEnd() && qobject_cast<QTextTable *>(naechstes.currentFrame());
+        const bool ausgelassen = vorTabelle && ((m_erstes && b.length() == 1 && !b.textList())
+                                                || (m_nachTabelle && istFuge(b)));
+        if (!ausgelassen)
+            absatz(b, naechstes.atEnd());
+    }
+    m_nachTabelle = m_it.currentFrame() && qobject_cast<QTextTable *>(m_it.currentFrame());
+    m_erstes = false;
+    m_it = naechstes;
+    return true;
 }
 
 } // namespace km::rtf

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <vector>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace km {
 
@@ -176,19 +179,50 @@ public:
 
     QByteArray dokument(int from, int to, bool ganz)
     {
+        beginnen(from, to, ganz);
+        while (schritt()) {
+        }
+        return abschluss();
+    }
+
+    // The written range; the paragraphs and tables of the document then
+    // follow one schritt() at a time.
+    void beginnen(int from, int to, bool ganz)
+    {
         const int max = std::max(0, m_doc.characterCount() - 1);
         if (to < 0 || to > max)
             to = max;
         from = std::clamp(from, 0, to);
-
-        QByteArray body;
         m_von = from;
         m_bis = to;
         m_ganz = ganz;
-        rahmen(body, m_doc.rootFrame()->begin(), false);
+        m_gang.emplace(m_doc.rootFrame()->begin());
+    }
 
+    // One paragraph or table of the document; false once all are written.
+    bool schritt()
+    {
+        return m_gang->schritt([&](const QTextBlock &b, bool letzter) { absatzImRahmen(m_body, b, letzter, false); },
+                               [&](const QTextTable &t) { tabelle(m_body, t); });
+    }
+
+    // The header and what the steps wrote.
+    QByteArray abschluss()
+    {
+        QByteArray out = kopf();
+        out.reserve(out.size() + m_body.size() + 4);
+        out += std::exchange(m_body, QByteArray());
+        out += "}\r\n";
+        return out;
+    }
+
+    // What the steps wrote so far, taken away.
+    QByteArray body() { return std::exchange(m_body, QByteArray()); }
+
+    // The header: fonts, colours and lists in the order of first use.
+    QByteArray kopf()
+    {
         QByteArray out;
-        out.reserve(body.size() + 512);
         out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1";
         out += "{\\fonttbl";
         if (m_fonts.isEmpty())
@@ -213,8 +247,6 @@ public:
         out += "}\r\n";
         listTabellen(out);
         out += "\\viewkind4\r\n";
-        out += body;
-        out += "}\r\n";
         return out;
     }
 
@@ -342,20 +374,23 @@ private:
     void rahmen(QByteArray &out, QTextFrame::iterator it, bool zelle)
     {
         rtf::rahmenGehen(
-            it,
-            [&](const QTextBlock &b, bool letzter) {
-                const int bStart = b.position();
-                const int bEnde = bStart + b.length() - 1; // position of the paragraph mark
-                if (bEnde < m_von || bStart > m_bis)
-                    return;
-                const char *schluss = nullptr;
-                if (zelle && letzter)
-                    schluss = m_tiefe > 1 ? "\\nestcell\r\n" : "\\cell\r\n";
-                else if (m_ganz || bEnde < m_bis)
-                    schluss = "\\par\r\n";
-                absatz(out, b, std::max(m_von, bStart), std::min(m_bis, bEnde), schluss);
-            },
+            it, [&](const QTextBlock &b, bool letzter) { absatzImRahmen(out, b, letzter, zelle); },
             [&](const QTextTable &t) { tabelle(out, t); });
+    }
+
+    // A paragraph of a frame, when it shares characters with [m_von, m_bis].
+    void absatzImRahmen(QByteArray &out, const QTextBlock &b, bool letzter, bool zelle)
+    {
+        const int bStart = b.position();
+        const int bEnde = bStart + b.length() - 1; // position of the paragraph mark
+        if (bEnde < m_von || bStart > m_bis)
+            return;
+        const char *schluss = nullptr;
+        if (zelle && letzter)
+            schluss = m_tiefe > 1 ? "\\nestcell\r\n" : "\\cell\r\n";
+        else if (m_ganz || bEnde < m_bis)
+            schluss = "\\par\r\n";
+        absatz(out, b, std::max(m_von, bStart), std::min(m_bis, bEnde), schluss);
     }
 
     // Right edges of the grid columns in twips, from the column widths.
@@ -739,6 +774,8 @@ private:
     int m_von = 0, m_bis = 0; // the written range
     bool m_ganz = true;       // the whole document: every paragraph ends with \par
     int m_tiefe = 0;          // table nesting level of the paragraphs being written
+    std::optional<rtf::RahmenGang> m_gang; // the walk over the document's own frame
+    QByteArray m_body;        // what the steps wrote so far
 };
 
 } // namespace
@@ -747,6 +784,44 @@ QByteArray RtfSchreiben(const QTextDocument &doc, int from, int to)
 {
     Schreiber s(doc);
     return s.dokument(from, to, from == 0 && to < 0);
+}
+
+struct RtfSchrittweise::Impl
+{
+    explicit Impl(const QTextDocument &doc) : s(doc) { s.beginnen(0, -1, true); }
+    Schreiber s;
+    bool fertig = false;
+    QByteArray kopf, body; // joined by ergebnis(), which needs no document
+};
+
+RtfSchrittweise::RtfSchrittweise(const QTextDocument &doc) : d(std::make_unique<Impl>(doc)) {}
+
+RtfSchrittweise::~RtfSchrittweise() = default;
+
+bool RtfSchrittweise::weiter(int ms)
+{
+    if (d->fertig)
+        return true;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        if (!d->s.schritt()) {
+            d->kopf = d->s.kopf();
+            d->body = d->s.body();
+            d->fertig = true;
+            return true;
+        }
+    return false;
+}
+
+QByteArray RtfSchrittweise::ergebnis() const
+{
+    QByteArray out;
+    out.reserve(d->kopf.size() + d->body.size() + 4);
+    out += d->kopf;
+    out += d->body;
+    out += "}\r\n";
+    return out;
 }
 
 } // namespace km

@@ -30,7 +30,8 @@ void tabellenZaehlen(RtfZaehlung &z, const QTextFrame *f)
 {
     for (const QTextFrame *kind : f->childFrames()) {
         if (const auto *t = qobject_cast<const QTextTable *>(kind)) {
-            ++z.tabellen;
+            if (!rtf::nachbarStueck(*t, true))
+                ++z.tabellen; // a further piece of a long table is the same table
             z.zeilen += t->rows();
             for (int r = 0; r < t->rows(); ++r)
                 z.zellen += int(rtf::zeilenStuecke(*t, r).size());
@@ -45,6 +46,8 @@ RtfZaehlung RtfZaehlen(const QTextDocument &doc)
 {
     RtfZaehlung z;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (rtf::istFuge(b))
+            continue;
         ++z.absaetze;
         if (const QTextList *l = b.textList())
             ++z.listenAbsaetze[listenArt(l->format().style())];

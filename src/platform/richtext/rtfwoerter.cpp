@@ -1,0 +1,82 @@
+// The control words the RTF parser knows, by name.
+
+#include "platform/richtext/rtfparserimpl.h"
+
+namespace km::rtf {
+
+const std::unordered_map<std::string_view, KwInfo> &woerter()
+{
+    static const std::unordered_map<std::string_view, KwInfo> m = {
+        {"rtf", {Kw::Rtf}}, {"fonttbl", {Kw::FontTbl}}, {"colortbl", {Kw::ColorTbl}},
+        {"stylesheet", {Kw::SkipZiel}}, {"info", {Kw::SkipZiel}}, {"header", {Kw::SkipZiel}},
+        {"headerl", {Kw::SkipZiel}}, {"headerr", {Kw::SkipZiel}}, {"headerf", {Kw::SkipZiel}},
+        {"footer", {Kw::SkipZiel}}, {"footerl", {Kw::SkipZiel}}, {"footerr", {Kw::SkipZiel}},
+        {"footerf", {Kw::SkipZiel}}, {"footnote", {Kw::SkipZiel}}, {"annotation", {Kw::SkipZiel}},
+        {"xe", {Kw::SkipZiel}}, {"tc", {Kw::SkipZiel}}, {"txe", {Kw::SkipZiel}}, {"rxe", {Kw::SkipZiel}},
+        {"listtable", {Kw::ListTable}}, {"listoverridetable", {Kw::ListTable}}, {"revtbl", {Kw::SkipZiel}},
+        {"list", {Kw::List}}, {"listid", {Kw::ListId}}, {"listlevel", {Kw::ListLevel}},
+        {"levelnfc", {Kw::LevelNfc}}, {"levelnfcn", {Kw::LevelNfc}}, {"levelstartat", {Kw::LevelStartAt}},
+        {"leveltext", {Kw::LevelText}}, {"levelnorestart", {Kw::LevelNoRestart}},
+        {"levelnumbers", {Kw::SkipZiel}}, {"listname", {Kw::SkipZiel}}, {"listoverride", {Kw::ListOverride}},
+        {"lfolevel", {Kw::LfoLevel}}, {"pnstart", {Kw::PnStart}}, {"pntxtb", {Kw::PnTxtB}},
+        {"pntxta", {Kw::PnTxtA}}, {"pnf", {Kw::PnF}}, {"shp", {Kw::Shp}}, {"shpinst", {Kw::ShpInst}},
+        {"shptxt", {Kw::ShpTxt}}, {"shprslt", {Kw::ShpRslt}}, {"sp", {Kw::Sp}}, {"sn", {Kw::Sp}},
+        {"sv", {Kw::Sp}}, {"do", {Kw::Do}}, {"dptxbxtext", {Kw::DpTxbxText}},
+        {"rsidtbl", {Kw::SkipZiel}}, {"filetbl", {Kw::SkipZiel}}, {"pgdsctbl", {Kw::SkipZiel}},
+        {"objdata", {Kw::SkipZiel}}, {"objclass", {Kw::SkipZiel}}, {"template", {Kw::SkipZiel}},
+        {"pict", {Kw::Pict}}, {"field", {Kw::Field}}, {"fldinst", {Kw::FldInst}}, {"fldrslt", {Kw::FldRslt}},
+        {"pntext", {Kw::PnText}}, {"listtext", {Kw::ListText}}, {"pn", {Kw::Pn}},
+        {"shppict", {Kw::ShpPict}}, {"nonshppict", {Kw::NonShpPict}}, {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
+        {"ansi", {Kw::Ansi}}, {"mac", {Kw::Mac}}, {"pc", {Kw::Pc}}, {"pca", {Kw::Pca}},
+        {"ansicpg", {Kw::AnsiCpg}}, {"deff", {Kw::Deff}}, {"uc", {Kw::Uc}}, {"u", {Kw::U}}, {"bin", {Kw::Bin}},
+        {"f", {Kw::F}}, {"fcharset", {Kw::FCharset}}, {"cpg", {Kw::Cpg}},
+        {"red", {Kw::Red}}, {"green", {Kw::Green}}, {"blue", {Kw::Blue}},
+        {"plain", {Kw::Plain}}, {"fs", {Kw::Fs}}, {"b", {Kw::B}}, {"i", {Kw::I}}, {"ul", {Kw::Ul}},
+        {"uld", {Kw::Ul}}, {"uldb", {Kw::Ul}}, {"uldash", {Kw::Ul}}, {"ulth", {Kw::Ul}}, {"ulw", {Kw::Ul}},
+        {"ulwave", {Kw::Ul}}, {"uldashd", {Kw::Ul}}, {"ulnone", {Kw::UlNone}}, {"strike", {Kw::Strike}},
+        {"striked", {Kw::Strike}}, {"cf", {Kw::Cf}}, {"cb", {Kw::Cb}}, {"highlight", {Kw::Highlight}},
+        {"chcbpat", {Kw::ChCbPat}}, {"up", {Kw::Up}}, {"dn", {Kw::Dn}}, {"super", {Kw::Super}},
+        {"sub", {Kw::Sub}}, {"nosupersub", {Kw::NoSuperSub}}, {"v", {Kw::V}},
+        {"pard", {Kw::Pard}}, {"par", {Kw::Par}}, {"sect", {Kw::Sect}}, {"page", {Kw::Page}},
+        {"line", {Kw::Line}}, {"tab", {Kw::Tab}}, {"ql", {Kw::Ql}}, {"qr", {Kw::Qr}}, {"qc", {Kw::Qc}},
+        {"qj", {Kw::Qj}}, {"li", {Kw::Li}}, {"lin", {Kw::Li}}, {"ri", {Kw::Ri}}, {"rin", {Kw::Ri}},
+        {"fi", {Kw::Fi}}, {"sb", {Kw::Sb}}, {"sa", {Kw::Sa}}, {"tx", {Kw::Tx}},
+        {"cell", {Kw::Cell}}, {"nestcell", {Kw::NestCell}}, {"row", {Kw::Row}}, {"nestrow", {Kw::NestRow}},
+        {"intbl", {Kw::InTbl}}, {"itap", {Kw::Itap}}, {"trowd", {Kw::TRowD}}, {"trleft", {Kw::TrLeft}},
+        {"trql", {Kw::TrAlign, 0}}, {"trqr", {Kw::TrAlign, 1}}, {"trqc", {Kw::TrAlign, 2}},
+        {"trgaph", {Kw::TrGaph}}, {"cellx", {Kw::CellX}}, {"clmgf", {Kw::ClMgf}}, {"clmrg", {Kw::ClMrg}},
+        {"clvmgf", {Kw::ClVmgf}}, {"clvmrg", {Kw::ClVmrg}}, {"clcbpat", {Kw::ClCbPat}},
+        {"clvertalt", {Kw::ClVertAl, 0}}, {"clvertalc", {Kw::ClVertAl, 1}}, {"clvertalb", {Kw::ClVertAl, 2}},
+        // border sides: 0-3 of the cell being defined, 4-9 of the row, -1 paragraph borders (not kept)
+        {"clbrdrt", {Kw::RandZiel, 0}}, {"clbrdrl", {Kw::RandZiel, 1}}, {"clbrdrb", {Kw::RandZiel, 2}},
+        {"clbrdrr", {Kw::RandZiel, 3}}, {"trbrdrt", {Kw::RandZiel, 4}}, {"trbrdrl", {Kw::RandZiel, 5}},
+        {"trbrdrb", {Kw::RandZiel, 6}}, {"trbrdrr", {Kw::RandZiel, 7}}, {"trbrdrh", {Kw::RandZiel, 8}},
+        {"trbrdrv", {Kw::RandZiel, 9}}, {"brdrt", {Kw::RandZiel, 0xFFFF}}, {"brdrb", {Kw::RandZiel, 0xFFFF}},
+        {"brdrl", {Kw::RandZiel, 0xFFFF}}, {"brdrr", {Kw::RandZiel, 0xFFFF}}, {"box", {Kw::RandZiel, 0xFFFF}},
+        {"brdrbtw", {Kw::RandZiel, 0xFFFF}}, {"brdrbar", {Kw::RandZiel, 0xFFFF}},
+        {"brdrs", {Kw::BrdrAn}}, {"brdrth", {Kw::BrdrAn}}, {"brdrsh", {Kw::BrdrAn}}, {"brdrdb", {Kw::BrdrAn}},
+        {"brdrdot", {Kw::BrdrAn}}, {"brdrdash", {Kw::BrdrAn}}, {"brdrhair", {Kw::BrdrAn}},
+        {"brdrdashsm", {Kw::BrdrAn}}, {"brdrdashd", {Kw::BrdrAn}}, {"brdrdashdd", {Kw::BrdrAn}},
+        {"brdrtriple", {Kw::BrdrAn}}, {"brdrwavy", {Kw::BrdrAn}}, {"brdrinset", {Kw::BrdrAn}},
+        {"brdroutset", {Kw::BrdrAn}}, {"brdrengrave", {Kw::BrdrAn}}, {"brdremboss", {Kw::BrdrAn}},
+        {"brdrnone", {Kw::BrdrAus}}, {"brdrnil", {Kw::BrdrAus}}, {"brdrw", {Kw::BrdrW}}, {"brdrcf", {Kw::BrdrCf}},
+        {"nesttableprops", {Kw::NestTableProps}}, {"nonesttables", {Kw::SkipZiel}},
+        {"ls", {Kw::Ls}}, {"ilvl", {Kw::Ilvl}}, {"pnlvlblt", {Kw::PnLvlBlt}}, {"pnlvlbody", {Kw::PnLvlBody}},
+        {"pnlvl", {Kw::PnLvl}}, {"pndec", {Kw::PnDec}}, {"pnlcltr", {Kw::PnLcLtr}}, {"pnucltr", {Kw::PnUcLtr}},
+        {"pnlcrm", {Kw::PnLcRm}}, {"pnucrm", {Kw::PnUcRm}},
+        {"picw", {Kw::PicW}}, {"pich", {Kw::PicH}}, {"picwgoal", {Kw::PicWGoal}}, {"pichgoal", {Kw::PicHGoal}},
+        {"picscalex", {Kw::PicScaleX}}, {"picscaley", {Kw::PicScaleY}}, {"pngblip", {Kw::PngBlip}},
+        {"jpegblip", {Kw::JpegBlip}}, {"emfblip", {Kw::KeptBlip}}, {"wmetafile", {Kw::KeptBlip}},
+        {"dibitmap", {Kw::KeptBlip}}, {"wbitmap", {Kw::KeptBlip}}, {"macpict", {Kw::KeptBlip}},
+        {"pmmetafile", {Kw::KeptBlip}},
+        {"emdash", {Kw::Symbol, 0x2014}}, {"endash", {Kw::Symbol, 0x2013}}, {"bullet", {Kw::Symbol, 0x2022}},
+        {"lquote", {Kw::Symbol, 0x2018}}, {"rquote", {Kw::Symbol, 0x2019}},
+        {"ldblquote", {Kw::Symbol, 0x201C}}, {"rdblquote", {Kw::Symbol, 0x201D}},
+        {"emspace", {Kw::Symbol, 0x2003}}, {"enspace", {Kw::Symbol, 0x2002}}, {"qmspace", {Kw::Symbol, 0x2005}},
+        {"zwj", {Kw::Symbol, 0x200D}}, {"zwnj", {Kw::Symbol, 0x200C}}, {"ltrmark", {Kw::Symbol, 0x200E}},
+        {"rtlmark", {Kw::Symbol, 0x200F}}, {"zwbo", {Kw::Symbol, 0x200B}},
+    };
+    return m;
+}
+
+} // namespace km::rtf
