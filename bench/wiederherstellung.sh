@@ -67,6 +67,9 @@ int main(int argc, char **argv)
     RichTextBox box;
     box.setTextRTF(QString::fromLatin1(dokument(mb)));
     QTextDocument &doc = *box.document();
+    // the control's own background layout first: its steps are not ours to measure
+    while (box.LayoutLaeuft())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     std::printf("Dokument: %d MB RTF, %d Zeichen\n", mb, doc.characterCount());
     QTemporaryDir ordner;
     const QString pfad = Wiederherstellung::rtfPfad(ordner.path());
