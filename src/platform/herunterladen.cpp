@@ -24,17 +24,17 @@ Herunterladen::~Herunterladen()
         m_datei->cancelWriting();
 }
 
-QString Herunterladen::starten(const QUrl &adresse, const QString &ziel)
+Ergebnis<> Herunterladen::starten(const QUrl &adresse, const QString &ziel)
 {
     if (laeuft())
-        return QStringLiteral("Es läuft schon ein Download.");
+        return Fehler{0, QStringLiteral("Es läuft schon ein Download.")};
     if (!adresse.isValid() || adresse.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || adresse.host().isEmpty())
-        return QStringLiteral("Nur sichere Adressen (https://) werden geladen: ") + adresse.toDisplayString();
+        return Fehler{0, QStringLiteral("Nur sichere Adressen (https://) werden geladen: ") + adresse.toDisplayString()};
     m_datei = std::make_unique<QSaveFile>(ziel);
     if (!m_datei->open(QIODevice::WriteOnly)) {
         const QString grund = m_datei->errorString();
         m_datei.reset();
-        return QStringLiteral("Die Datei kann nicht geschrieben werden: ") + ziel + QStringLiteral(" (") + grund + QStringLiteral(")");
+        return Fehler{0, QStringLiteral("Die Datei kann nicht geschrieben werden: ") + ziel + QStringLiteral(" (") + grund + QStringLiteral(")")};
     }
     QNetworkRequest anfrage(adresse);
     anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -51,7 +51,7 @@ QString Herunterladen::starten(const QUrl &adresse, const QString &ziel)
         }
     });
     connect(m_antwort, &QNetworkReply::finished, this, &Herunterladen::ende);
-    return QString();
+    return {};
 }
 
 void Herunterladen::lesen()

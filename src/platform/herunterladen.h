@@ -4,6 +4,8 @@
 // ignored, redirects only to https, the file written through a temporary
 // file and put in place only when it is complete.
 
+#include "base/fehler.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
@@ -32,9 +34,9 @@ public:
     // server's certificate).
     void setSslKonfiguration(const QSslConfiguration &k) { m_ssl = k; m_sslGesetzt = true; }
 
-    // Starts the download. "" when it runs; otherwise the German reason why
-    // it was refused (then `fertig` is not sent).
-    QString starten(const QUrl &adresse, const QString &ziel);
+    // Starts the download; a refusal carries the German reason (then
+    // `fertig` is not sent).
+    Ergebnis<> starten(const QUrl &adresse, const QString &ziel);
     void abbrechen();
     bool laeuft() const;
 

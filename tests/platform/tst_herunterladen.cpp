@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, adresse);
         Herunterladen h;
         const QString ziel = m_dir.filePath(QStringLiteral("nie.zip"));
-        QVERIFY(!h.starten(QUrl(adresse), ziel).isEmpty());
+        QVERIFY(!h.starten(QUrl(adresse), ziel).fehler().text.isEmpty());
         QVERIFY(!h.laeuft());
         QVERIFY(!QFile::exists(ziel));
     }
@@ -132,7 +132,7 @@ private slots:
         if (vertraut)
             h.setSslKonfiguration(vertrauen());
         QSignalSpy fertig(&h, &Herunterladen::fertig);
-        QCOMPARE(h.starten(m_server.adresse(pfad.toLatin1().constData()), ziel), QString());
+        QCOMPARE(h.starten(m_server.adresse(pfad.toLatin1().constData()), ziel).fehler().text, QString());
         QVERIFY(fertig.wait(20000));
         QCOMPARE(fertig.first().at(0).toBool(), false);
         QVERIFY(!fertig.first().at(1).toString().isEmpty());
@@ -146,8 +146,8 @@ private slots:
         Herunterladen h;
         h.setSslKonfiguration(vertrauen());
         QSignalSpy fertig(&h, &Herunterladen::fertig);
-        QCOMPARE(h.starten(m_server.adresse("/daten"), ziel), QString());
-        QVERIFY(!h.starten(m_server.adresse("/daten"), ziel).isEmpty()); // one at a time
+        QCOMPARE(h.starten(m_server.adresse("/daten"), ziel).fehler().text, QString());
+        QVERIFY(!h.starten(m_server.adresse("/daten"), ziel).fehler().text.isEmpty()); // one at a time
         QVERIFY(fertig.wait(20000));
         QCOMPARE(fertig.first().at(0).toBool(), true);
         QFile f(ziel);
