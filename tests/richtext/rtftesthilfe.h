@@ -12,6 +12,7 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include "platform/richtext/absatzeinzug.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfparser.h"
 
@@ -63,12 +64,13 @@ inline QString absatzText(const QTextBlock &b)
                                                      : (a & Qt::AlignJustify) ? QStringLiteral("j")
                                                                                : QStringLiteral("l"));
     const auto tw = [](double px) { return QString::number(qRound(px * 15)); };
-    if (f.leftMargin())
-        t << QStringLiteral("li") + tw(f.leftMargin());
+    const rtf::Einzug e = rtf::AbsatzEinzug(b);
+    if (e.links)
+        t << QStringLiteral("li%1").arg(e.links);
     if (f.rightMargin())
         t << QStringLiteral("ri") + tw(f.rightMargin());
-    if (f.textIndent())
-        t << QStringLiteral("fi") + tw(f.textIndent());
+    if (e.erste)
+        t << QStringLiteral("fi%1").arg(e.erste);
     if (f.topMargin())
         t << QStringLiteral("sb") + tw(f.topMargin());
     if (f.bottomMargin())

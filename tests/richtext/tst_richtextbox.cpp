@@ -835,6 +835,12 @@ void TestRichTextBox::langeTabelleUeberDieFuge()
     QVERIFY(stehtIn(zwei, 0, 0));
     QTest::keyClick(&box, Qt::Key_Left);
     QVERIFY(stehtIn(eins, n - 1, 1));
+    // a search across the join finds the rows as the plain text shows them
+    const QString ueber = QStringLiteral("b%1\na%2\tb").arg(n - 1).arg(n);
+    QCOMPARE(box.Find(ueber), eins->cellAt(n - 1, 1).firstPosition());
+    QCOMPARE(box.Find(QStringLiteral("b%1\nnach").arg(text.count(QLatin1Char('\n')) - 2)),
+             int(box.document()->characterCount() - 10)); // "b119", table end, "nach", end
+    box.setTextCursor(eins->cellAt(n - 1, 1).lastCursorPosition());
     QTest::keyClicks(&box, QStringLiteral("x"));
     QCOMPARE(box.Text(), QString(text).replace(QStringLiteral("b%1\n").arg(n - 1), QStringLiteral("b%1x\n").arg(n - 1)));
     // the joining paragraph takes no room

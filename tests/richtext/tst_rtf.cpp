@@ -183,6 +183,8 @@ private slots:
     void korpus();
     void listen_data();
     void listen();
+    void listenEinzugWieImQuelltext_data();
+    void listenEinzugWieImQuelltext();
     void nichtsVerloren_data();
     void nichtsVerloren();
     void shppictWaehltDasBessereBild_data();
@@ -643,6 +645,44 @@ void TestRtf::listen()
     QVERIFY(aus.contains("{\\*\\listtable"));
     QVERIFY(aus.contains("{\\*\\listoverridetable"));
     QCOMPARE(int(aus.count("{\\*\\pn\\pnlvl")), int(struktur.count(QLatin1Char('L'))));
+}
+
+// A list item's text starts where its \\li puts it, whatever its level, so
+// a nested item of a deeper \\li stands right of its parent; its marker
+// sits in the hanging first line.
+void TestRtf::listenEinzugWieImQuelltext_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QList<int>>("linksPx");
+    const QByteArray kopf("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
+                          "{\\listlevel\\levelnfc0{\\leveltext\\'02\\'01.;}}\\listid1}"
+                          "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid2}}"
+                          "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}");
+    QTest::newRow("ebene 1 bei li720") << kopf + "\\pard\\fi-360\\li720\\ls1 eins\\par}" << QList<int>{48};
+    QTest::newRow("verschachtelt: groesseres li steht rechts, gleich welche ebene")
+        << kopf + "\\pard\\fi-360\\li1080\\ls1\\ilvl1 a\\par\\pard\\fi-360\\li1440\\ls2 aa\\par"
+                  "\\pard\\fi-360\\li1080\\ls1\\ilvl1 b\\par}"
+        << QList<int>{72, 96, 72};
+    QTest::newRow("ohne li: einzug der ebene") << kopf + "\\pard\\ls1 x\\par\\pard\\ls1\\ilvl1 y\\par}"
+                                               << QList<int>{40, 80};
+}
+
+void TestRtf::listenEinzugWieImQuelltext()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QList<int>, linksPx);
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    QVERIFY(RtfLesen(rtf, doc).vollstaendig);
+    doc.setTextWidth(800);
+    doc.size(); // lays the document out
+    QList<int> ist;
+    for (QTextBlock b = doc.begin(); b.isValid() && ist.size() < linksPx.size(); b = b.next()) {
+        QVERIFY(b.textList());
+        ist << qRound(b.layout()->lineAt(0).x());
+    }
+    QCOMPARE(ist, linksPx);
+    pruefeGesetz(doc);
 }
 
 void TestRtf::nichtsVerloren_data()

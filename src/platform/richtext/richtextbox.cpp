@@ -1,4 +1,5 @@
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/absatzeinzug.h"
 #include "platform/richtext/bilderkopie.h"
 #include "platform/richtext/rtfparser.h"
 #include "platform/richtext/rtftabelle.h"
@@ -871,31 +872,29 @@ void RichTextBox::setSelAlignment(int ausrichtung)
 QVariant RichTextBox::SelIndent() const
 {
     return absatzWert([](const QTextBlock &b) {
-        const QTextBlockFormat f = b.blockFormat();
-        return QVariant(twips(f.leftMargin() + f.textIndent()));
+        const rtf::Einzug e = rtf::AbsatzEinzug(b);
+        return QVariant(int(e.links + e.erste));
     });
 }
 
 void RichTextBox::setSelIndent(int tw)
 {
-    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) {
-        const int haengend = -twips(f.textIndent());
-        f.setLeftMargin(pixel(tw + haengend));
-        f.setTextIndent(pixel(-haengend));
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &b) {
+        const rtf::Einzug e = rtf::AbsatzEinzug(b);
+        rtf::SetzeAbsatzEinzug(f, b, {tw - e.erste, e.erste});
     });
 }
 
 QVariant RichTextBox::SelHangingIndent() const
 {
-    return absatzWert([](const QTextBlock &b) { return QVariant(-twips(b.blockFormat().textIndent())); });
+    return absatzWert([](const QTextBlock &b) { return QVariant(int(-rtf::AbsatzEinzug(b).erste)); });
 }
 
 void RichTextBox::setSelHangingIndent(int tw)
 {
-    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &) {
-        const int erste = twips(f.leftMargin() + f.textIndent());
-        f.setLeftMargin(pixel(erste + tw));
-        f.setTextIndent(pixel(-tw));
+    absatzAendern([&](QTextBlockFormat &f, const QTextBlock &b) {
+        const rtf::Einzug e = rtf::AbsatzEinzug(b);
+        rtf::SetzeAbsatzEinzug(f, b, {e.links + e.erste + tw, -tw});
     });
 }
 
@@ -936,8 +935,8 @@ void RichTextBox::setSelBullet(bool an)
                 if (m_bulletIndent) {
                     QTextCursor k(b);
                     QTextBlockFormat f = b.blockFormat();
-                    f.setLeftMargin(pixel(m_bulletIndent));
-                    f.setTextIndent(pixel(-m_bulletIndent));
+                    const rtf::Einzug e = rtf::AbsatzEinzug(b);
+                    rtf::SetzeAbsatzEinzug(f, b, {e.links + m_bulletIndent, -m_bulletIndent});
                     k.setBlockFormat(f);
                 }
             }
@@ -1017,6 +1016,7 @@ int RichTextBox::Find(const QString &text, int start, int ende, int optionen)
     suche.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     suche.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     int gefunden = -1;
+    int laenge = int(suche.size());
     const auto istWortzeichen = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     // a tab may stand between two table cells: searched in the plain text
     if (!suche.contains(QLatin1Char('\n')) && !suche.contains(QLatin1Char('\t'))) {
@@ -1031,13 +1031,32 @@ int RichTextBox::Find(const QString &text, int start, int ende, int optionen)
         if (!treffer.isNull() && treffer.selectionEnd() <= ende)
             gefunden = treffer.selectionStart();
     } else {
-        const QString t = DokumentTextPositionsgleich(*document());
-        int p = start;
-        while ((p = int(t.indexOf(suche, p, cs))) >= 0 && p + suche.size() <= ende) {
+        // the hidden paragraphs joining the pieces of a long table are no
+        // text: searched without them, found places mapped back
+        const QString voll = DokumentTextPositionsgleich(*document());
+        std::vector<int> fugen; // their positions, less the joins before each
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            if (rtf::istFuge(b))
+                fugen.push_back(b.position() - int(fugen.size()));
+        QString t = voll;
+        for (std::size_t k = fugen.size(); k-- > 0;)
+            t.remove(fugen[k] + int(k), 1);
+        const auto davor = [&fugen](int p) { return int(std::upper_bound(fugen.begin(), fugen.end(), p) - fugen.begin()); };
+        const auto ohneFugen = [&](int pos) {
+            int k = 0;
+            while (k < int(fugen.size()) && fugen[k] + k < pos)
+                ++k;
+            return pos - k;
+        };
+        int p = ohneFugen(start);
+        const int bis = ohneFugen(ende);
+        while ((p = int(t.indexOf(suche, p, cs))) >= 0 && p + suche.size() <= bis) {
             const bool links = p == 0 || !istWortzeichen(t.at(p - 1));
             const bool rechts = p + suche.size() >= t.size() || !istWortzeichen(t.at(p + suche.size()));
             if (!ganzesWort || (links && rechts)) {
-                gefunden = p;
+                gefunden = p + davor(p);
+                const int letztes = int(p + suche.size() - 1);
+                laenge = letztes + davor(letztes) + 1 - gefunden;
                 break;
             }
             ++p;
@@ -1046,7 +1065,7 @@ int RichTextBox::Find(const QString &text, int start, int ende, int optionen)
     if (gefunden >= 0 && !(optionen & rtfNoHighlight)) {
         QTextCursor c = textCursor();
         c.setPosition(gefunden);
-        c.setPosition(gefunden + int(suche.size()), QTextCursor::KeepAnchor);
+        c.setPosition(gefunden + laenge, QTextCursor::KeepAnchor);
         setTextCursor(c);
     }
     return gefunden;

@@ -694,6 +694,23 @@ private:
         m_cur.setBlockCharFormat(f);
     }
 
+    // A list item's level already indents it by the document's indent width
+    // per level, so its margin holds only what the \li asks beyond that; the
+    // marker stands in the hanging first line, the text starts at the margin
+    // as in other word processors. An item without \li keeps the level's own
+    // indent; a tiny one leaves the marker room.
+    void listenEinzug(QTextBlockFormat &bf, const Absatz &a) const
+    {
+        const double stufe = (std::clamp(a.ebene, 0, 8) + 1) * m_doc.indentWidth();
+        const double links = a.li > 0 ? std::max(a.li / 15.0, 20.0) : stufe;
+        if (links != stufe)
+            bf.setLeftMargin(links - stufe);
+        if (a.fi < 0)
+            bf.setProperty(kListeHaengend, a.fi);
+        else if (a.fi > 0)
+            bf.setTextIndent(a.fi / 15.0);
+    }
+
     void absatzFormat(const Absatz &a, const Zeichen &z, bool leer)
     {
         QTextBlockFormat bf;
@@ -703,12 +720,16 @@ private:
         case 3: bf.setAlignment(Qt::AlignJustify); break;
         default: break;
         }
-        if (a.li)
-            bf.setLeftMargin(a.li / 15.0);
+        if (a.liste != ListArt::Keine) {
+            listenEinzug(bf, a);
+        } else {
+            if (a.li)
+                bf.setLeftMargin(a.li / 15.0);
+            if (a.fi)
+                bf.setTextIndent(a.fi / 15.0);
+        }
         if (a.ri)
             bf.setRightMargin(a.ri / 15.0);
-        if (a.fi)
-            bf.setTextIndent(a.fi / 15.0);
         if (a.sb)
             bf.setTopMargin(a.sb / 15.0);
         if (a.sa)

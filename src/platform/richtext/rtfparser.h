@@ -170,6 +170,8 @@ enum : int {
     kListeStart = kBildArt + 4,     // list format: number of the first item when not 1
     kListeZeichen = kBildArt + 5,   // list format: bullet character when not the style's own
     kTabellenFuge = kBildArt + 6,   // block format: the hidden paragraph joining two pieces of one table
+    kListeHaengend = kBildArt + 7,  // block format: hanging first line (\fi twips) of a list item, whose
+                                    // marker stands in that space, so its first line starts at the margin
 };
 
 // Where the original bytes of a picture are kept (beside its image).

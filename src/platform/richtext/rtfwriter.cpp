@@ -1,5 +1,6 @@
 // RTF writer: deterministic bytes, tables in the order of first use.
 
+#include "platform/richtext/absatzeinzug.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/rtfparser.h"
 #include "platform/richtext/rtftabelle.h"
@@ -653,12 +654,13 @@ private:
         else if (a & Qt::AlignJustify)
             out += "\\qj";
         const auto twips = [](double px) { return std::lround(px * 15.0); };
-        if (long v = twips(bf.leftMargin()))
-            zahl(out, "\\li", v);
+        const rtf::Einzug einzug = rtf::AbsatzEinzug(b);
+        if (einzug.links)
+            zahl(out, "\\li", einzug.links);
         if (long v = twips(bf.rightMargin()))
             zahl(out, "\\ri", v);
-        if (long v = twips(bf.textIndent()))
-            zahl(out, "\\fi", v);
+        if (einzug.erste)
+            zahl(out, "\\fi", einzug.erste);
         if (long v = twips(bf.topMargin()); v > 0)
             zahl(out, "\\sb", v);
         if (long v = twips(bf.bottomMargin()); v > 0)
