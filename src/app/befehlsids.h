@@ -153,6 +153,22 @@ inline constexpr char mnuEigeneDateien2[] = "mnuEigeneDateien2";
 inline constexpr char mnuPfadschau[] = "mnuPfadschau";
 inline constexpr char mnuLumigraf[] = "mnuLumigraf";
 inline constexpr char mnuFarbnamen[] = "mnuFarbnamen";
+// Entries of the web page's pop-up menu "MenuWeb".
+inline constexpr char mnuWebOeffnen[] = "mnuWebOeffnen";
+inline constexpr char mnuWebAllesMarkieren[] = "mnuWebAllesMarkieren";
+inline constexpr char mnuWebKopieren[] = "mnuWebKopieren";
+inline constexpr char mnuWebSpeichernUnter[] = "mnuWebSpeichernUnter";
+inline constexpr char mnuWebDrucken[] = "mnuWebDrucken";
+inline constexpr char mnuWebFavoriten[] = "mnuWebFavoriten";
+inline constexpr char mnuWebEinstellungen[] = "mnuWebEinstellungen";
+inline constexpr char mnuWebOrdner[] = "mnuWebOrdner";
+inline constexpr char mnuWebAbbrechen[] = "mnuWebAbbrechen";
+inline constexpr char mnuWebTrenner[] = "mnuWebTrenner";
+// The web page list and the update commands of the "?" menu.
+inline constexpr char WebListe[] = "WebListe";
+inline constexpr char mnuUpdateSeite[] = "mnuUpdateSeite";
+inline constexpr char mnuUpdateAutomatisch[] = "mnuUpdateAutomatisch";
+inline constexpr char mnuUpdatePaket[] = "mnuUpdatePaket";
 inline constexpr char Fett[] = "Fett";
 inline constexpr char Kursiv[] = "Kursiv";
 inline constexpr char Unter[] = "Unter";

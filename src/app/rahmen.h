@@ -53,6 +53,18 @@ signals:
     // The side panel shows mode `modus` now (2: the list is to be built
     // when `listeAufbauen`).
     void zweitfensterGewechselt(int modus, bool listeAufbauen);
+    // After every page switch.
+    void seiteGewechselt(km::Seite seite);
+    // Eingabefeld_setzen put this text into the address line.
+    void eingabefeldGesetzt(const QString &text);
+    // The once-per-second work of Timer1 ran.
+    void sekunde();
+    // The update check (forced or not) and the update start of our own
+    // update page are asked for.
+    void updatePruefungVerlangt(bool erzwungen);
+    void updateStartenVerlangt();
+    // A version check stored its result (the update indicator follows).
+    void updateGeprueft();
 };
 
 class Rahmen
@@ -75,6 +87,8 @@ public:
     virtual bool text1veraendert() const = 0;
     virtual void setText1veraendert(bool veraendert) = 0;
     virtual void setBackupwarschon(bool text, bool zwischenraum) = 0;
+    // UpdateFragen: 1 = the shutdown offers no update any more.
+    virtual void setUpdateFragen(int wert) = 0;
     virtual Seite seiteaktuell() const = 0;
     virtual QString merkdatei() const = 0;
     virtual QString zwischenraumDatei() const = 0;   // Kritzmappe_Zwischenraum
@@ -87,6 +101,9 @@ public:
     virtual void Fehlerliste(const QString &meldung) = 0;
     virtual void Schalterton(const QString &nameOderNummer) = 0;
     virtual void Eingabefeld_setzen(const QString &text) = 0;
+    // What the code page shows above a web page's source (the web page's
+    // navigation protocol).
+    virtual void setWebprotokoll(std::function<QString()> quelle) = 0;
     virtual void Fortschrittsanzeige(int wert) = 0;
     virtual bool fortschrittSichtbar() const = 0;
     virtual void fortschrittVerbergen() = 0;
@@ -125,6 +142,11 @@ public:
     virtual void layoutAnpassen() = 0;
     virtual void setSeitenExtraTag(int seite) = 0;
     virtual void setPanelBefehle(QWidget *leiste) = 0;
+    // The web page's button row below the tabs, and the lamp of its
+    // "Browser" tab ("ICONLEDROT", "ICONLEDGRAU", "ICONLEDSCHWARZ").
+    virtual void setWebKnoepfe(const QList<QWidget *> &knoepfe) = 0;
+    virtual void webReiterLampe(const QString &lampe) = 0;
+    virtual QString webReiterLampe() const = 0;
     virtual QString notizZiel(const QString &datei) = 0;
     virtual void dateiReiterSetzen(const QStringList &pfade) = 0;
 

@@ -82,6 +82,20 @@ QByteArray LampenSvg(const QString &name)
         return lampe("#303030", "#000000") + ende;
     if (name == QLatin1String("ICONLEDFRAGE"))
         return lampe("#f0f0f0", "#909090") + frage + ende;
+    if (name == QLatin1String("ICONLEDFRAGEROT"))
+        return lampe("#ff6050", "#a01008") + frage + ende;
+    if (name == QLatin1String("ICONLEDDATEI") || name == QLatin1String("ICONLEDNEU")
+        || name == QLatin1String("ICONLEDDATEIROT")) {
+        // A small page over the lamp: the line names a file (the note, another
+        // one) or, red, a caught foreign change.
+        const QByteArray seite = "<path d=\"M5 3.5 H9.5 L11.5 5.5 V12.5 H5 Z\" fill=\"#ffffff\" stroke=\"#202020\" "
+                                 "stroke-width=\"0.8\"/>";
+        if (name == QLatin1String("ICONLEDDATEI"))
+            return lampe("#20c020", "#0a600a") + seite + ende;
+        if (name == QLatin1String("ICONLEDNEU"))
+            return lampe("#3080ff", "#0a3080") + seite + ende;
+        return lampe("#ff3020", "#801008") + seite + ende;
+    }
     if (name == QLatin1String("ICONFRAGEGELB"))
         return lampe("#ffe020", "#a08000") + frage + ende;
     if (name == QLatin1String("ICONHAKEN"))

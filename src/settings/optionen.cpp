@@ -128,6 +128,10 @@ const Option kTabelle[] = {
     {"Updateprüfung", ""},
     {"UpdateAngebotDatum", ""},
     {"automUpdatedateiladen", "1"},
+    // The maker's addresses: the update page, the folder of the package, the web site.
+    {"UpdateSeitenAdresse", "https://kritzmappe3.example.org/update/update_info.htm"},
+    {"UpdatePaketOrdner", "https://kritzmappe3.example.org/update/"},
+    {"HerstellerSeite", "https://kritzmappe3.example.org/"},
 };
 
 const char *const kAbschnitte[] = {

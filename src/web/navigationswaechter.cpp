@@ -77,6 +77,15 @@ Navigationsentscheidung Navigationswaechter::vorNavigation(const Navigationsanfr
             if (a.contains(QStringLiteral("Öffnen-Liste...") + QLatin1String(liste)))
                 return ablehnen(Befehl::OeffnenListe, QLatin1String(liste), false);
     }
+    // A frame inside the page: counted when foreign, otherwise it changes
+    // nothing of the build (main address, address line, protocol).
+    if (!anfrage.hauptrahmen) {
+        if (m_z.sicherungAn && !m_z.hauptadresse.isEmpty() && !a.contains(m_z.hauptadresse)) {
+            m_z.wechsel += 2;
+            e.fremdpruefung = true;
+        }
+        return e;
+    }
     // 7. The address guard.
     if (m_z.sicherungAn && !m_z.hauptadresse.isEmpty() && !a.contains(m_z.hauptadresse)) {
         m_z.wechsel += 2;
@@ -109,6 +118,16 @@ Navigationsentscheidung Navigationswaechter::vorNavigation(const Navigationsanfr
     m_z.reihenfolge = 1;
     m_z.protokoll = QStringLiteral("1. ") + a + kCrLf;
     return e;
+}
+
+void Navigationswaechter::adresszeileGeaendert(const QString &zeile, const QDateTime &jetzt)
+{
+    QString m = m_z.hauptadresse;
+    m.remove(QLatin1Char('/'));
+    if (!m.isEmpty() && !zeile.contains(m))
+        ++m_z.wechsel;
+    m_z.adresszeileVorher += QStringLiteral("<br><a href=") + zeile.toHtmlEscaped() + QStringLiteral(">") + zeile.toHtmlEscaped()
+                             + QStringLiteral("</a>") + DatumFormat(jetzt, QStringLiteral(" hh:nn:ss"));
 }
 
 void Navigationswaechter::navigiert(const QString &adresse)

@@ -73,6 +73,10 @@ public:
 
     // Before-navigate.
     Navigationsentscheidung vorNavigation(const Navigationsanfrage &a, const QDateTime &jetzt);
+    // A change of the address line on the web page (typed or set): the
+    // history grows, and a line without the main address of the page being
+    // built counts as a foreign change (by one).
+    void adresszeileGeaendert(const QString &zeile, const QDateTime &jetzt);
     // Navigate-complete.
     void navigiert(const QString &adresse);
     // Document-complete; true when the page is to be defused now.

@@ -241,18 +241,17 @@ void TestRahmen::webKnopfleisteUnterDenReitern()
     QVERIFY(f);
     f->resize(910, 600);
     f->seiten()->setWebseite(new QLabel(QStringLiteral("Web")));
-    QList<QWidget *> knoepfe;
-    for (int i = 0; i < 13; ++i)
-        knoepfe << new QPushButton(QString::number(i + 1));
-    f->seiten()->setWebKnoepfe(knoepfe);
+    // The web page's row: eleven buttons and the two switches.
     QWidget *leiste = f->seiten()->webKnopfleiste();
+    const QList<QAbstractButton *> knoepfe = leiste->findChildren<QAbstractButton *>();
+    QCOMPARE(knoepfe.size(), 13);
     QVERIFY(!leiste->isVisible());
     f->Umschalten(seite::Web);
     QVERIFY(leiste->isVisible());
     QCoreApplication::processEvents();
     // Just below the tab row, each button one thirteenth of the row.
     QVERIFY(leiste->y() >= f->seiten()->seitenReiter()->parentWidget()->geometry().bottom());
-    for (QWidget *k : knoepfe)
+    for (QAbstractButton *k : knoepfe)
         QVERIFY2(qAbs(k->width() - leiste->width() / 13) <= 2, qPrintable(QString::number(k->width())));
     // Without the tab row there is no button row either.
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuReiterleiste")));
@@ -338,7 +337,7 @@ void TestRahmen::menuesZeigenNurWasEtwasTut_data()
     QTest::newRow("Untere Schalterleiste") << QStringLiteral("mnuUntereSchalterleiste") << true;
     QTest::newRow("Bild verkleinern") << QStringLiteral("mnuBildHalbieren") << true;
     QTest::newRow("Anderes Bildprogramm: Teil fehlt") << QStringLiteral("mnuBildProgrammWaehlen") << false;
-    QTest::newRow("Update-Seite: Teil fehlt") << QStringLiteral("mnuHerstellerSeite") << false;
+    QTest::newRow("Update-Seite") << QStringLiteral("mnuHerstellerSeite") << true;
     QTest::newRow("Schrift-Menü: Teil fehlt") << QStringLiteral("mnuSchrift") << false;
     QTest::newRow("Drucken: Teil fehlt") << QStringLiteral("mnuDrucken") << false;
 }
@@ -646,7 +645,7 @@ void TestRahmen::statusPanelKlick_data()
     QTest::newRow("Fehler: Fehlerseite") << "FEHLER" << false << -1 << "" << "fehlerseite";
     QTest::newRow("Update: Abbrechen") << "UPDATE" << false << int(Antwort::Abbrechen) << "Umschalten zur Web-Seite?" << "";
     QTest::newRow("Update: Nein bleibt") << "UPDATE" << false << int(Antwort::Nein) << "Umschalten zur Web-Seite?"
-                                         << "hinweis";
+                                         << "";
 }
 
 void TestRahmen::statusPanelKlick()

@@ -96,6 +96,9 @@ struct Form1Umgebung
         for (const QString &n : arbeit.entryList({QStringLiteral("Kritzmappe3_Wiederherstellung*")}, QDir::Files))
             QFile::remove(arbeit.filePath(n));
         fensterZeigen = !(art & Verborgen);
+        // No test reaches the maker's update page or package.
+        store.write(QStringLiteral("Optionen"), QStringLiteral("UpdateSeitenAdresse"), QString());
+        store.write(QStringLiteral("Optionen"), QStringLiteral("UpdatePaketOrdner"), QString());
         if (art & UnerwartetSammeln)
             unerwartetSammeln();
     }

@@ -136,6 +136,38 @@ private slots:
         QVERIFY(!w.dokumentFertig(QStringLiteral("https://example.org/")));
     }
 
+    // A frame of another host counts as foreign; one of the same host
+    // changes nothing of the build. Typing without the main address counts one.
+    void rahmenUndTippen()
+    {
+        Navigationswaechter w = waechter();
+        Navigationsanfrage a;
+        a.adresse = QStringLiteral("https://example.org/seite");
+        w.vorNavigation(a, kJetzt);
+        a.hauptrahmen = false;
+        a.adresse = QStringLiteral("https://example.org/rahmen.html");
+        Navigationsentscheidung e = w.vorNavigation(a, kJetzt);
+        QVERIFY(e.erlauben && !e.adresszeileSetzen && !e.fremdpruefung);
+        QCOMPARE(w.zustand().protokoll, QStringLiteral("1. https://example.org/seite\r\n"));
+        a.adresse = QStringLiteral("https://werbung.example.net/x");
+        e = w.vorNavigation(a, kJetzt);
+        QVERIFY(e.erlauben && e.fremdpruefung);
+        QCOMPARE(w.zustand().wechsel, 2);
+        QCOMPARE(w.zustand().hauptadresse, QStringLiteral("example.org/"));
+        // A frame never carries our command words.
+        a.vonEigenerSeite = true;
+        a.adresse = QStringLiteral("file:///t/update_info.htm#update_starten");
+        QCOMPARE(w.vorNavigation(a, kJetzt).befehl, Befehl::Keiner);
+
+        Navigationswaechter t = waechter();
+        t.zustand().hauptadresse = QStringLiteral("example.org/");
+        t.adresszeileGeaendert(QStringLiteral("https://example.org/a"), kJetzt);
+        QCOMPARE(t.zustand().wechsel, 0);
+        t.adresszeileGeaendert(QStringLiteral("https://anders.net/"), kJetzt);
+        QCOMPARE(t.zustand().wechsel, 1);
+        QVERIFY(t.zustand().adresszeileVorher.endsWith(QStringLiteral("<br><a href=https://anders.net/>https://anders.net/</a> 10:00:05")));
+    }
+
     void historie()
     {
         Navigationswaechter w = waechter();

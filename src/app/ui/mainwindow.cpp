@@ -29,6 +29,8 @@
 #include "texttools/ui/einfuegetextecontroller.h"
 #include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
+#include "accessories/ui/updatecontroller.h"
+#include "web/ui/webcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +52,7 @@
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTextEdit>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -153,6 +156,9 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_einfuegen = new EinfuegenController(*this);
     m_einfuegeTexte = new EinfuegeTexteController(*this);
     m_suche = new SuchController(*this);
+    m_web = new WebController(*this);
+    m_update = new UpdateController(*this);
+    connect(m_seiten, &Seiten::seiteGewechselt, &m_signale, [this](int s) { emit m_signale.seiteGewechselt(Seite(s)); });
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
@@ -204,6 +210,8 @@ Form1::~Form1()
     // they go (the document controller unsets its loader). Qt would delete
     // them only after the window's own members are gone: delete them first,
     // in the reverse order of their creation.
+    delete m_update;
+    delete m_web;
     delete m_suche;
     delete m_einfuegeTexte;
     delete m_einfuegen;
@@ -848,6 +856,8 @@ void Form1::Eingabefeld_setzen(const QString &text)
     m_eingabefeld->setText(text);
     if (Seiteaktuell == 12)
         m_eingabefeld->setCursorPosition(qMin(1, int(text.size())));
+    // The change handling runs once, for the whole text.
+    emit m_signale.eingabefeldGesetzt(text);
 }
 
 void Form1::Dateiladen(const QString &pfad)
@@ -1145,7 +1155,11 @@ void Form1::suchwortSetzen()                        // search box of the search 
 {
     m_suche->suchwortSetzen();
 }
-void Form1::webseiteLeeren() {}                   // the web page's view shows "about:blank"
+void Form1::webseiteLeeren()                        // the web page's view shows "about:blank"
+{
+    if (m_web)
+        m_web->leeren();
+}
 void Form1::markierungsModusSetzen(int m) { m_markierungsModus = m; } // background-marker mode
 void Form1::speichernUnter()                       // "Speichern unter..." of the documents controller
 {
@@ -1176,13 +1190,41 @@ void Form1::zwischenraumSpeichern()                 // the scratch pad as RTF
 {
     m_seiten->notizSpeichern(Kritzmappe_Zwischenraum);
 }
-void Form1::updatePruefen() {}                    // the update check with download
+void Form1::updatePruefen()                         // the update offer with the package download
+{
+    if (m_update)
+        m_update->angebotBeimBeenden();
+}
 
 } // namespace km
 
 namespace km {
 
 // ---------------------------------------------------------------- Rahmen
+
+void Form1::setWebKnoepfe(const QList<QWidget *> &knoepfe)
+{
+    m_seiten->setWebKnoepfe(knoepfe);
+}
+
+void Form1::webReiterLampe(const QString &lampe)
+{
+    QTabBar *t = m_seiten->seitenReiter();
+    for (int i = 0; i < t->count(); ++i) {
+        if (t->tabData(i).toString() != QLatin1String("Browser") && t->tabText(i) != QLatin1String("Web"))
+            continue;
+        if (t->property("webLampe").toString() != lampe) {
+            t->setTabIcon(i, QIcon(LampenBild(lampe, 16)));
+            t->setProperty("webLampe", lampe);
+        }
+        return;
+    }
+}
+
+QString Form1::webReiterLampe() const
+{
+    return m_seiten->seitenReiter()->property("webLampe").toString();
+}
 
 void Form1::setBuch(const QString &buch)
 {

@@ -30,6 +30,8 @@ class EinfuegenController;
 class EinfuegeTexteController;
 class ListenController;
 class SuchController;
+class UpdateController;
+class WebController;
 class Klang;
 class Menueleiste;
 class RichTextBox;
@@ -119,6 +121,8 @@ public:
     // Loads a document; forwards to the documents controller once it exists.
     void Dateiladen(const QString &pfad) override;
     void setDateiLader(std::function<void(const QString &)> lader) override { m_dateiLader = std::move(lader); }
+    void setWebprotokoll(std::function<QString()> quelle) override { m_webprotokoll = std::move(quelle); }
+    QString webprotokoll() const { return m_webprotokoll ? m_webprotokoll() : QString(); }
     // Writes the settings file without asking (the settings subsystem hooks
     // in here); never after the shutdown wiped the store.
     void setEinstellungsdateiSchreiber(std::function<bool()> schreiber) { m_einstellungsdateiSchreiber = std::move(schreiber); }
@@ -185,6 +189,9 @@ public:
     EinfuegeTexteController *einfuegeTexte() const { return m_einfuegeTexte; }
     SuchController *suche() const { return m_suche; }
     ListenController *listen() const { return m_listen; }
+    // The web page and its address line; the update check.
+    WebController *web() const { return m_web; }
+    UpdateController *update() const { return m_update; }
 
     // What the controllers see (Rahmen).
     RahmenSignale &signale() override { return m_signale; }
@@ -193,6 +200,7 @@ public:
     bool text1veraendert() const override { return Text1veraendert; }
     void setText1veraendert(bool veraendert) override;
     void setBackupwarschon(bool text, bool zwischenraum) override;
+    void setUpdateFragen(int wert) override { UpdateFragen = wert; }
     Seite seiteaktuell() const override { return Seite(Seiteaktuell); }
     QString merkdatei() const override { return Merkdatei; }
     QString zwischenraumDatei() const override { return Kritzmappe_Zwischenraum; }
@@ -220,6 +228,9 @@ public:
     void layoutAnpassen() override;              // lay out the pages
     void setSeitenExtraTag(int seite) override;
     void setPanelBefehle(QWidget *leiste) override;
+    void setWebKnoepfe(const QList<QWidget *> &knoepfe) override;
+    void webReiterLampe(const QString &lampe) override;
+    QString webReiterLampe() const override;
     QString notizZiel(const QString &datei) override;
     void dateiReiterSetzen(const QStringList &pfade) override;
     QMenu *menue(const QString &menueId) const override;
@@ -278,6 +289,7 @@ private:
     Klang *m_klang;
     km::Fehlerliste m_fehler;
     std::function<void(const QString &)> m_dateiLader;
+    std::function<QString()> m_webprotokoll;
     std::function<bool()> m_einstellungsdateiSchreiber;
     bool m_fensterZeigen;
 
@@ -293,6 +305,8 @@ private:
     EinfuegeTexteController *m_einfuegeTexte = nullptr;
     SuchController *m_suche = nullptr;
     ListenController *m_listen = nullptr;
+    WebController *m_web = nullptr;
+    UpdateController *m_update = nullptr;
     QLineEdit *m_eingabefeld = nullptr;
     QMenu *m_dateiMenue = nullptr;
     QMenu *m_hilfeMenue = nullptr;

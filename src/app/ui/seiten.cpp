@@ -402,7 +402,8 @@ void Seiten::codeseite()
             m_form.Eingabefeld_setzen(adresse);
         const TagWaechter sperre(*m_text1b, QStringLiteral("0"));
         // The web source in colour: tags grey, scripts red, page text bold.
-        m_text1b->setTextRTF(TextFiltern_Quelltexttags2(adresse + QStringLiteral("\n\n\n") + html, QStringLiteral("<"),
+        const QString protokoll = m_form.webprotokoll();
+        m_text1b->setTextRTF(TextFiltern_Quelltexttags2((protokoll.isEmpty() ? adresse : protokoll) + QStringLiteral("\n\n\n") + html, QStringLiteral("<"),
                                                         QStringLiteral(">"),
                                                         [this](int p) { m_form.Fortschrittsanzeige(p); }));
         m_form.fortschrittVerbergen();

@@ -35,6 +35,7 @@ StatusPanels::StatusPanels(Form1 &form) : QObject(&form), m_form(form)
         }
     if (Seiten *s = m_form.seiten())
         connect(s, &Seiten::seiteGewechselt, this, &StatusPanels::updateLed);
+    connect(&m_form.signale(), &RahmenSignale::updateGeprueft, this, &StatusPanels::updateLed);
     updateLed();
 }
 
@@ -90,15 +91,8 @@ void StatusPanels::uhrPanel()
 
 void StatusPanels::updatePanel()
 {
-    if (m_form.Seiteaktuell != seite::Web) {
-        const Antwort a = m_form.dialoge().frage(UpdateSeiteFrage());
-        if (a == Antwort::Abbrechen)
-            return;
-        if (a == Antwort::Ja)
-            m_form.Umschalten(seite::Web);
-    }
-    // The update check of the program is not built yet: say so instead.
-    m_form.dialoge().frage(UpdatePruefungFehlt(QCoreApplication::applicationVersion()));
+    // The question, the forced check and the indicator: the "?" menu's "Update-Seite".
+    m_form.befehle().ausfuehren(ids::mnuUpdateSeite);
     updateLed();
 }
 

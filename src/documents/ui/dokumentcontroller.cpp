@@ -593,6 +593,7 @@ void DokumentController::timer1Tick()
         zeichenAktualisieren();
     if (vorgang)
         nachVorgang();
+    emit m_form.signale().sekunde();
 }
 
 void DokumentController::zeichenAktualisieren()

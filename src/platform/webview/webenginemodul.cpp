@@ -14,6 +14,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 // The engine's own set-up of the GL context every GL context shares with
@@ -80,13 +81,16 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType typ, bool hauptrahmen) override
     {
-        if (!hauptrahmen || url.scheme() == QLatin1String("data"))
+        if (url.scheme() == QLatin1String("data") || url.scheme() == QLatin1String("about"))
             return true;
         // Programmatic loads were announced by the view already.
-        if (typ == NavigationTypeTyped || typ == NavigationTypeReload || typ == NavigationTypeBackForward)
+        if (hauptrahmen && (typ == NavigationTypeTyped || typ == NavigationTypeReload || typ == NavigationTypeBackForward))
             return true;
-        if (!m_kunde->navigationErlaubt(url))
+        const bool link = typ == NavigationTypeLinkClicked || typ == NavigationTypeFormSubmitted;
+        if (!m_kunde->navigationErlaubt(url, hauptrahmen, link))
             return false;
+        if (!hauptrahmen)
+            return true;
         // A folder link on a listing page shows the next listing.
         if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()) {
             const QString pfad = url.toLocalFile();
@@ -129,6 +133,7 @@ public:
     void stoppen() override { m_view->stop(); }
     void aktualisieren() override { m_view->reload(); }
     void setOffline(bool an) override { m_sperre->offline = an; }
+    void setSkripte(bool an) override { m_seite->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, an); }
 
     void dokumentHolen(std::function<void(const QString &)> fertig) override
     {

@@ -22,9 +22,10 @@ class WebEngineKunde
 {
 public:
     virtual ~WebEngineKunde() = default;
-    // A navigation the user started in the page (link, form): false
-    // refuses it.
-    virtual bool navigationErlaubt(const QUrl &url) = 0;
+    // A navigation the page asks for (link, form, redirect, script, a
+    // frame inside it): false refuses it. `hauptrahmen`: the page itself,
+    // not a frame in it; `link`: the user clicked a link or sent a form.
+    virtual bool navigationErlaubt(const QUrl &url, bool hauptrahmen, bool link) = 0;
     // A folder link: the view shows its own listing instead.
     virtual void ordnerGewaehlt(const QString &pfad) = 0;
     virtual void ladenBegonnen() = 0;
@@ -50,6 +51,8 @@ public:
     virtual void aktualisieren() = 0;
     // While offline, no request leaves the computer (http, https, ftp, ws).
     virtual void setOffline(bool an) = 0;
+    // JavaScript of the pages loaded from now on.
+    virtual void setSkripte(bool an) = 0;
     // The root element's outer HTML, delivered later (once).
     virtual void dokumentHolen(std::function<void(const QString &)> fertig) = 0;
     virtual void allesMarkieren() = 0;

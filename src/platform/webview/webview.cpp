@@ -109,6 +109,7 @@ WebEngineTeil *WebView::engine()
     }
     m_engine.reset(fabrik(this, this, QString::fromLatin1(kProfilname)));
     m_engine->setOffline(m_offline);
+    m_engine->setSkripte(m_skripte);
     m_layout->addWidget(m_engine->widget());
     return m_engine.get();
 }
@@ -118,9 +119,19 @@ QString WebView::hinweis() const
     return m_hinweis ? m_hinweis->text() : QString();
 }
 
-bool WebView::navigationErlaubt(const QUrl &url)
+bool WebView::navigationErlaubt(const QUrl &url, bool hauptrahmen, bool link)
 {
+    m_anfrageHauptrahmen = hauptrahmen;
+    m_anfrageLink = link;
+    m_anfrageVomProgramm = false;
     return fragen(url);
+}
+
+void WebView::setSkripte(bool an)
+{
+    m_skripte = an;
+    if (m_engine)
+        m_engine->setSkripte(an);
 }
 
 void WebView::ordnerGewaehlt(const QString &pfad)
@@ -144,6 +155,19 @@ void WebView::ladeFortschritt(int prozent)
 
 void WebView::adresseGeaendert(const QUrl &u)
 {
+    // A link to a mark in the same page changes only the address: it is
+    // asked about here, and a refused one goes back.
+    if (u.hasFragment() && u != m_gefragt
+        && u.adjusted(QUrl::RemoveFragment) == QUrl(m_adresse).adjusted(QUrl::RemoveFragment)) {
+        m_anfrageHauptrahmen = true;
+        m_anfrageLink = true;
+        m_anfrageVomProgramm = false;
+        if (!fragen(u)) {
+            if (m_engine)
+                m_engine->zurueck();
+            return;
+        }
+    }
     if (u.scheme() != QLatin1String("data"))
         m_adresse = u.toString();
     if (m_busy && !m_navigationGemeldet) {
@@ -204,7 +228,12 @@ Dialoge *WebView::dialoge()
 bool WebView::fragen(const QUrl &url)
 {
     bool abbrechen = false;
-    Q_EMIT vorNavigation(url.isLocalFile() ? url.toLocalFile() : url.toString(), abbrechen);
+    m_gefragt = url;
+    // A local file keeps its mark ("...html#marke").
+    QString adresse = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    if (url.isLocalFile() && url.hasFragment())
+        adresse += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
+    Q_EMIT vorNavigation(adresse, abbrechen);
     return !abbrechen;
 }
 
@@ -253,6 +282,9 @@ void WebView::ordnerZeigen(const QString &pfad)
 
 void WebView::navigieren(const QString &adresse)
 {
+    m_anfrageHauptrahmen = true;
+    m_anfrageLink = false;
+    m_anfrageVomProgramm = true;
     const WebZiel z = webZiel(adresse);
     if (!fragen(z.art == WebZiel::Leer ? z.url : (z.pfad.isEmpty() ? z.url : QUrl::fromLocalFile(z.pfad))))
         return;

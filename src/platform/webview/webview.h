@@ -48,6 +48,16 @@ public:
     void setTag(const QString &tag) { m_tag = tag; }
     QString titel() const { return m_titel; }
 
+    // JavaScript for the pages loaded from now on (on by default).
+    void setSkripte(bool an);
+    bool skripte() const { return m_skripte; }
+    // What the navigation being asked about (vorNavigation) is: for the
+    // page itself or a frame in it, a link the user clicked, or started by
+    // the program (navigieren).
+    bool anfrageHauptrahmen() const { return m_anfrageHauptrahmen; }
+    bool anfrageLink() const { return m_anfrageLink; }
+    bool anfrageVomProgramm() const { return m_anfrageVomProgramm; }
+
     void setStartseitenAdresse(const QString &a) { m_startseite = a; }
     void setSuchseitenAdresse(const QString &a) { m_suchseite = a; }
     void setDialoge(Dialoge *d) { m_dialoge = d; }
@@ -94,7 +104,7 @@ protected:
 
 private:
     // WebEngineKunde
-    bool navigationErlaubt(const QUrl &url) override;
+    bool navigationErlaubt(const QUrl &url, bool hauptrahmen, bool link) override;
     void ordnerGewaehlt(const QString &pfad) override;
     void ladenBegonnen() override;
     void ladeFortschritt(int prozent) override;
@@ -132,6 +142,11 @@ private:
     bool m_busy = false;
     bool m_offline = false;
     bool m_navigationGemeldet = false;
+    bool m_skripte = true;
+    bool m_anfrageHauptrahmen = true;
+    bool m_anfrageLink = false;
+    bool m_anfrageVomProgramm = false;
+    QUrl m_gefragt;
     Dialoge *m_dialoge = nullptr;
     Dialoge *m_eigeneDialoge = nullptr;
 };
