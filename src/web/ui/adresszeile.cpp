@@ -98,10 +98,10 @@ Adresszeile::Adresszeile(Rahmen &rahmen, Navigationswaechter &waechter, Webseite
             b->installEventFilter(this);
     z->installEventFilter(this);
 
-    connect(z, &QLineEdit::textEdited, this, &Adresszeile::aenderung);
+    connect(z, &QLineEdit::textEdited, this, [this] { aenderung(true); });
     connect(z, &QLineEdit::returnPressed, this, &Adresszeile::enter);
     RahmenSignale &s = m_r.signale();
-    connect(&s, &RahmenSignale::eingabefeldGesetzt, this, &Adresszeile::aenderung);
+    connect(&s, &RahmenSignale::eingabefeldGesetzt, this, [this] { aenderung(); });
     connect(&s, &RahmenSignale::veraendertGeaendert, this, &Adresszeile::hervorheben);
     connect(&s, &RahmenSignale::seiteGewechselt, this, [this] {
         setGelb(false);
@@ -122,7 +122,7 @@ bool Adresszeile::webseite() const
     return m_r.seiteaktuell() == Seite::Web;
 }
 
-void Adresszeile::aenderung()
+void Adresszeile::aenderung(bool getippt)
 {
     QLineEdit *z = zeile();
     if (!z)
@@ -144,7 +144,7 @@ void Adresszeile::aenderung()
     }
     const Adresszeilenbild b = AdresszeileBild(l);
     lampeZeigen(b.lampe);
-    if (b.besuchteSeite)
+    if (b.besuchteSeite && !getippt)
         besuchteSeite();
     hervorheben();
 }

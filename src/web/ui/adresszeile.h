@@ -38,7 +38,8 @@ public:
     ~Adresszeile() override;
 
     // The change handling of the line (typing, Eingabefeld_setzen, the lock).
-    void aenderung();
+    // `getippt`: a key in the line; the half-typed text enters no list.
+    void aenderung(bool getippt = false);
     // Eingabefeld_Seltext: black or red, the key part bold blue.
     void hervorheben();
     // The background: yellow after a failed repair or a caught foreign change.
