@@ -29,6 +29,7 @@
 #include "texttools/ui/einfuegetextecontroller.h"
 #include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
+#include "output/ui/druckcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +154,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_einfuegen = new EinfuegenController(*this);
     m_einfuegeTexte = new EinfuegeTexteController(*this);
     m_suche = new SuchController(*this);
+    new DruckController(*this); // the window's child; reaches nothing of it when it goes
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
