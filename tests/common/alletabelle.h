@@ -2,9 +2,10 @@
 
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
-// (documents, lists, paste filters, insert texts, search, output) - without
+// (documents, lists, paste filters, insert texts, search, output, accessories) - without
 // windows or handlers.
 
+#include "accessories/befehle.h"
 #include "app/befehlstabelle.h"
 #include "documents/befehle.h"
 #include "lists/befehle.h"
@@ -21,5 +22,6 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::EinfuegetexteBefehle());
     t.registriere(km::SuchBefehle());
     t.registriere(km::DruckBefehle());
+    t.registriere(km::ZubehoerBefehle());
     return t;
 }

@@ -30,6 +30,7 @@
 #include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
 #include "output/ui/druckcontroller.h"
+#include "accessories/ui/zubehoercontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,7 +155,9 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_einfuegen = new EinfuegenController(*this);
     m_einfuegeTexte = new EinfuegeTexteController(*this);
     m_suche = new SuchController(*this);
-    new DruckController(*this); // the window's child; reaches nothing of it when it goes
+    // children of the window that reach nothing of it when they go
+    new DruckController(*this);
+    new ZubehoerController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
