@@ -2,7 +2,7 @@
 
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
-// (documents, lists, paste filters, insert texts, search, output, accessories) - without
+// (documents, lists, paste filters, insert texts, search, output, accessories, designs) - without
 // windows or handlers.
 
 #include "accessories/befehle.h"
@@ -10,6 +10,7 @@
 #include "documents/befehle.h"
 #include "lists/befehle.h"
 #include "output/befehle.h"
+#include "settings/ui/designbefehle.h"
 #include "texttools/befehle.h"
 #include "texttools/suchenersetzen.h"
 
@@ -23,5 +24,6 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::SuchBefehle());
     t.registriere(km::DruckBefehle());
     t.registriere(km::ZubehoerBefehle());
+    t.registriere(km::DesignBefehle());
     return t;
 }

@@ -31,6 +31,7 @@
 #include "texttools/ui/suchcontroller.h"
 #include "output/ui/druckcontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
+#include "settings/ui/designcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,6 +159,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     // children of the window that reach nothing of it when they go
     new DruckController(*this);
     new ZubehoerController(*this);
+    new DesignController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
