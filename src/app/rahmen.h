@@ -53,6 +53,9 @@ signals:
     // The side panel shows mode `modus` now (2: the list is to be built
     // when `listeAufbauen`).
     void zweitfensterGewechselt(int modus, bool listeAufbauen);
+    // Settings were read from a file or wiped: windows take them anew
+    // (the design, for one).
+    void einstellungenGeaendert();
 };
 
 class Rahmen

@@ -2,7 +2,7 @@
 
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
-// (documents, lists, paste filters, insert texts, search, output, accessories, designs) - without
+// (documents, lists, paste filters, insert texts, search, output, accessories, designs, settings file) - without
 // windows or handlers.
 
 #include "accessories/befehle.h"
@@ -11,6 +11,7 @@
 #include "lists/befehle.h"
 #include "output/befehle.h"
 #include "settings/ui/designbefehle.h"
+#include "settings/ui/einstellungsbefehle.h"
 #include "texttools/befehle.h"
 #include "texttools/suchenersetzen.h"
 
@@ -25,5 +26,6 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::DruckBefehle());
     t.registriere(km::ZubehoerBefehle());
     t.registriere(km::DesignBefehle());
+    t.registriere(km::EinstellungsBefehle());
     return t;
 }

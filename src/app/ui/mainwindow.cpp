@@ -32,6 +32,7 @@
 #include "output/ui/druckcontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
 #include "settings/ui/designcontroller.h"
+#include "settings/ui/einstellungscontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,6 +161,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     new DruckController(*this);
     new ZubehoerController(*this);
     new DesignController(*this);
+    new EinstellungsController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
