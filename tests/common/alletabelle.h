@@ -2,7 +2,7 @@
 
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
-// (documents, lists, paste filters, insert texts, search) - without
+// (documents, paragraph undo store, lists, paste filters, insert texts, search) - without
 // windows or handlers.
 
 #include "app/befehlstabelle.h"
@@ -15,6 +15,7 @@ inline km::Befehlstabelle alleBefehle()
 {
     km::Befehlstabelle t = km::Befehlstabelle::standard();
     t.registriere(km::DokumentBefehle());
+    t.registriere(km::AbsatzBefehle());
     t.registriere(km::ListenBefehle());
     t.registriere(km::EinfuegefilterBefehle());
     t.registriere(km::EinfuegetexteBefehle());
