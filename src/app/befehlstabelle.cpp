@@ -197,9 +197,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.trenner("mnuDatei", "mnuDateiTrennerListen");
     a.trenner("mnuDatei", "mnuDateiTrennerSpeichern");
     a.trenner("mnuDatei");
-    a.eintrag("mnuDrucken", "Drucken...", "mnuDatei", T::Drucken, "Drucken", "Ctrl+P", "Strg+P");
-    a.eintrag("mnuDruckenExtern", "Drucken extern...", "mnuDatei", T::Drucken);
-    a.eintrag("mnuFotografieren", "Fotografieren... ", "mnuDatei", T::Drucken);
     a.eintrag("mnuAlbumDatei", "Album...", "mnuDatei", T::Album, "Album");
     a.trenner("mnuDatei");
     a.menue("mnuEinstellungen", "Einstellungen", "mnuDatei", T::Befehle);
@@ -229,7 +226,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuKopieren", "&Kopieren     [F1]  Strg+C", "mnuBearbeiten", T::Textfeld, "Kopieren");
     a.trenner("mnuBearbeiten", "mnuBearbeitenTrennerSuchen");
     a.trenner("mnuBearbeiten");
-    a.eintrag("mnuZwischenablage", "&Zwischenablage...", "mnuBearbeiten", T::Zwischenablage);
     a.eintrag("mnuPapierkorb", "Papierkorb...", "mnuBearbeiten", T::Befehle, "Papierkorb");
     a.eintrag("mnuOeffnenMit", "Öffnen mit...", "mnuBearbeiten", T::Hilfsprogramme);
 

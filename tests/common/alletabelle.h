@@ -2,12 +2,13 @@
 
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
-// (documents, paragraph undo store, lists, paste filters, insert texts, search) - without
-// windows or handlers.
+// (documents, paragraph undo store, lists, paste filters, insert texts,
+// search, output) - without windows or handlers.
 
 #include "app/befehlstabelle.h"
 #include "documents/befehle.h"
 #include "lists/befehle.h"
+#include "output/befehle.h"
 #include "texttools/befehle.h"
 #include "texttools/suchenersetzen.h"
 
@@ -20,5 +21,6 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::EinfuegefilterBefehle());
     t.registriere(km::EinfuegetexteBefehle());
     t.registriere(km::SuchBefehle());
+    t.registriere(km::DruckBefehle());
     return t;
 }

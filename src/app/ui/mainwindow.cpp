@@ -30,6 +30,7 @@
 #include "texttools/ui/einfuegetextecontroller.h"
 #include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
+#include "output/ui/druckcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,6 +160,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
         if (m_dokumente && m_dokumente->absatz())
             m_dokumente->absatz()->einfuegeSchnappschuss(feld, art);
     });
+    new DruckController(*this); // the window's child; reaches nothing of it when it goes
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
