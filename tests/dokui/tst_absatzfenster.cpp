@@ -14,6 +14,7 @@
 #include "documents/absatzdatei.h"
 #include "documents/ui/absatzcontroller.h"
 #include "documents/ui/dokumentcontroller.h"
+#include "texttools/ui/einfuegetextecontroller.h"
 #include "platform/richtext/richtextbox.h"
 #include "settings/settingsstore.h"
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void undoLoeschenBehaeltDieLetzten();
     void maximumUeberKnopfUndMenue();
     void gefiltertesEinfuegenWirdVermerkt();
+    void zwischenraumTippenUndTextPlus();
 
 private:
     std::unique_ptr<Form1> neu();
@@ -225,6 +227,37 @@ void TestAbsatzfenster::gefiltertesEinfuegenWirdVermerkt()
     QCOMPARE(liste.size(), 1);
     QVERIFY2(liste.first().first.endsWith(QString::fromUtf8(" Einfügen")), qPrintable(liste.first().first));
     QVERIFY(liste.first().second.contains(QStringLiteral("Eingefuegt durch den Filter")));
+}
+
+// The scratch pad in the shown side panel: its typing is taken every third
+// second, and " Text+ " records what it moves before the pad is emptied.
+void TestAbsatzfenster::zwischenraumTippenUndTextPlus()
+{
+    auto f = neu();
+    f->show();
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.get()))
+        qWarning("window not active");
+    f->umschaltenZweitfenster(1);
+    RichTextBox *notiz = f->Text1c();
+    notiz->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(f->Textfocus(), notiz);
+    const QString getippt = QStringLiteral("Eine Notiz im Zwischenraum, getippt mit mehr als fuenfzig Zeichen");
+    QTest::keyClicks(notiz, getippt);
+    sekunden(*f, 3);
+    const auto liste = f->store().list(kListe);
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.first().first, QStringLiteral("2026-03-10 09.30.03 Di [Zwischenraum]"));
+    QCOMPARE(liste.first().second, getippt);
+
+    QVERIFY(f->einfuegeTexte()->TextPlus());
+    QVERIFY(notiz->Text().isEmpty());
+    QVERIFY(f->Text1()->Text().contains(getippt));
+    const QByteArray datei = speicherdatei(*f);
+    QVERIFY(datei.contains("#0001# 2026-03-10 09:30:03 Di [Zwischenraum]"));
+    QVERIFY2(datei.contains("#0002# 2026-03-10 09:30:03 Di [Zwischenraum]"), datei.constData());
+    f->hide();
 }
 
 KM_GUI_TEST_MAIN(TestAbsatzfenster)

@@ -155,10 +155,15 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_einfuegen = new EinfuegenController(*this);
     m_einfuegeTexte = new EinfuegeTexteController(*this);
     m_suche = new SuchController(*this);
-    // A filtered paste into a selection is recorded in the paragraph undo store.
+    // A filtered paste into a selection and what " Text+ " moves are
+    // recorded in the paragraph undo store.
     m_einfuegen->setEinfuegeSchnappschuss([this](QWidget *feld, const QString &art) {
         if (m_dokumente && m_dokumente->absatz())
             m_dokumente->absatz()->einfuegeSchnappschuss(feld, art);
+    });
+    m_einfuegeTexte->setTextPlusSchnappschuss([this](const QString &art, const QString &inhalt) {
+        if (m_dokumente && m_dokumente->absatz())
+            m_dokumente->absatz()->inhaltSpeichern(art, inhalt);
     });
     new DruckController(*this); // the window's child; reaches nothing of it when it goes
     // The save lamp of the lower bar follows the lamp the controller sets
