@@ -292,7 +292,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuEigeneDateien2", "-> Ordnerpfad\\Eigene Dateien... ", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuPfadschau", "Hiilfsprogramm Pfadschau", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuLumigraf", "Hiilfsprogramm Lumigraf", "mnuHilfeMenue", T::Befehle);
-    a.eintrag("mnuFarbnamen", "Farbnamen  Tafel mit Umrechnungen...", "mnuHilfeMenue", T::Farbnamen);
 
     // Window keys (handled on key release before the focused control).
     for (int i = 1; i <= 9; ++i) {

@@ -31,6 +31,8 @@
 #include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
 #include "output/ui/druckcontroller.h"
+#include "accessories/ui/zubehoercontroller.h"
+#include "settings/ui/designcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,7 +167,10 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
         if (m_dokumente && m_dokumente->absatz())
             m_dokumente->absatz()->inhaltSpeichern(art, inhalt);
     });
-    new DruckController(*this); // the window's child; reaches nothing of it when it goes
+    // children of the window that reach nothing of it when they go
+    new DruckController(*this);
+    new ZubehoerController(*this);
+    new DesignController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
