@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 namespace km {
@@ -94,9 +95,19 @@ void DesignController::planAnwenden(const DesignPlan &p)
     if (p.nummer == 1) {
         pal = QPalette();
     } else if (p.bild) {
+        // The texture fills the backdrops; the styles shade their frames,
+        // tabs and bars from the brush's colour: the picture's mean colour.
         const QPalette standard;
-        pal.setBrush(QPalette::Window, p.hintergrund.isNull() ? standard.brush(QPalette::Window) : QBrush(p.hintergrund));
-        pal.setColor(QPalette::Button, standard.color(QPalette::Button));
+        if (p.hintergrund.isNull()) {
+            pal.setBrush(QPalette::Window, standard.brush(QPalette::Window));
+        } else {
+            const QColor mittel = p.hintergrund.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+            pal.setBrush(QPalette::Window, QBrush(mittel, QPixmap::fromImage(p.hintergrund)));
+            pal.setColor(QPalette::Button, mittel);
+            const QColor schrift = mittel.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
+            pal.setColor(QPalette::WindowText, schrift);
+            pal.setColor(QPalette::ButtonText, schrift);
+        }
     } else {
         pal.setColor(QPalette::Window, p.farbe);
         pal.setColor(QPalette::Button, p.farbe);
