@@ -128,6 +128,9 @@ public:
     virtual void layoutAnpassen() = 0;
     virtual void setSeitenExtraTag(int seite) = 0;
     virtual void setPanelBefehle(QWidget *leiste) = 0;
+    // Page 10: the button shown only there and what fills Text1b whenever
+    // the page opens.
+    virtual void setUndoSeite(QWidget *knopf, std::function<void()> fuellen) = 0;
     virtual QString notizZiel(const QString &datei) = 0;
     virtual void dateiReiterSetzen(const QStringList &pfade) = 0;
 
