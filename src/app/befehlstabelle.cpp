@@ -197,9 +197,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.trenner("mnuDatei", "mnuDateiTrennerListen");
     a.trenner("mnuDatei", "mnuDateiTrennerSpeichern");
     a.trenner("mnuDatei");
-    a.eintrag("mnuDrucken", "Drucken...", "mnuDatei", T::Drucken, "Drucken", "Ctrl+P", "Strg+P");
-    a.eintrag("mnuDruckenExtern", "Drucken extern...", "mnuDatei", T::Drucken);
-    a.eintrag("mnuFotografieren", "Fotografieren... ", "mnuDatei", T::Drucken);
     a.eintrag("mnuAlbumDatei", "Album...", "mnuDatei", T::Album, "Album");
     a.trenner("mnuDatei");
     a.menue("mnuEinstellungen", "Einstellungen", "mnuDatei", T::Befehle);
@@ -207,7 +204,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuKritzmappeOrdner", "Kritzmappe Ordner...", "mnuEinstellungen", T::Start);
     a.trenner("mnuEinstellungen");
     a.eintrag("mnuEinstellungenBearbeiten", "Einstellungen bearbeiten...", "mnuEinstellungen", T::Einstellungsseite);
-    a.eintrag("mnuUndoEinstellung", "Undo...  (max. Anzahl, Absätze)", "mnuEinstellungen", T::Absatzspeicher);
     a.eintrag("mnuAlleEinstellungenLoeschen", "Alle Einstellungen löschen...     Einträge, Cache-Dateien",
               "mnuEinstellungen", T::Einstellungsspeicher);
     a.eintrag("mnuSpurenLoeschen", "Einstellungen und Spuren löschen beim Beenden...", "mnuEinstellungen",
@@ -230,7 +226,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuKopieren", "&Kopieren     [F1]  Strg+C", "mnuBearbeiten", T::Textfeld, "Kopieren");
     a.trenner("mnuBearbeiten", "mnuBearbeitenTrennerSuchen");
     a.trenner("mnuBearbeiten");
-    a.eintrag("mnuZwischenablage", "&Zwischenablage...", "mnuBearbeiten", T::Zwischenablage);
     a.eintrag("mnuPapierkorb", "Papierkorb...", "mnuBearbeiten", T::Befehle, "Papierkorb");
     a.eintrag("mnuOeffnenMit", "Öffnen mit...", "mnuBearbeiten", T::Hilfsprogramme);
 
@@ -249,7 +244,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuTextSeite", "Text-Seite   (Vordergrund)           Strg+Q      wechseln mit   Strg+W   Strg+F1 ",
               "mnuAnsicht", T::Seiten, "Text");
     a.eintrag("mnuQuelltextSeite", "Quelltext-Seite   (Code, Hintergrund sehen)", "mnuAnsicht", T::Seiten);
-    a.eintrag("mnuUndoSeite", "Undo-Seite  (Absatzkopie)", "mnuAnsicht", T::Absatzspeicher);
     a.eintrag("mnuBackupSeite", "Backup-Seite  (letzte Sicherungskopie)", "mnuAnsicht", T::Seiten);
     a.eintrag("mnuEinstellungenSeite", "Einstellungen berarbeiten...", "mnuAnsicht", T::Einstellungsseite);
     a.eintrag("mnuFehlermeldungenSeite", "Fehlermeldungen", "mnuAnsicht", T::Seiten);
@@ -298,7 +292,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuEigeneDateien2", "-> Ordnerpfad\\Eigene Dateien... ", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuPfadschau", "Hiilfsprogramm Pfadschau", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuLumigraf", "Hiilfsprogramm Lumigraf", "mnuHilfeMenue", T::Befehle);
-    a.eintrag("mnuFarbnamen", "Farbnamen  Tafel mit Umrechnungen...", "mnuHilfeMenue", T::Farbnamen);
 
     // Window keys (handled on key release before the focused control).
     for (int i = 1; i <= 9; ++i) {

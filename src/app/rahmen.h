@@ -65,6 +65,9 @@ signals:
     void updateStartenVerlangt();
     // A version check stored its result (the update indicator follows).
     void updateGeprueft();
+    // Settings were read from a file or wiped: windows take them anew
+    // (the design, for one).
+    void einstellungenGeaendert();
 };
 
 class Rahmen
@@ -147,6 +150,9 @@ public:
     virtual void setWebKnoepfe(const QList<QWidget *> &knoepfe) = 0;
     virtual void webReiterLampe(const QString &lampe) = 0;
     virtual QString webReiterLampe() const = 0;
+    // Page 10: the button shown only there and what fills Text1b whenever
+    // the page opens.
+    virtual void setUndoSeite(QWidget *knopf, std::function<void()> fuellen) = 0;
     virtual QString notizZiel(const QString &datei) = 0;
     virtual void dateiReiterSetzen(const QStringList &pfade) = 0;
 

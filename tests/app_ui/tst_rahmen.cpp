@@ -332,14 +332,14 @@ void TestRahmen::menuesZeigenNurWasEtwasTut_data()
     QTest::newRow("Kopieren hat einen Handler") << QStringLiteral("mnuKopieren") << true;
     QTest::newRow("Hilfe-Seite") << QStringLiteral("mnuHilfeSeite") << true;
     QTest::newRow("Laufzeit-Info") << QStringLiteral("mnuLaufzeitInfo") << true;
-    QTest::newRow("Zwischenablage: Teil fehlt") << QStringLiteral("mnuZwischenablage") << false;
+    QTest::newRow("Zwischenablage") << QStringLiteral("mnuZwischenablage") << true;
     QTest::newRow("Papierkorb") << QStringLiteral("mnuPapierkorb") << true;
     QTest::newRow("Untere Schalterleiste") << QStringLiteral("mnuUntereSchalterleiste") << true;
     QTest::newRow("Bild verkleinern") << QStringLiteral("mnuBildHalbieren") << true;
     QTest::newRow("Anderes Bildprogramm: Teil fehlt") << QStringLiteral("mnuBildProgrammWaehlen") << false;
     QTest::newRow("Update-Seite") << QStringLiteral("mnuHerstellerSeite") << true;
     QTest::newRow("Schrift-Menü: Teil fehlt") << QStringLiteral("mnuSchrift") << false;
-    QTest::newRow("Drucken: Teil fehlt") << QStringLiteral("mnuDrucken") << false;
+    QTest::newRow("Drucken") << QStringLiteral("mnuDrucken") << true;
 }
 
 void TestRahmen::menuesZeigenNurWasEtwasTut()
@@ -365,8 +365,13 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
     for (int i = 0; i < t->count(); ++i)
         if (t->isTabVisible(i))
             gezeigt << t->tabData(i).toString();
-    QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Backup"), QStringLiteral("Browser")}));
+    QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Undo"),
+                                   QStringLiteral("Backup"), QStringLiteral("Browser")}));
     QVERIFY(!f->menueleiste()->knopf(QStringLiteral("Fett"))->isVisible());
+    // Without its part the page's tab goes.
+    f->befehle().setzeVorhanden(Teil::Absatzspeicher, false);
+    f->menuesNeuAufbauen();
+    QVERIFY(!t->isTabVisible(3));
 
     // A controller wires its rows; menus, toolbar and tabs follow.
     f->befehle().setzeVorhanden(Teil::Schriftformate);

@@ -231,6 +231,7 @@ public:
     void setWebKnoepfe(const QList<QWidget *> &knoepfe) override;
     void webReiterLampe(const QString &lampe) override;
     QString webReiterLampe() const override;
+    void setUndoSeite(QWidget *knopf, std::function<void()> fuellen) override;
     QString notizZiel(const QString &datei) override;
     void dateiReiterSetzen(const QStringList &pfade) override;
     QMenu *menue(const QString &menueId) const override;
