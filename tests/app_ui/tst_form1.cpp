@@ -7,6 +7,7 @@
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
+#include "app/laufzeit.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
 #include "documents/sicherungskopie.h"
@@ -206,7 +207,7 @@ void TestForm1::laufzeitNeuerTag()
     store().write(kOpt, QStringLiteral("Laufzeitheute"), QStringLiteral("4000"));
     auto f = neu();
     QVERIFY(f->starten());
-    QCOMPARE(f->Laufzeitheute, heute);
+    QCOMPARE(f->laufzeit().heute(), heute);
     if (heute == 0) {
         QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("0"));
         QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_u->uhr.jetzt()));
@@ -224,7 +225,7 @@ void TestForm1::laufzeitAnzeige()
     QCOMPARE(f->hilfeMenue()->title(), QStringLiteral("?       Heute= 00:10:00"));
     m_u->uhr.weiter(3661);
     f->Laufzeit_Tick();
-    QCOMPARE(f->ZeitvergangeneProgramm, qint64(3661));
+    QCOMPARE(f->laufzeit().vergangen(), qint64(3661));
     QCOMPARE(f->hilfeMenue()->title(), QStringLiteral("?       Heute= 01:11:01"));
     // Every full minute the day's total is stored.
     QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("4261"));
