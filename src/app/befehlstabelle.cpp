@@ -197,9 +197,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.trenner("mnuDatei", "mnuDateiTrennerListen");
     a.trenner("mnuDatei", "mnuDateiTrennerSpeichern");
     a.trenner("mnuDatei");
-    a.eintrag("mnuDrucken", "Drucken...", "mnuDatei", T::Drucken, "Drucken", "Ctrl+P", "Strg+P");
-    a.eintrag("mnuDruckenExtern", "Drucken extern...", "mnuDatei", T::Drucken);
-    a.eintrag("mnuFotografieren", "Fotografieren... ", "mnuDatei", T::Drucken);
     a.eintrag("mnuAlbumDatei", "Album...", "mnuDatei", T::Album, "Album");
     a.trenner("mnuDatei");
     a.menue("mnuEinstellungen", "Einstellungen", "mnuDatei", T::Befehle);
@@ -230,7 +227,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuKopieren", "&Kopieren     [F1]  Strg+C", "mnuBearbeiten", T::Textfeld, "Kopieren");
     a.trenner("mnuBearbeiten", "mnuBearbeitenTrennerSuchen");
     a.trenner("mnuBearbeiten");
-    a.eintrag("mnuZwischenablage", "&Zwischenablage...", "mnuBearbeiten", T::Zwischenablage);
     a.eintrag("mnuPapierkorb", "Papierkorb...", "mnuBearbeiten", T::Befehle, "Papierkorb");
     a.eintrag("mnuOeffnenMit", "Öffnen mit...", "mnuBearbeiten", T::Hilfsprogramme);
 
@@ -298,7 +294,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuEigeneDateien2", "-> Ordnerpfad\\Eigene Dateien... ", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuPfadschau", "Hiilfsprogramm Pfadschau", "mnuHilfeMenue", T::Befehle);
     a.eintrag("mnuLumigraf", "Hiilfsprogramm Lumigraf", "mnuHilfeMenue", T::Befehle);
-    a.eintrag("mnuFarbnamen", "Farbnamen  Tafel mit Umrechnungen...", "mnuHilfeMenue", T::Farbnamen);
 
     // Window keys (handled on key release before the focused control).
     for (int i = 1; i <= 9; ++i) {

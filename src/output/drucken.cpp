@@ -48,10 +48,14 @@ DruckErgebnis DokumentDrucken(const QTextDocument &doc, QPagedPaintDevice &gerae
         return e;
     }
 
+    // The text is laid out as on the screen (pixels of 1/96 inch: margins,
+    // list indents and pictures keep their proportions) and drawn scaled
+    // to the device.
+    const double sx = geraet.logicalDpiX() / 96.0, sy = geraet.logicalDpiY() / 96.0;
     std::unique_ptr<QTextDocument> d(doc.clone());
-    d->documentLayout()->setPaintDevice(&geraet);
     d->setDocumentMargin(0);
-    d->setPageSize(text.size());
+    const QSizeF seitenGroesse(text.width() / sx, text.height() / sy);
+    d->setPageSize(seitenGroesse);
     const int seiten = std::max(1, d->pageCount());
 
     QFont fuss(QStringLiteral("Courier New"));
@@ -69,9 +73,11 @@ DruckErgebnis DokumentDrucken(const QTextDocument &doc, QPagedPaintDevice &gerae
             break;
         p.save();
         p.setClipRect(text);
-        p.translate(text.left(), text.top() - n * text.height());
+        p.translate(text.left(), text.top());
+        p.scale(sx, sy);
+        p.translate(0, -n * seitenGroesse.height());
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, n * text.height(), text.width(), text.height());
+        ctx.clip = QRectF(0, n * seitenGroesse.height(), seitenGroesse.width(), seitenGroesse.height());
         ctx.palette.setColor(QPalette::Text, Qt::black);
         d->documentLayout()->draw(&p, ctx);
         p.restore();

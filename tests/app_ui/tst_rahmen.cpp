@@ -333,14 +333,14 @@ void TestRahmen::menuesZeigenNurWasEtwasTut_data()
     QTest::newRow("Kopieren hat einen Handler") << QStringLiteral("mnuKopieren") << true;
     QTest::newRow("Hilfe-Seite") << QStringLiteral("mnuHilfeSeite") << true;
     QTest::newRow("Laufzeit-Info") << QStringLiteral("mnuLaufzeitInfo") << true;
-    QTest::newRow("Zwischenablage: Teil fehlt") << QStringLiteral("mnuZwischenablage") << false;
+    QTest::newRow("Zwischenablage") << QStringLiteral("mnuZwischenablage") << true;
     QTest::newRow("Papierkorb") << QStringLiteral("mnuPapierkorb") << true;
     QTest::newRow("Untere Schalterleiste") << QStringLiteral("mnuUntereSchalterleiste") << true;
     QTest::newRow("Bild verkleinern") << QStringLiteral("mnuBildHalbieren") << true;
     QTest::newRow("Anderes Bildprogramm: Teil fehlt") << QStringLiteral("mnuBildProgrammWaehlen") << false;
     QTest::newRow("Update-Seite: Teil fehlt") << QStringLiteral("mnuHerstellerSeite") << false;
     QTest::newRow("Schrift-Menü: Teil fehlt") << QStringLiteral("mnuSchrift") << false;
-    QTest::newRow("Drucken: Teil fehlt") << QStringLiteral("mnuDrucken") << false;
+    QTest::newRow("Drucken") << QStringLiteral("mnuDrucken") << true;
 }
 
 void TestRahmen::menuesZeigenNurWasEtwasTut()

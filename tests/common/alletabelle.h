@@ -2,12 +2,15 @@
 
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
-// (documents, lists, paste filters, insert texts, search) - without
+// (documents, lists, paste filters, insert texts, search, output, accessories, designs) - without
 // windows or handlers.
 
+#include "accessories/befehle.h"
 #include "app/befehlstabelle.h"
 #include "documents/befehle.h"
 #include "lists/befehle.h"
+#include "output/befehle.h"
+#include "settings/ui/designbefehle.h"
 #include "texttools/befehle.h"
 #include "texttools/suchenersetzen.h"
 
@@ -19,5 +22,8 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::EinfuegefilterBefehle());
     t.registriere(km::EinfuegetexteBefehle());
     t.registriere(km::SuchBefehle());
+    t.registriere(km::DruckBefehle());
+    t.registriere(km::ZubehoerBefehle());
+    t.registriere(km::DesignBefehle());
     return t;
 }

@@ -255,12 +255,12 @@ private slots:
         Befehl oben = befehlsZeile(QStringLiteral("mnuOben"), QStringLiteral("Oben"), QStringLiteral("mnuHilfeMenue"), Teil::Befehle);
         oben.nach = QStringLiteral("mnuHilfeMenue");
         Befehl davor = befehlsZeile(QStringLiteral("mnuDavor"), QStringLiteral("Davor"), QStringLiteral("mnuHilfeMenue"), Teil::Befehle);
-        davor.vor = QStringLiteral("mnuFarbnamen");
+        davor.vor = QStringLiteral("mnuLumigraf"); // the last row of the skeleton's "?" menu
         t.registriere({oben, davor});
         const QList<const Befehl *> m = t.menue(QStringLiteral("mnuHilfeMenue"));
         QCOMPARE(m.first()->id, QStringLiteral("mnuOben"));
         QCOMPARE(m.at(m.size() - 2)->id, QStringLiteral("mnuDavor"));
-        QCOMPARE(m.last()->id, QStringLiteral("mnuFarbnamen"));
+        QCOMPARE(m.last()->id, QStringLiteral("mnuLumigraf"));
     }
 
     void tastenspalte_data()

@@ -7,8 +7,10 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -104,6 +106,53 @@ private slots:
         // Nothing lost between the pages.
         for (int i = 1; i <= 60; ++i)
             QVERIFY2(text.contains(QStringLiteral("Absatz %1 ").arg(i)), qPrintable(QString::number(i)));
+    }
+
+    // A paragraph's left margin (1 inch = 96 pixels) is one inch on paper,
+    // whatever the device's resolution.
+    void einzugIstPapiermass_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("600 dpi") << 600;
+        QTest::newRow("1200 dpi") << 1200;
+    }
+    void einzugIstPapiermass()
+    {
+        QFETCH(int, dpi);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext fehlt (poppler-utils)");
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("Links"));
+        QTextBlockFormat f;
+        f.setLeftMargin(96);
+        c.insertBlock(f);
+        c.insertText(QStringLiteral("Eingerückt"));
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter w(&puffer);
+            w.setResolution(dpi);
+            w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            QCOMPARE(DokumentDrucken(doc, w, kZeit).seiten, 1);
+        }
+        QTemporaryDir d;
+        const QString datei = d.filePath(QStringLiteral("e.pdf"));
+        QFile out(datei);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(puffer.data());
+        out.close();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const auto xMin = [&html](const QString &wort) {
+            const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>") + wort + QStringLiteral("<"));
+            return re.match(html).captured(1).toDouble();
+        };
+        const double links = xMin(QStringLiteral("Links")), rechts = xMin(QStringLiteral("Eingerückt"));
+        QVERIFY2(links > 50, qPrintable(html)); // the left margin of 1200 twips = 60 pt
+        QVERIFY2(qAbs(rechts - links - 72) < 1.5, qPrintable(QStringLiteral("%1 %2").arg(links).arg(rechts)));
     }
 
     // Input pending before a page stops the job after the pages already sent.

@@ -680,6 +680,8 @@ void TestRtf::listenEinzugWieImQuelltext()
     for (QTextBlock b = doc.begin(); b.isValid() && ist.size() < linksPx.size(); b = b.next()) {
         QVERIFY(b.textList());
         ist << qRound(b.layout()->lineAt(0).x());
+        // the marker is drawn in the item's own font
+        QCOMPARE(b.charFormat().fontPointSize(), b.begin().fragment().charFormat().fontPointSize());
     }
     QCOMPARE(ist, linksPx);
     pruefeGesetz(doc);

@@ -32,6 +32,9 @@
 #include "texttools/ui/einfuegetextecontroller.h"
 #include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
+#include "output/ui/druckcontroller.h"
+#include "accessories/ui/zubehoercontroller.h"
+#include "settings/ui/designcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,6 +133,10 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_einfuegen = new EinfuegenController(*this);
     m_einfuegeTexte = new EinfuegeTexteController(*this);
     m_suche = new SuchController(*this);
+    // children of the window that reach nothing of it when they go
+    new DruckController(*this);
+    new ZubehoerController(*this);
+    new DesignController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {

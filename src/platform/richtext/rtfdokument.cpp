@@ -694,6 +694,19 @@ private:
         m_cur.setBlockCharFormat(f);
     }
 
+    // The marker of a list item is drawn in the paragraph's own character
+    // format: that of its first run, as the item's text starts. (The first
+    // paragraph of a cell shares its format with the cell: left alone.)
+    void markerFormat()
+    {
+        const QTextBlock b = m_cur.block();
+        if (m_zelle.isValid() && m_zelle.firstPosition() == b.position())
+            return;
+        const QTextBlock::iterator erster = b.begin();
+        if (!erster.atEnd() && erster.fragment().isValid())
+            m_cur.setBlockCharFormat(erster.fragment().charFormat());
+    }
+
     // A list item's level already indents it by the document's indent width
     // per level, so its margin holds only what the \li asks beyond that; the
     // marker stands in the hanging first line, the text starts at the margin
@@ -747,6 +760,8 @@ private:
             m_vorigeListe = nullptr;
             return;
         }
+        if (!leer)
+            markerFormat();
         const int ebene = std::clamp(a.ebene, 0, 8);
         const QTextListFormat soll = listFormat(a, ebene);
         QTextList *liste = nullptr;
