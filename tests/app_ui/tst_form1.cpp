@@ -129,7 +129,7 @@ void TestForm1::ersterStart()
     const int seite = qRound(12000 * dpi / 1440);
     QCOMPARE(f->size(), QSize(seite, seite));
     QCOMPARE(f->pos(), f->screen()->availableGeometry().topLeft());
-    QCOMPARE(f->Buch, QString());
+    QCOMPARE(f->buch(), QString());
     QCOMPARE(f->Startargument, QStringLiteral("/home/anna/brief.rtf"));
     // The named file waits for the shown window.
     QVERIFY(m_u->geladen.isEmpty());
@@ -445,8 +445,8 @@ void TestForm1::beendenOhneBuchKeinBak()
 {
     auto f = neu();
     QVERIFY(f->starten());
-    f->Text1veraendert = true;
-    QVERIFY(f->Buch.isEmpty());
+    f->setText1veraendert(true);
+    QVERIFY(f->buch().isEmpty());
     m_u->dlg.antworte(Antwort::Nein);      // Vor dem Verlassen speichern?
     m_u->dlg.antworte(Antwort::Abbrechen); // no start-menu entry
     const QString alt = QDir::currentPath();
@@ -469,7 +469,7 @@ void TestForm1::beendenAbbrechenBleibtOffen()
 {
     auto f = neu();
     QVERIFY(f->starten());
-    f->Text1veraendert = true;
+    f->setText1veraendert(true);
     m_u->dlg.antworte(Antwort::Abbrechen); // Vor dem Verlassen speichern?
     QVERIFY(!f->close());
     QVERIFY(f->isVisible());
@@ -554,7 +554,7 @@ void TestForm1::beendenDurchSignal()
         f->Dateiladen(brief);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->Text1(), QStringLiteral(" Welt"));
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
     f->seiten()->text1c()->setText(QStringLiteral("Notiz im Zwischenraum"));
     m_u->uhr.weiter(125);
     m_u->fragenVergessen();
@@ -601,12 +601,12 @@ void TestForm1::startargumentNachDemZeigen()
         dlg.antworte(Antwort::Abbrechen); // Datei nicht gefunden. Ordner öffnen?
     QVERIFY(f->starten());
     QVERIFY(f->isVisible());
-    QCOMPARE(f->Buch, QString());
+    QCOMPARE(f->buch(), QString());
     QVERIFY(dlg.protokoll().isEmpty());
     QVERIFY(f->startdateiTimerAktiv());
     QTRY_VERIFY(!f->startdateiTimerAktiv());
     if (vorhanden) {
-        QCOMPARE(f->Buch, pfad);
+        QCOMPARE(f->buch(), pfad);
         QVERIFY(f->Text1()->toPlainText().contains(QStringLiteral("Startdatei")));
     } else {
         QCOMPARE(dlg.fragen().size(), 1);

@@ -232,7 +232,8 @@ void Form1::menuesNeuAufbauen()
 
 void Form1::symbolleisteZeigen()
 {
-    const bool an = optionZahl(*m_store, QStringLiteral("Symbolleiste")) == 1 && Seiteaktuell != 4 && Seiteaktuell != 6;
+    const bool an = optionZahl(*m_store, QStringLiteral("Symbolleiste")) == 1 && m_seiteaktuell != Seite::Einstellungen
+                    && m_seiteaktuell != Seite::Einfuegen;
     m_symbolleiste->setVisible(an);
 }
 
@@ -400,7 +401,7 @@ void Form1::seitenVorbereiten(bool symbolleiste)
 void Form1::dokumentLeeren()
 {
     m_eingabefeld->clear();
-    Buch.clear();
+    m_buch.clear();
     Buch2.clear();
 }
 
@@ -660,7 +661,7 @@ void Form1::Eingabefeld_setzen(const QString &text)
     const QSignalBlocker sperre(m_eingabefeld);
     m_eingabefeld->clear();
     m_eingabefeld->setText(text);
-    if (Seiteaktuell == 12)
+    if (m_seiteaktuell == Seite::Web)
         m_eingabefeld->setCursorPosition(qMin(1, int(text.size())));
 }
 
@@ -693,12 +694,12 @@ void Form1::andereFensterSchliessen()
 
 void Form1::popupMenuesVerstecken() {}            // the four pop-up menus are never in the menu bar
 void Form1::symbolschriftErsatz() {}              // no "Marlett" here: the side-bar labels take their fallback captions when built
-void Form1::Umschalten(int seite)
+void Form1::Umschalten(Seite seite)
 {
     if (m_seiten)
-        m_seiten->umschalten(seite);
+        m_seiten->umschalten(int(seite));
     else
-        Seiteaktuell = seite;
+        m_seiteaktuell = seite;
 }
 void Form1::einfuegeMenueAufbauen()                // the insert-text menu
 {
@@ -717,12 +718,12 @@ void Form1::recentListenEinlesen()                // the recent lists into their
 void Form1::designAnwenden(int) {}                // the window colour designs
 bool Form1::Webseite_nachTextseite()
 {
-    if (Seiteaktuell != seite::Web || (m_seiten && m_seiten->panel()->isVisible() && m_seiten->zweitfensterGezeigt() == 2))
+    if (m_seiteaktuell != Seite::Web || (m_seiten && m_seiten->panel()->isVisible() && m_seiten->zweitfensterGezeigt() == 2))
         return true;
     if (m_dialoge->frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
         return false;
-    Umschalten(seite::Text);
-    return Seiteaktuell == seite::Text;
+    Umschalten(Seite::Text);
+    return m_seiteaktuell == Seite::Text;
 }
 void Form1::speicheranzeigeSetzen(int zustand)
 {
@@ -732,7 +733,7 @@ void Form1::speicheranzeigeSetzen(int zustand)
     }
     // The save indicator's lamp; its states arrive with the change tracking.
     // Until then: a document that is not an existing file shows the question mark.
-    lampeZeigen(statusPanel(QStringLiteral("SPEICHERN")), DateiVorhanden(Buch) ? QStringLiteral("ICONLEDGRUEN") : QStringLiteral("ICONLEDFRAGE"));
+    lampeZeigen(statusPanel(QStringLiteral("SPEICHERN")), DateiVorhanden(m_buch) ? QStringLiteral("ICONLEDGRUEN") : QStringLiteral("ICONLEDFRAGE"));
 }
 void Form1::nullschalter()                          // hover highlights of the side bar
 {
@@ -774,17 +775,17 @@ namespace km {
 
 void Form1::setBuch(const QString &buch)
 {
-    if (Buch == buch)
+    if (m_buch == buch)
         return;
-    Buch = buch;
+    m_buch = buch;
     emit m_signale.buchGeaendert(buch);
 }
 
 void Form1::setText1veraendert(bool veraendert)
 {
-    if (Text1veraendert == veraendert)
+    if (m_text1veraendert == veraendert)
         return;
-    Text1veraendert = veraendert;
+    m_text1veraendert = veraendert;
     emit m_signale.veraendertGeaendert(veraendert);
 }
 

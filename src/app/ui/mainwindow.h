@@ -81,11 +81,11 @@ public:
     // file, scratch pad, running time, the start flag cleared - then quit.
     void beendenOhneFragen();
 
-    // Shared state (names as the whole program uses them).
-    QString Buch;
+    // Shared state (names as the whole program uses them). Buch,
+    // Text1veraendert and Seiteaktuell are read through buch(),
+    // text1veraendert() and seiteaktuell() and written by their owners
+    // through the setters.
     QString Buch2;
-    bool Text1veraendert = false;
-    int Seiteaktuell = 1;
     bool Nureinmal = false;
     QString Merkdatei;
     QString Webseiten_inHTML;
@@ -160,8 +160,7 @@ public:
     // Menus and toolbar show again what the table offers now.
     void menuesNeuAufbauen() override;
     // Switches the main window's page (1 text, 2 code, 5 help, 7 errors, ...).
-    void Umschalten(int seite);
-    void Umschalten(Seite seite) override { Umschalten(int(seite)); }
+    void Umschalten(Seite seite) override;
     // Pages, side panel and side-bar labels; menus, toolbar and keys.
     Seiten *seiten() const { return m_seiten; }
     Menueleiste *menueleiste() const { return m_menueleiste; }
@@ -192,12 +191,14 @@ public:
 
     // What the controllers see (Rahmen).
     RahmenSignale &signale() override { return m_signale; }
-    QString buch() const override { return Buch; }
+    QString buch() const override { return m_buch; }
     void setBuch(const QString &buch) override;
-    bool text1veraendert() const override { return Text1veraendert; }
+    bool text1veraendert() const override { return m_text1veraendert; }
     void setText1veraendert(bool veraendert) override;
     void setBackupwarschon(bool text, bool zwischenraum) override;
-    Seite seiteaktuell() const override { return Seite(Seiteaktuell); }
+    Seite seiteaktuell() const override { return m_seiteaktuell; }
+    // The page shown now; only the page area sets it when it switches.
+    void setSeiteaktuell(Seite seite) { m_seiteaktuell = seite; }
     QString merkdatei() const override { return Merkdatei; }
     QString zwischenraumDatei() const override { return Kritzmappe_Zwischenraum; }
     void DateiladeninLeseraum(const QString &pfad) override;
@@ -285,6 +286,9 @@ private:
     void markierungsModusSetzen(int m); // background-marker mode
 
     RahmenSignale m_signale;
+    QString m_buch;                      // Buch
+    bool m_text1veraendert = false;      // Text1veraendert
+    Seite m_seiteaktuell = Seite::Text;  // Seiteaktuell
     std::unique_ptr<Uhr> m_eigeneUhr;
     const Uhr *m_uhr;
     std::unique_ptr<SettingsStore> m_store;

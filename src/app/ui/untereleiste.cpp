@@ -87,7 +87,7 @@ void UntereLeiste::zeichenKlick()
 
 void UntereLeiste::speicherKlick(bool links)
 {
-    const QString buch = m_form.Buch;
+    const QString buch = m_form.buch();
     const QFileInfo fi(buch);
     if (links) {
         m_form.Schalterton(QStringLiteral("standard"));
