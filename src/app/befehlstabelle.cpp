@@ -204,7 +204,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuKritzmappeOrdner", "Kritzmappe Ordner...", "mnuEinstellungen", T::Start);
     a.trenner("mnuEinstellungen");
     a.eintrag("mnuEinstellungenBearbeiten", "Einstellungen bearbeiten...", "mnuEinstellungen", T::Einstellungsseite);
-    a.eintrag("mnuUndoEinstellung", "Undo...  (max. Anzahl, Absätze)", "mnuEinstellungen", T::Absatzspeicher);
     a.eintrag("mnuAlleEinstellungenLoeschen", "Alle Einstellungen löschen...     Einträge, Cache-Dateien",
               "mnuEinstellungen", T::Einstellungsspeicher);
     a.eintrag("mnuSpurenLoeschen", "Einstellungen und Spuren löschen beim Beenden...", "mnuEinstellungen",
@@ -245,7 +244,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.eintrag("mnuTextSeite", "Text-Seite   (Vordergrund)           Strg+Q      wechseln mit   Strg+W   Strg+F1 ",
               "mnuAnsicht", T::Seiten, "Text");
     a.eintrag("mnuQuelltextSeite", "Quelltext-Seite   (Code, Hintergrund sehen)", "mnuAnsicht", T::Seiten);
-    a.eintrag("mnuUndoSeite", "Undo-Seite  (Absatzkopie)", "mnuAnsicht", T::Absatzspeicher);
     a.eintrag("mnuBackupSeite", "Backup-Seite  (letzte Sicherungskopie)", "mnuAnsicht", T::Seiten);
     a.eintrag("mnuEinstellungenSeite", "Einstellungen berarbeiten...", "mnuAnsicht", T::Einstellungsseite);
     a.eintrag("mnuFehlermeldungenSeite", "Fehlermeldungen", "mnuAnsicht", T::Seiten);

@@ -53,6 +53,9 @@ signals:
     // The side panel shows mode `modus` now (2: the list is to be built
     // when `listeAufbauen`).
     void zweitfensterGewechselt(int modus, bool listeAufbauen);
+    // Settings were read from a file or wiped: windows take them anew
+    // (the design, for one).
+    void einstellungenGeaendert();
 };
 
 class Rahmen
@@ -125,6 +128,9 @@ public:
     virtual void layoutAnpassen() = 0;
     virtual void setSeitenExtraTag(int seite) = 0;
     virtual void setPanelBefehle(QWidget *leiste) = 0;
+    // Page 10: the button shown only there and what fills Text1b whenever
+    // the page opens.
+    virtual void setUndoSeite(QWidget *knopf, std::function<void()> fuellen) = 0;
     virtual QString notizZiel(const QString &datei) = 0;
     virtual void dateiReiterSetzen(const QStringList &pfade) = 0;
 

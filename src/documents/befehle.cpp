@@ -66,4 +66,14 @@ QList<Befehl> SicherungskopieBefehle()
     return z;
 }
 
+QList<Befehl> AbsatzBefehle()
+{
+    Befehl seite = befehlsZeile(ids::mnuUndoSeite, "Undo-Seite  (Absatzkopie)", ids::mnuAnsicht, Teil::Absatzspeicher);
+    seite.vor = ids::mnuBackupSeite;
+    Befehl maximum =
+        befehlsZeile(ids::mnuUndoEinstellung, "Undo...  (max. Anzahl, Absätze)", ids::mnuEinstellungen, Teil::Absatzspeicher);
+    maximum.vor = ids::mnuAlleEinstellungenLoeschen;
+    return {seite, maximum};
+}
+
 } // namespace km

@@ -20,4 +20,9 @@ QList<Befehl> DokumentBefehle();
 // "absatzspeicherSeite", "backupSeite", "merkliste").
 QList<Befehl> SicherungskopieBefehle();
 
+// The paragraph undo store's own rows: "Undo-Seite  (Absatzkopie)" in
+// "&Ansicht" and "Undo...  (max. Anzahl, Absätze)" in "Einstellungen" (its
+// entry of the "Sicherungskopie" submenu is one of the rows above).
+QList<Befehl> AbsatzBefehle();
+
 } // namespace km

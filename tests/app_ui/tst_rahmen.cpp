@@ -366,8 +366,13 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
     for (int i = 0; i < t->count(); ++i)
         if (t->isTabVisible(i))
             gezeigt << t->tabData(i).toString();
-    QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Backup"), QStringLiteral("Browser")}));
+    QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Undo"),
+                                   QStringLiteral("Backup"), QStringLiteral("Browser")}));
     QVERIFY(!f->menueleiste()->knopf(QStringLiteral("Fett"))->isVisible());
+    // Without its part the page's tab goes.
+    f->befehle().setzeVorhanden(Teil::Absatzspeicher, false);
+    f->menuesNeuAufbauen();
+    QVERIFY(!t->isTabVisible(3));
 
     // A controller wires its rows; menus, toolbar and tabs follow.
     f->befehle().setzeVorhanden(Teil::Schriftformate);

@@ -2,8 +2,8 @@
 
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
-// (documents, lists, paste filters, insert texts, search, output, accessories, designs) - without
-// windows or handlers.
+// (documents, paragraph undo store, lists, paste filters, insert texts, search,
+// output, accessories, designs, settings file) - without windows or handlers.
 
 #include "accessories/befehle.h"
 #include "app/befehlstabelle.h"
@@ -11,6 +11,7 @@
 #include "lists/befehle.h"
 #include "output/befehle.h"
 #include "settings/ui/designbefehle.h"
+#include "settings/ui/einstellungsbefehle.h"
 #include "texttools/befehle.h"
 #include "texttools/suchenersetzen.h"
 
@@ -18,6 +19,7 @@ inline km::Befehlstabelle alleBefehle()
 {
     km::Befehlstabelle t = km::Befehlstabelle::standard();
     t.registriere(km::DokumentBefehle());
+    t.registriere(km::AbsatzBefehle());
     t.registriere(km::ListenBefehle());
     t.registriere(km::EinfuegefilterBefehle());
     t.registriere(km::EinfuegetexteBefehle());
@@ -25,5 +27,6 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::DruckBefehle());
     t.registriere(km::ZubehoerBefehle());
     t.registriere(km::DesignBefehle());
+    t.registriere(km::EinstellungsBefehle());
     return t;
 }

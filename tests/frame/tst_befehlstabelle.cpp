@@ -173,7 +173,8 @@ private slots:
                            "mnuFotografieren", "mnuAlbumDatei", "-", "mnuEinstellungen", "-", "mnuOeffnenListe",
                            "mnuMerkListe", "mnuMerkListeDatei", "-", "mnuBeenden"};
         QTest::newRow("Einstellungen") << "mnuEinstellungen"
-            << QStringList{"mnuNotizen", "mnuKritzmappeOrdner", "-", "mnuEinstellungenBearbeiten", "mnuAnzahlEinfuegetexte",
+            << QStringList{"mnuNotizen", "mnuKritzmappeOrdner", "-", "mnuEinstellungenEinlesen",
+                           "mnuEinstellungenSpeichern", "mnuEinstellungenDateiExtern", "mnuEinstellungenBearbeiten", "mnuAnzahlEinfuegetexte",
                            "mnuEinfuegetexteBearbeiten", "mnuUndoEinstellung", "mnuAlleEinstellungenLoeschen",
                            "mnuSpurenLoeschen", "mnuSchaltertoene", "mnuEinstellungenSymbolleiste"};
         QTest::newRow("Sicherungskopie") << "mnuSicherungskopie"

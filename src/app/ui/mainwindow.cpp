@@ -16,6 +16,7 @@
 #include "app/ui/seiten.h"
 #include "app/ui/statuspanels.h"
 #include "app/ui/untereleiste.h"
+#include "documents/ui/absatzcontroller.h"
 #include "documents/ui/dokumentcontroller.h"
 #include "lists/ui/listencontroller.h"
 #include "platform/dialogeqt.h"
@@ -35,6 +36,7 @@
 #include "output/ui/druckcontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
 #include "settings/ui/designcontroller.h"
+#include "settings/ui/einstellungscontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,10 +135,21 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_einfuegen = new EinfuegenController(*this);
     m_einfuegeTexte = new EinfuegeTexteController(*this);
     m_suche = new SuchController(*this);
+    // A filtered paste into a selection and what " Text+ " moves are
+    // recorded in the paragraph undo store.
+    m_einfuegen->setEinfuegeSchnappschuss([this](QWidget *feld, const QString &art) {
+        if (m_dokumente && m_dokumente->absatz())
+            m_dokumente->absatz()->einfuegeSchnappschuss(feld, art);
+    });
+    m_einfuegeTexte->setTextPlusSchnappschuss([this](const QString &art, const QString &inhalt) {
+        if (m_dokumente && m_dokumente->absatz())
+            m_dokumente->absatz()->inhaltSpeichern(art, inhalt);
+    });
     // children of the window that reach nothing of it when they go
     new DruckController(*this);
     new ZubehoerController(*this);
     new DesignController(*this);
+    new EinstellungsController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets
     // (it sets the window's picture with it).
     connect(this, &QWidget::windowIconChanged, this, [this] {
@@ -853,6 +866,7 @@ void Form1::zweitfensterToggle(int modus) { m_seiten->zweitfensterToggle(modus);
 void Form1::umschaltenZweitfenster(int modus) { m_seiten->umschaltenZweitfenster(modus); }
 void Form1::setSeitenExtraTag(int seite) { m_seiten->wechsel().setExtraTag(seite); }
 void Form1::setPanelBefehle(QWidget *leiste) { m_seiten->setPanelBefehle(leiste); }
+void Form1::setUndoSeite(QWidget *knopf, std::function<void()> fuellen) { m_seiten->setUndoSeite(knopf, std::move(fuellen)); }
 QString Form1::notizZiel(const QString &datei) { return m_seiten ? m_seiten->notizZiel(datei) : datei; }
 void Form1::dateiReiterSetzen(const QStringList &pfade) { m_seiten->dateiReiterSetzen(pfade); }
 

@@ -225,6 +225,7 @@ public:
     void layoutAnpassen() override;              // lay out the pages
     void setSeitenExtraTag(int seite) override;
     void setPanelBefehle(QWidget *leiste) override;
+    void setUndoSeite(QWidget *knopf, std::function<void()> fuellen) override;
     QString notizZiel(const QString &datei) override;
     void dateiReiterSetzen(const QStringList &pfade) override;
     QMenu *menue(const QString &menueId) const override;

@@ -57,9 +57,6 @@ void rahmenBefehleSetzen(Form1 &f)
         schalterUmlegen(f.store(), QStringLiteral("Schaltertöne"));
         f.Schalterton(QStringLiteral("standard"));
     });
-    t.setzeHandler(ids::mnuSpurenLoeschen, [&f] {
-        schalterUmlegen(f.store(), QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"));
-    });
 
     // Pages.
     t.setzeHandler(ids::Text, [&s] { s.textseite(); });

@@ -334,6 +334,10 @@ void Seiten::bildAnwenden(const Seitenbild &b)
                 m_text1b->setText(b.backupText);
             }
         }
+        if (m_undoKnopf)
+            m_undoKnopf->setVisible(b.undoLoeschen);
+        if (b.seite == seite::Undo && m_undoFueller)
+            m_undoFueller();
         if (b.webansicht) {
             if (!m_webInhalt)
                 webView();
@@ -516,6 +520,19 @@ void Seiten::setPanelBefehle(QWidget *w)
     m_spalte->insertWidget(unten, w);
     m_panelBefehle = w;
     w->setVisible(m_zweitfenster != zweitfenster::Liste);
+}
+
+void Seiten::setUndoSeite(QWidget *knopf, std::function<void()> fuellen)
+{
+    m_undoFueller = std::move(fuellen);
+    if (m_undoKnopf == knopf)
+        return;
+    m_undoKnopf = knopf;
+    if (!knopf)
+        return;
+    knopf->setParent(this);
+    m_spalte->insertWidget(m_spalte->indexOf(m_teiler), knopf, 0, Qt::AlignLeft);
+    knopf->hide();
 }
 
 void Seiten::setUntereLeiste(QWidget *w)

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QSplitter;
@@ -71,6 +73,9 @@ public:
     // The panel commands (" Text+ ", " [F1] Kopi.+", ...) below the page
     // area; shown in side panel modes 0, 1 and 3.
     void setPanelBefehle(QWidget *w);
+    // Page 10: its button above the view (shown only there) and what fills
+    // the view whenever the page opens.
+    void setUndoSeite(QWidget *knopf, std::function<void()> fuellen);
     // The lower button bar at the bottom of the page area (text page only,
     // while "UntereSchalterleisteEinAus" is 1).
     void setUntereLeiste(QWidget *w);
@@ -158,6 +163,8 @@ private:
     QVBoxLayout *m_spalte = nullptr;
     QWidget *m_untereLeiste = nullptr;
     QWidget *m_webKnopfleiste = nullptr;
+    QPointer<QWidget> m_undoKnopf;
+    std::function<void()> m_undoFueller;
     QString m_elementname;
     QList<QLabel *> m_labels;
     int m_zweitfenster = 0;

@@ -1,6 +1,7 @@
 #include "documents/ui/dokumentcontroller.h"
 
 #include "app/befehlsids.h"
+#include "documents/ui/absatzcontroller.h"
 #include "documents/ui/lampenbild.h"
 
 #include "base/fehlerliste.h"
@@ -110,12 +111,14 @@ DokumentController::DokumentController(Rahmen &form)
     }
 
     befehleVerdrahten();
+    m_absatz = std::make_unique<AbsatzController>(form, m_aenderung);
     menueAufbauen();
     ledEinAus(LedGrau);
 }
 
 DokumentController::~DokumentController()
 {
+    m_absatz.reset();
     m_form.setDateiLader({});
 }
 
@@ -577,6 +580,8 @@ void DokumentController::timer1Tick()
         m_panel2 = s.panel2;
         panel2Zeichnen();
     }
+    // Paragraph snapshots: they read the paragraph at the caret, never the text.
+    m_absatz->sekunde();
     if (s.labelsRot) {
         m_label4->setStyleSheet(QStringLiteral("color: red;"));
         m_gespeichert1->setStyleSheet(QStringLiteral("color: red;"));
@@ -613,6 +618,13 @@ QByteArray DokumentController::zwischenraumRtf()
 {
     RichTextBox *notiz = m_form.Text1c();
     return notiz ? RtfSchreiben(*notiz->document()) : QByteArray();
+}
+
+// The scratch pad's whole text, a minute after its last change.
+void DokumentController::zwischenraumSchnappschuss(const QByteArray &rtf)
+{
+    if (m_absatz)
+        m_absatz->inhaltSpeichern(herkunft::Zwischenraum, QString::fromLatin1(rtf));
 }
 
 QString DokumentController::zwischenraumZiel(const QString &datei)

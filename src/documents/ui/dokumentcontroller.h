@@ -23,6 +23,7 @@ class QTimer;
 
 namespace km {
 
+class AbsatzController;
 class Fehlerliste;
 class Rahmen;
 class RichTextBox;
@@ -36,6 +37,8 @@ public:
 
     Dokumentspeicher &speicher() { return *m_speicher; }
     Aenderungsverfolgung &aenderung() { return m_aenderung; }
+    // The paragraph undo store (its snapshots run in Timer1's second).
+    AbsatzController *absatz() const { return m_absatz.get(); }
     // Runs a row of the window's command table by id ("mnuSpeichern");
     // false when nothing ran.
     bool ausfuehren(const QString &id);
@@ -85,6 +88,7 @@ public:
     QByteArray rtf() override;
     QString klartext() override;
     QByteArray zwischenraumRtf() override;   // the scratch pad Text1c
+    void zwischenraumSchnappschuss(const QByteArray &rtf) override;
     QString zwischenraumZiel(const QString &datei) override;
     bool rtfLaden(const QByteArray &rtf, QString &verlust) override;
     bool klartextLaden(const QString &text) override;
@@ -143,6 +147,7 @@ private:
     std::unique_ptr<Fehlerliste> m_eigeneFehler; // the flows' entries, passed on to the window's list
     std::unique_ptr<Dokumentspeicher> m_speicher;
     std::unique_ptr<Wiederherstellung> m_wiederherstellung;
+    std::unique_ptr<AbsatzController> m_absatz;
     bool m_wiederherstellungFehler = false; // the last write failed (reported once)
     void wiederherstellungSchreiben(const QByteArray &text);
     void wiederherstellungGemeldet(bool ok, const DateiFehler &f);

@@ -10,6 +10,7 @@
 #include "output/drucken.h"
 #include "output/fensterfoto.h"
 #include "output/ui/zwischenablagefenster.h"
+#include "platform/eingabe.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/shell.h"
 #include "platform/webview/webview.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -30,28 +30,6 @@
 namespace km {
 
 namespace {
-
-// Watches the program's input while pages are sent: a key press or a click
-// ends the job after the current page (and is not passed on).
-class EingabeWaechter : public QObject
-{
-public:
-    bool gesehen = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            gesehen = true;
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 // A page of the address line that is a file here (the web view prints it),
 // not a web address (it gets the print preview).
@@ -159,6 +137,7 @@ void DruckController::drucken()
         puffer->LoadFile(temp);
     m_form.Fortschrittsanzeige(50);
     m_form.Schalterton(QStringLiteral("blubb"));
+    eingabeZuruecksetzen(); // a key press or a click from now on stops the job
 
     // the printer's unprintable offsets in twips
     const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
@@ -166,7 +145,7 @@ void DruckController::drucken()
     const QPointF versatz((druckbar.left() - papier.left()) * 1440.0 / drucker.logicalDpiX(),
                           (druckbar.top() - papier.top()) * 1440.0 / drucker.logicalDpiY());
     const QTextDocument *doc = (puffer && gesichert) ? puffer->document() : t->document();
-    DokumentDrucken(*doc, drucker, m_form.uhr().jetzt(), [this] { return eingabeWartet(); }, versatz);
+    DokumentDrucken(*doc, drucker, m_form.uhr().jetzt(), [] { return eingabeAnstehend(); }, versatz);
     if (puffer) {
         puffer->setRightMargin(0);
         puffer->update();
@@ -174,17 +153,6 @@ void DruckController::drucken()
     fenster->setWindowTitle(titel);
     QFile::remove(temp);
     m_form.fortschrittVerbergen();
-}
-
-// Pending input of the user ends the job: what has arrived is handled now,
-// a key press or a click among it stops the printing.
-bool DruckController::eingabeWartet()
-{
-    EingabeWaechter w;
-    qApp->installEventFilter(&w);
-    QCoreApplication::processEvents();
-    qApp->removeEventFilter(&w);
-    return w.gesehen;
 }
 
 void DruckController::druckenExtern()

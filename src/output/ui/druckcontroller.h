@@ -40,7 +40,6 @@ public:
 
 private:
     void befehleSetzen();
-    bool eingabeWartet();
 
     Rahmen &m_form;
     std::function<bool(QPrinter &)> m_druckerWahl;

@@ -40,6 +40,9 @@ DesignController::DesignController(Rahmen &form) : QObject(form.fenster()), m_fo
     t.setzeHandler(QString::fromLatin1(ids::NaechstesDesign), [this] { naechstesDesign(); });
     t.setzeVorhanden(Teil::Designs);
     form.menuesNeuAufbauen();
+    // settings read from a file or wiped: the stored design anew
+    connect(&form.signale(), &RahmenSignale::einstellungenGeaendert, this,
+            [this] { DesignAnwenden(int(optionZahl(m_form.store(), kDesign))); });
     DesignAnwenden(int(optionZahl(form.store(), kDesign)));
 }
 

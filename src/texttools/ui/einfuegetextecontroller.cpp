@@ -364,6 +364,8 @@ bool EinfuegeTexteController::TextPlus()
     const TextPlusAuftrag auftrag = km::TextPlus(m_form.zweitfensterGezeigt(), box->TextRTF(), box->Text());
     if (auftrag.leer)
         return false;
+    if (m_textPlusSchnappschuss)
+        m_textPlusSchnappschuss(auftrag.eingabeart, auftrag.inhalt.daten);
     const EinfuegeErgebnis e = filterAnwenden(auftrag.inhalt, auftrag.filter, m_form.store());
     box->setText(QString());
     text1->moveCursor(QTextCursor::End);

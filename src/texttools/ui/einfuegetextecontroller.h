@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QMenu;
 class QWidget;
 
@@ -38,6 +40,13 @@ public:
     // " Text+ " (Ctrl+F12): the scratch pad's or reading room's content to
     // the end of the note.
     bool TextPlus();
+    // What " Text+ " moves is first recorded in the paragraph undo store:
+    // called with the input kind ("[Zwischenraum]", "[Leseraum]") and the
+    // box's content as RTF. The undo store sets it when it exists.
+    void setTextPlusSchnappschuss(std::function<void(const QString &art, const QString &inhalt)> f)
+    {
+        m_textPlusSchnappschuss = std::move(f);
+    }
     // " [F2] Einf.+": filter list 1 (left button) or 2 into that box.
     bool einfPlus(bool linkeMaustaste);
 
@@ -69,6 +78,7 @@ private:
     QWidget *m_panel = nullptr;
     Klicklabel *m_zitatKnopf = nullptr;
     QMenu *m_anzahlMenue = nullptr;
+    std::function<void(const QString &, const QString &)> m_textPlusSchnappschuss;
 };
 
 } // namespace km
