@@ -7,6 +7,7 @@
 #include "documents/anzeige.h"
 #include "documents/dateihilfen.h"
 #include "documents/sicherungskopie.h"
+#include "platform/richtext/rtf.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
@@ -758,17 +759,8 @@ Dokumentspeicher::Ausgang Dokumentspeicher::auslagern()
     QByteArray daten;
     if (AlsRtfLaden(m_buch)) {
         daten = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
-        for (QChar c : zeiger) {
-            const char16_t u = c.unicode();
-            if (u == '\n')
-                daten += "\\par\n";
-            else if (u == '\\' || u == '{' || u == '}')
-                daten += '\\' + QByteArray(1, char(u));
-            else if (u < 0x80)
-                daten += char(u);
-            else
-                daten += "\\u" + QByteArray::number(qint16(u)) + '?';
-        }
+        for (QChar c : zeiger)
+            daten += c == QLatin1Char('\n') ? QByteArray("\\par\n") : RtfZeichen(c);
         daten += "}\n";
     } else {
         Textformat tf = m_format;

@@ -23,7 +23,7 @@ const Option kTabelle[] = {
     {"Startzeit", "0"},
     {"Laufzeitheute", "0"},
     {"Startdatei", "0"},
-    {"StartdateiVerzeichnis", ""},
+    {"StartdateiVerzeichnis", "", A::Aufrufer},
     {"Notizdatei", "", A::Dokumentenordner},
     {"FensterPositionEinschalten", "0"},
     {"FensterPosLinks", "0"},
@@ -283,7 +283,14 @@ const QStringList &Einstellungsabschnitte()
 
 QString NotizdateiStandard()
 {
-    return Dokumentenordner() + QString::fromLatin1(kProdukt) + QStringLiteral(" Notizen.rft");
+    // The folder is the table's default of "Notizdatei".
+    return optionVorgabe(QStringLiteral("Notizdatei")) + QString::fromLatin1(kProdukt) + QStringLiteral(" Notizen.rft");
+}
+
+QString Notizdatei(const SettingsStore &store)
+{
+    const QString schluessel = QStringLiteral("Notizdatei");
+    return store.contains(optionen(), schluessel) ? store.read(optionen(), schluessel) : NotizdateiStandard();
 }
 
 } // namespace km

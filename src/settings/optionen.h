@@ -73,8 +73,11 @@ bool optionSchreiben(SettingsStore &store, const QString &schluessel, const QStr
 // ("Optionen" and the 26 list sections; not "Symbolleiste").
 const QStringList &Einstellungsabschnitte();
 
-// Default notes file: documents folder + "Kritzmappe3 Notizen.rft".
+// Default notes file: the default folder of "Notizdatei" (the documents
+// folder) + "Kritzmappe3 Notizen.rft".
 QString NotizdateiStandard();
+// The notes file as stored ("" stays ""); NotizdateiStandard() when none is.
+QString Notizdatei(const SettingsStore &store);
 
 // Colour number red + 256 * green + 65536 * blue.
 constexpr long long Farbnummer(int rot, int gruen, int blau)

@@ -7,6 +7,7 @@
 #include "base/datumformat.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
+#include "app/laufzeit.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/seiten.h"
 #include "documents/sicherungskopie.h"
@@ -128,7 +129,7 @@ void TestForm1::ersterStart()
     const int seite = qRound(12000 * dpi / 1440);
     QCOMPARE(f->size(), QSize(seite, seite));
     QCOMPARE(f->pos(), f->screen()->availableGeometry().topLeft());
-    QCOMPARE(f->Buch, QString());
+    QCOMPARE(f->buch(), QString());
     QCOMPARE(f->Startargument, QStringLiteral("/home/anna/brief.rtf"));
     // The named file waits for the shown window.
     QVERIFY(m_u->geladen.isEmpty());
@@ -206,7 +207,7 @@ void TestForm1::laufzeitNeuerTag()
     store().write(kOpt, QStringLiteral("Laufzeitheute"), QStringLiteral("4000"));
     auto f = neu();
     QVERIFY(f->starten());
-    QCOMPARE(f->Laufzeitheute, heute);
+    QCOMPARE(f->laufzeit().heute(), heute);
     if (heute == 0) {
         QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("0"));
         QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_u->uhr.jetzt()));
@@ -224,7 +225,7 @@ void TestForm1::laufzeitAnzeige()
     QCOMPARE(f->hilfeMenue()->title(), QStringLiteral("?       Heute= 00:10:00"));
     m_u->uhr.weiter(3661);
     f->Laufzeit_Tick();
-    QCOMPARE(f->ZeitvergangeneProgramm, qint64(3661));
+    QCOMPARE(f->laufzeit().vergangen(), qint64(3661));
     QCOMPARE(f->hilfeMenue()->title(), QStringLiteral("?       Heute= 01:11:01"));
     // Every full minute the day's total is stored.
     QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("4261"));
@@ -444,8 +445,8 @@ void TestForm1::beendenOhneBuchKeinBak()
 {
     auto f = neu();
     QVERIFY(f->starten());
-    f->Text1veraendert = true;
-    QVERIFY(f->Buch.isEmpty());
+    f->setText1veraendert(true);
+    QVERIFY(f->buch().isEmpty());
     m_u->dlg.antworte(Antwort::Nein);      // Vor dem Verlassen speichern?
     m_u->dlg.antworte(Antwort::Abbrechen); // no start-menu entry
     const QString alt = QDir::currentPath();
@@ -468,7 +469,7 @@ void TestForm1::beendenAbbrechenBleibtOffen()
 {
     auto f = neu();
     QVERIFY(f->starten());
-    f->Text1veraendert = true;
+    f->setText1veraendert(true);
     m_u->dlg.antworte(Antwort::Abbrechen); // Vor dem Verlassen speichern?
     QVERIFY(!f->close());
     QVERIFY(f->isVisible());
@@ -553,7 +554,7 @@ void TestForm1::beendenDurchSignal()
         f->Dateiladen(brief);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->Text1(), QStringLiteral(" Welt"));
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
     f->seiten()->text1c()->setText(QStringLiteral("Notiz im Zwischenraum"));
     m_u->uhr.weiter(125);
     m_u->fragenVergessen();
@@ -600,12 +601,12 @@ void TestForm1::startargumentNachDemZeigen()
         dlg.antworte(Antwort::Abbrechen); // Datei nicht gefunden. Ordner öffnen?
     QVERIFY(f->starten());
     QVERIFY(f->isVisible());
-    QCOMPARE(f->Buch, QString());
+    QCOMPARE(f->buch(), QString());
     QVERIFY(dlg.protokoll().isEmpty());
     QVERIFY(f->startdateiTimerAktiv());
     QTRY_VERIFY(!f->startdateiTimerAktiv());
     if (vorhanden) {
-        QCOMPARE(f->Buch, pfad);
+        QCOMPARE(f->buch(), pfad);
         QVERIFY(f->Text1()->toPlainText().contains(QStringLiteral("Startdatei")));
     } else {
         QCOMPARE(dlg.fragen().size(), 1);

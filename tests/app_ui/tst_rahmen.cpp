@@ -116,18 +116,18 @@ void TestRahmen::hilfeVonFehlerseiteLandetAufText()
 {
     auto f = neu();
     QVERIFY(f);
-    QCOMPARE(f->Seiteaktuell, seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuFehlermeldungen")));
-    QCOMPARE(f->Seiteaktuell, seite::Fehler);
+    QCOMPARE(f->seiteaktuell(), Seite::Fehler);
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuHilfe")));
-    QCOMPARE(f->Seiteaktuell, seite::Hilfe);
+    QCOMPARE(f->seiteaktuell(), Seite::Hilfe);
     // The help document came through the RTF reader.
     QVERIFY(f->seiten()->hilfe()->Text().size() > 200);
     QVERIFY(f->seiten()->extraReiter()->isVisibleTo(f.get()));
     QVERIFY(!f->seiten()->seitenReiter()->isVisibleTo(f.get()));
     // Closing the help page does not go back to the error page.
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuHilfe")));
-    QCOMPARE(f->Seiteaktuell, seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     QVERIFY(f->Text1()->isVisibleTo(f.get()));
 }
 
@@ -140,7 +140,7 @@ void TestRahmen::fragezeichenReiterOeffnetEinfuegeseite()
     const int letzter = t->count() - 1;
     QCOMPARE(t->tabText(letzter), QStringLiteral("&?"));
     QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(letzter).center());
-    QCOMPARE(f->Seiteaktuell, seite::Einfuegen);
+    QCOMPARE(f->seiteaktuell(), Seite::Einfuegen);
 }
 
 void TestRahmen::tasteUeberDasFensterSystem()
@@ -161,13 +161,13 @@ void TestRahmen::fehlerseiteFolgtDerListe()
 {
     auto f = neu();
     QVERIFY(f);
-    f->Umschalten(seite::Fehler);
+    f->Umschalten(Seite::Fehler);
     QVERIFY(f->seiten()->hilfe()->Text().startsWith(QStringLiteral("Fehlermeldungen:\n")));
     f->Fehlerliste(QStringLiteral("5 = Zugriff verweigert, Speichern"));
     QVERIFY(f->seiten()->hilfe()->Text().contains(QStringLiteral("5 = Zugriff verweigert, Speichern")));
     // The error toggle goes back to where it came from.
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuFehlermeldungen")));
-    QCOMPARE(f->Seiteaktuell, seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
 }
 
 void TestRahmen::codeseiteIstNurKopie()
@@ -180,7 +180,7 @@ void TestRahmen::codeseiteIstNurKopie()
     f->Text1()->setSelBold(true);
     const QString vorher = f->Text1()->TextRTF();
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuQuelltextSeite")));
-    QCOMPARE(f->Seiteaktuell, seite::Code);
+    QCOMPARE(f->seiteaktuell(), Seite::Code);
     const QString code = f->seiten()->text1b()->toPlainText();
     QVERIFY2(code.startsWith(QStringLiteral("{\\rtf1")), qPrintable(code.left(80)));
     QVERIFY(code.contains(QStringLiteral("\\b ")) || code.contains(QStringLiteral("\\b\\")));
@@ -190,7 +190,7 @@ void TestRahmen::codeseiteIstNurKopie()
     QTest::keyClicks(f->seiten()->text1b(), QStringLiteral("xyz"));
     QVERIFY(f->seiten()->text1b()->toPlainText().endsWith(QStringLiteral("xyz")));
     fensterTaste(f->seiten()->text1b(), Qt::Key_Q, Qt::ControlModifier);
-    QCOMPARE(f->Seiteaktuell, seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     QCOMPARE(f->Text1()->Text(), QStringLiteral("Grüße an Anna"));
     QCOMPARE(f->Text1()->TextRTF(), vorher);
 }
@@ -199,17 +199,17 @@ void TestRahmen::backupOhneBak()
 {
     auto f = neu();
     QVERIFY(f);
-    f->Buch = m_u->dir.filePath(QStringLiteral("Neu1.rtf"));
+    f->setBuch(m_u->dir.filePath(QStringLiteral("Neu1.rtf")));
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuBackupSeite")));
-    QCOMPARE(f->Seiteaktuell, seite::Backup);
+    QCOMPARE(f->seiteaktuell(), Seite::Backup);
     QCOMPARE(f->seiten()->text1b()->Text(), backupFehltText());
 
-    QFile bak(f->Buch + QStringLiteral("~.bak"));
+    QFile bak(f->buch() + QStringLiteral("~.bak"));
     QVERIFY(bak.open(QIODevice::WriteOnly));
     bak.write("{\\rtf1\\ansi Alte Fassung\\par}");
     bak.close();
-    f->Umschalten(seite::Text);
-    f->Umschalten(seite::Backup);
+    f->Umschalten(Seite::Text);
+    f->Umschalten(Seite::Backup);
     QCOMPARE(f->seiten()->text1b()->Text().trimmed(), QStringLiteral("Alte Fassung"));
 }
 
@@ -221,18 +221,18 @@ void TestRahmen::strgWWechselt()
     auto *web = new QLabel(QStringLiteral("Web"));
     f->seiten()->setWebseite(web);
     fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(f->Seiteaktuell, seite::Web);
+    QCOMPARE(f->seiteaktuell(), Seite::Web);
     QVERIFY(web->isVisibleTo(f.get()));
     QCOMPARE(f->seiten()->seitenReiter()->tabData(f->seiten()->seitenReiter()->currentIndex()).toString(), QStringLiteral("Browser"));
     fensterTaste(f->Text1(), Qt::Key_F1, Qt::ControlModifier);
-    QCOMPARE(f->Seiteaktuell, seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(f->Seiteaktuell, seite::Web);
+    QCOMPARE(f->seiteaktuell(), Seite::Web);
     fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier);
-    QCOMPARE(f->Seiteaktuell, seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     // Ctrl+Shift+W is not the window's key.
     fensterTaste(f->Text1(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f->Seiteaktuell, seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
 }
 
 void TestRahmen::webKnopfleisteUnterDenReitern()
@@ -246,7 +246,7 @@ void TestRahmen::webKnopfleisteUnterDenReitern()
     const QList<QAbstractButton *> knoepfe = leiste->findChildren<QAbstractButton *>();
     QCOMPARE(knoepfe.size(), 13);
     QVERIFY(!leiste->isVisible());
-    f->Umschalten(seite::Web);
+    f->Umschalten(Seite::Web);
     QVERIFY(leiste->isVisible());
     QCoreApplication::processEvents();
     // Just below the tab row, each button one thirteenth of the row.
@@ -258,7 +258,7 @@ void TestRahmen::webKnopfleisteUnterDenReitern()
     QVERIFY(!leiste->isVisible());
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuReiterleiste")));
     QVERIFY(leiste->isVisible());
-    f->Umschalten(seite::Text);
+    f->Umschalten(Seite::Text);
     QVERIFY(!leiste->isVisible());
 }
 
@@ -418,11 +418,11 @@ void TestRahmen::untereLeisteNurAufTextseite()
     QVERIFY(u->isVisible());
     // At the bottom of the page area, below the text.
     QVERIFY(u->mapTo(f.get(), QPoint(0, 0)).y() > f->Text1()->mapTo(f.get(), QPoint(0, f->Text1()->height())).y() - 1);
-    f->Umschalten(seite::Hilfe);
+    f->Umschalten(Seite::Hilfe);
     QVERIFY(!u->isVisible());
-    f->Umschalten(seite::Backup);
+    f->Umschalten(Seite::Backup);
     QVERIFY(!u->isVisible());
-    f->Umschalten(seite::Text);
+    f->Umschalten(Seite::Text);
     QVERIFY(u->isVisible());
 
     // Label "6" switches it off for good; the label turns black.
@@ -432,8 +432,8 @@ void TestRahmen::untereLeisteNurAufTextseite()
     QCOMPARE(m_u->store.read(kOpt, QStringLiteral("UntereSchalterleisteEinAus")), QStringLiteral("0"));
     QVERIFY(!u->isVisible());
     QVERIFY(!sechs->styleSheet().contains(QStringLiteral("#0000ff")));
-    f->Umschalten(seite::Code);
-    f->Umschalten(seite::Text);
+    f->Umschalten(Seite::Code);
+    f->Umschalten(Seite::Text);
     QVERIFY(!u->isVisible());
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuUntereSchalterleiste")));
     QVERIFY(u->isVisible());
@@ -664,7 +664,7 @@ void TestRahmen::statusPanelKlick()
     QVERIFY(f);
     const QString dokument = m_u->datei(QStringLiteral("ordner/brief.txt"), "Brief");
     if (mitDokument)
-        f->Buch = dokument;
+        f->setBuch(dokument);
     if (frage == QLatin1String("ORDNER"))
         frage = QFileInfo(dokument).absolutePath();
     int gespeichert = 0;
@@ -673,7 +673,7 @@ void TestRahmen::statusPanelKlick()
         m_u->dlg.antworte(Antwort(antwort));
     if (ergebnis == QLatin1String("hinweis"))
         m_u->dlg.antworte(Antwort::OK);
-    const int seiteVorher = f->Seiteaktuell;
+    const int seiteVorher = int(f->seiteaktuell());
     QLabel *p = f->statusPanel(panel);
     QVERIFY(p);
     QTest::mouseClick(p, Qt::LeftButton);
@@ -686,9 +686,9 @@ void TestRahmen::statusPanelKlick()
     QCOMPARE(m_u->shell.geoeffnet, ergebnis == QLatin1String("geoeffnet") ? QStringList{Dokumentenordner()} : QStringList());
     QCOMPARE(gespeichert, ergebnis == QLatin1String("gespeichert") ? 1 : 0);
     if (ergebnis == QLatin1String("fehlerseite"))
-        QCOMPARE(f->Seiteaktuell, int(seite::Fehler));
+        QCOMPARE(int(f->seiteaktuell()), int(seite::Fehler));
     else
-        QCOMPARE(f->Seiteaktuell, seiteVorher);
+        QCOMPARE(int(f->seiteaktuell()), seiteVorher);
     if (ergebnis == QLatin1String("hinweis"))
         QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(),
                  QStringLiteral("Die Update-Prüfung ist in dieser Programmversion noch nicht eingerichtet."));
@@ -700,12 +700,12 @@ void TestRahmen::updatePanelZeigtStand()
     auto f = neu();
     QVERIFY(f);
     QLabel *p = f->statusPanel(QStringLiteral("UPDATE"));
-    f->Umschalten(seite::Code);
+    f->Umschalten(Seite::Code);
     QCOMPARE(p->accessibleName(), QStringLiteral("Version"));
     QVERIFY(p->toolTip().startsWith(QStringLiteral("Update Diff.=0, geprüft ")));
     f->store().write(kOpt, QStringLiteral("NeuesUpdate"), QStringLiteral("3"));
     f->store().write(kOpt, QStringLiteral("Updateprüfung"), QStringLiteral("2026-03-01"));
-    f->Umschalten(seite::Hilfe);
+    f->Umschalten(Seite::Hilfe);
     QCOMPARE(p->accessibleName(), QStringLiteral("Neue Version"));
     QCOMPARE(p->toolTip(), QStringLiteral("Neues Update abholbar, Diff.=3, geprüft 2026-03-01"));
     QCOMPARE(p->property("bild").toString(), QStringLiteral("ICONFRAGEGELB"));

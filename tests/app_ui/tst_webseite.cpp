@@ -28,7 +28,7 @@ private slots:
         auto f = u.gestartet();
         QVERIFY(f);
         const QString datei = u.datei(QStringLiteral("Brief.txt"), "Hallo");
-        f->Buch = datei;
+        f->setBuch(datei);
         f->Eingabefeld_setzen(datei);
         QCOMPARE(f->web()->adresszeile()->lampe(), QStringLiteral("ICONLEDDATEI"));
         QCOMPARE(f->Eingabefeld()->property("schluesselteil").toString(), QStringLiteral("Brief"));
@@ -44,7 +44,7 @@ private slots:
         auto f = u.gestartet();
         QVERIFY(f);
         f->Umschalten(Seite::Web);
-        QCOMPARE(f->Seiteaktuell, int(seite::Web));
+        QCOMPARE(f->seiteaktuell(), Seite::Web);
         WebController *w = f->web();
         QVERIFY(w->sperrSchalter()->isChecked());
         QVERIFY(w->waechter().zustand().sperreAn);

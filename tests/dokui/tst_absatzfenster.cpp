@@ -132,7 +132,7 @@ void TestAbsatzfenster::tippenErscheintAufDerUndoSeite()
     QVERIFY(absatz(*f).knopf()->isVisibleTo(f.get()));
     QVERIFY(!f->windowTitle().startsWith(QStringLiteral("Undo-Absätze einlesen")));
     // What the page shows is no input to the document.
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
 
     f->Umschalten(Seite::Text);
     QVERIFY(!absatz(*f).knopf()->isVisibleTo(f.get()));

@@ -142,8 +142,8 @@ void TestDokui::ladenIstUnveraendert()
         pfad = datei(quelle, "Zeile eins\nZeile zwei\n");
     auto f = neu();
     f->Dateiladen(pfad);
-    QCOMPARE(f->Buch, pfad);
-    QVERIFY(!f->Text1veraendert);
+    QCOMPARE(f->buch(), pfad);
+    QVERIFY(!f->text1veraendert());
     QVERIFY(!dok(*f).aenderung().veraendert());
     QVERIFY(dok(*f).lampe() != QLatin1String("ICONLEDROT"));
     QVERIFY(!f->Text1()->toPlainText().isEmpty());
@@ -159,7 +159,7 @@ void TestDokui::tippenMachtRot()
     f->Dateiladen(pfad);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClick(f->Text1(), Qt::Key_X);
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
     QVERIFY(dok(*f).aenderung().veraendert());
     QCOMPARE(dok(*f).lampe(), QStringLiteral("ICONLEDROT"));
 }
@@ -176,7 +176,7 @@ void TestDokui::speichernSchreibtUndVermerkt()
     QVERIFY(dok(*f).ausfuehren(QStringLiteral("mnuSpeichern")));
     QVERIFY2(m_u->unerwartet.isEmpty(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
     QVERIFY(lesen(pfad).contains("Zusatz"));
-    QVERIFY(!f->Text1veraendert);
+    QVERIFY(!f->text1veraendert());
     QVERIFY(dok(*f).lampe() != QLatin1String("ICONLEDROT"));
     QVERIFY(dok(*f).speicherLabelWidget()->text().startsWith(QStringLiteral("Gespeichert: ")));
     // The recent list, its menu and the memo list know the file.
@@ -206,7 +206,7 @@ void TestDokui::speicherfehlerBleibtVeraendert()
     QTest::keyClick(f->Text1(), Qt::Key_X);
     m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     dok(*f).ausfuehren(QStringLiteral("mnuSpeichern"));
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
     QVERIFY(dok(*f).aenderung().veraendert());
     QCOMPARE(dok(*f).lampe(), QStringLiteral("ICONLEDROT"));
     QCOMPARE(lesen(pfad), alt);
@@ -226,14 +226,14 @@ void TestDokui::beendenMitFehlschlagBleibtOffen()
     m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     // The save fails: closing would lose the typing, so the window stays.
     QVERIFY(!f->beenden());
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
     dok(*f).setDateisystem(nullptr);
     m_u->unerwartet.clear();
     m_u->dlg.antworte(Antwort::Ja);
     m_u->dlg.antworte(Antwort::OK);
     QVERIFY2(f->beenden(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
     QVERIFY2(lesen(pfad).contains("Hallox"), lesen(pfad).constData());
-    QVERIFY(!f->Text1veraendert);
+    QVERIFY(!f->text1veraendert());
 }
 
 void TestDokui::zeichenzahlImTakt()
@@ -262,7 +262,7 @@ void TestDokui::listenBeimStartUndMerken()
     QVERIFY(zuletzt.at(0)->isEnabled());
     QVERIFY(!zuletzt.at(1)->isEnabled());
     zuletzt.at(0)->trigger();
-    QCOMPARE(f->Buch, pfad);
+    QCOMPARE(f->buch(), pfad);
 
     QCOMPARE(dok(*f).listenEintraege(2).size(), 1); // only "Öffnen-Liste..."
     f->menueEintrag(QStringLiteral("Datei merken"))->trigger();
@@ -337,7 +337,7 @@ void TestDokui::listenFolgenAenderungen()
 void TestDokui::ordnerMerkenAufDerWebseite()
 {
     auto f = neu();
-    f->Seiteaktuell = seite::Web;
+    f->setSeiteaktuell(Seite::Web);
     f->Eingabefeld_setzen(QStringLiteral("https://www.example.org/seite/index.html"));
     m_u->dlg.antworte(Antwort::OK);
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuOrdnerMerken")));
@@ -361,7 +361,7 @@ void TestDokui::symbolleistenwortSpeichert()
     QCOMPARE(f->befehle().buttonClick(QStringLiteral("Speichern")), QStringLiteral("Speichern"));
     QVERIFY2(m_u->unerwartet.isEmpty(), qPrintable(m_u->unerwartet.join(QLatin1Char('|'))));
     QVERIFY(lesen(pfad).contains("Knopf"));
-    QVERIFY(!f->Text1veraendert);
+    QVERIFY(!f->text1veraendert());
 }
 
 // The document entries are rows of the window's one table: each shows once,
@@ -397,7 +397,7 @@ void TestDokui::dateimenueAusDerTabelle()
     m_u->dlg.antworte(Antwort::OK); // "Speichern?"
     f->menueleiste()->aktion(QStringLiteral("mnuSpeichern"))->trigger();
     QVERIFY(lesen(pfad).contains("Menue"));
-    QVERIFY(!f->Text1veraendert);
+    QVERIFY(!f->text1veraendert());
 }
 
 void TestDokui::sicherungskopieMenue()
@@ -486,16 +486,16 @@ void TestDokui::escBrichtLadenAb()
             });
     f->Dateiladen(neuPfad);
     QVERIFY(escGedrueckt);
-    QCOMPARE(f->Buch, alt);
+    QCOMPARE(f->buch(), alt);
     QCOMPARE(f->Text1()->toPlainText(), textVorher);
-    QCOMPARE(f->Text1veraendert, veraendert);
+    QCOMPARE(f->text1veraendert(), veraendert);
     QCOMPARE(dok(*f).aenderung().veraendert(), veraendert);
     QCOMPARE(f->statusBar()->currentMessage(), QStringLiteral("Laden abgebrochen"));
     QVERIFY(!f->fortschrittSichtbar());
     QCOMPARE(dok(*f).lampe() == QLatin1String("ICONLEDROT"), veraendert);
     // Typing afterwards counts as before.
     QTest::keyClick(f->Text1(), Qt::Key_Y);
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
 }
 
 
@@ -507,14 +507,14 @@ void TestDokui::enterInDerAdresszeileLaedt()
     f->Dateiladen(a);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClick(f->Text1(), Qt::Key_X);
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
 
     // Abbrechen at the save question: nothing is loaded, the line shows Buch again.
     f->Eingabefeld()->setText(QStringLiteral("\"file://") + b + QLatin1Char('"'));
     m_u->dlg.antworte(Antwort::Abbrechen);
     QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
-    QCOMPARE(f->Buch, a);
-    QVERIFY(f->Text1veraendert);
+    QCOMPARE(f->buch(), a);
+    QVERIFY(f->text1veraendert());
     QCOMPARE(f->Eingabefeld()->text(), a);
 
     // Nein and OK to the loss warning: the named file is loaded, quotes
@@ -523,9 +523,9 @@ void TestDokui::enterInDerAdresszeileLaedt()
     m_u->dlg.antworte(Antwort::Nein);
     m_u->dlg.antworte(Antwort::OK);
     QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
-    QCOMPARE(f->Buch, b);
+    QCOMPARE(f->buch(), b);
     QVERIFY(f->Text1()->toPlainText().contains(QStringLiteral("Zweite Datei")));
-    QVERIFY(!f->Text1veraendert);
+    QVERIFY(!f->text1veraendert());
     QCOMPARE(m_u->unerwartet, QStringList());
 }
 
@@ -552,11 +552,11 @@ void TestDokui::ladenZeigtDieTextseite()
     auto f = neu();
     if (zwischenraum)
         f->seiten()->zweitfensterToggle(zweitfenster::Notiz);
-    f->Umschalten(seite);
-    QCOMPARE(f->Seiteaktuell, seite);
+    f->Umschalten(Seite(seite));
+    QCOMPARE(int(f->seiteaktuell()), seite);
     f->Dateiladen(pfad);
-    QCOMPARE(f->Buch, pfad);
-    QCOMPARE(f->Seiteaktuell, int(seite::Text));
+    QCOMPARE(f->buch(), pfad);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     QVERIFY(f->Text1()->isVisibleTo(f.get()));
     QVERIFY(!f->seiten()->text1b()->isVisibleTo(f.get()));
     QVERIFY(!f->seiten()->hilfe()->isVisibleTo(f.get()));
@@ -592,16 +592,16 @@ void TestDokui::sicherungskopieMenueLaedt()
     f->menueleiste()->aktion(eintrag)->trigger();
     QVERIFY(!f->seiten()->text1d()->toPlainText().contains(QStringLiteral("\\rtf")));
     if (eintrag.endsWith(QLatin1String("(5)"))) {
-        QCOMPARE(f->Seiteaktuell, int(seite::Backup));
-        QCOMPARE(f->Buch, pfad);
+        QCOMPARE(int(f->seiteaktuell()), int(seite::Backup));
+        QCOMPARE(f->buch(), pfad);
         const QString backup = f->seiten()->text1b()->toPlainText();
         QVERIFY2(backup.contains(QStringLiteral("Version eins zwei")), qPrintable(backup));
         QVERIFY(!backup.contains(QStringLiteral("\\rtf")));
     } else {
-        QCOMPARE(f->Seiteaktuell, int(seite::Text));
-        QCOMPARE(f->Buch, slot);
+        QCOMPARE(int(f->seiteaktuell()), int(seite::Text));
+        QCOMPARE(f->buch(), slot);
         QCOMPARE(f->Text1()->toPlainText().trimmed(), QStringLiteral("Version eins"));
-        QVERIFY(!f->Text1veraendert);
+        QVERIFY(!f->text1veraendert());
     }
     QCOMPARE(m_u->unerwartet, QStringList());
 }
@@ -668,7 +668,7 @@ void TestDokui::neuImDokumentenordner()
     const bool ok = f->befehle().ausfuehren(QStringLiteral("mnuNeu"));
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(ok);
-    const QString buch = f->Buch;
+    const QString buch = f->buch();
     dirs.remove();
     QCOMPARE(buch, home + QStringLiteral("/Dokumente/~Neu1.rtf"));
 }

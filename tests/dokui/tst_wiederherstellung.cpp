@@ -134,7 +134,7 @@ void TestWiederherstellung::grossesDokumentHoechstensMinuetlich()
     const QString pfad = m_u->datei(QStringLiteral("gross.rtf"), gross);
     auto f = neu();
     f->Dateiladen(pfad);
-    QCOMPARE(f->Buch, pfad);
+    QCOMPARE(f->buch(), pfad);
     f->Text1()->moveCursor(QTextCursor::End);
     QTest::keyClicks(f->Text1(), QStringLiteral("eins"));
     sekunden(*f, Wiederherstellung::kRuheSekunden);
@@ -181,7 +181,7 @@ void TestWiederherstellung::wegNachSpeichernUndBeenden()
     if (weg == QLatin1String("speichern")) {
         m_u->dlg.antworte(Antwort::OK); // Speichern?
         QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuSpeichern")));
-        QVERIFY(!f->Text1veraendert);
+        QVERIFY(!f->text1veraendert());
     } else {
         m_u->dlg.antworte(Antwort::Nein);      // Vor dem Verlassen speichern?
         m_u->dlg.antworte(Antwort::Abbrechen); // start-menu entry

@@ -266,7 +266,7 @@ void TestTexteFenster::datumUndQuelle()
     tasteLoslassen(t, Qt::Key_F3, Qt::NoModifier);
     QCOMPARE(t->Text(), QStringLiteral("\nQuelle: \n2006-01-10\n"));
     // The date entry is off where no text area is shown.
-    f->Umschalten(7);
+    f->Umschalten(Seite::Fehler);
     QVERIFY(!f->befehle().ausfuehren(QStringLiteral("mnuDatumEinfuegen")));
 }
 
@@ -276,7 +276,7 @@ void TestTexteFenster::seiteBearbeitenUndSpeichern()
 {
     auto f = neu();
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuEinfuegenBearbeiten")));
-    QCOMPARE(f->Seiteaktuell, 6);
+    QCOMPARE(f->seiteaktuell(), Seite::Einfuegen);
     EinfuegeSeiteWidget *p = f->einfuegeTexte()->seite();
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->textFelder(), 20);
@@ -293,8 +293,8 @@ void TestTexteFenster::seiteBearbeitenUndSpeichern()
     // Leaving asks; Ja saves through the save question.
     m_u->dlg.antworte(Antwort::Ja);
     m_u->dlg.antworte(Antwort::OK);
-    f->Umschalten(1);
-    QCOMPARE(f->Seiteaktuell, 1);
+    f->Umschalten(Seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     QCOMPARE(m_u->dlg.fragen().value(0).zeilen.value(0), QStringLiteral("Einstellungen wurden verändert und nicht gespeichert."));
     QCOMPARE(m_u->dlg.fragen().value(1).zeilen.value(0), QStringLiteral("Einstellungen speichern?"));
     SettingsStore &s = store();
@@ -319,8 +319,8 @@ void TestTexteFenster::seiteVerlassenAbbrechenBleibt()
     const QString getippt = p->textFeld(0)->text();
 
     m_u->dlg.antworte(Antwort::Abbrechen);
-    f->Umschalten(1);
-    QCOMPARE(f->Seiteaktuell, 6);
+    f->Umschalten(Seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Einfuegen);
     QCOMPARE(p->textFeld(0)->text(), getippt);
 
     // Undo brings the loaded state back (green), redo the edit again.
@@ -330,8 +330,8 @@ void TestTexteFenster::seiteVerlassenAbbrechenBleibt()
     QCOMPARE(p->textFeld(0)->text(), getippt);
 
     m_u->dlg.antworte(Antwort::Nein);
-    f->Umschalten(1);
-    QCOMPARE(f->Seiteaktuell, 1);
+    f->Umschalten(Seite::Text);
+    QCOMPARE(f->seiteaktuell(), Seite::Text);
     QCOMPARE(store().read(kTexte, QStringLiteral("Recent01"), QStringLiteral("nichts")), QStringLiteral("nichts"));
 }
 
@@ -353,9 +353,9 @@ void TestTexteFenster::suchleisteErsetztAdresszeile()
     QVERIFY(!l->ersetzenGezeigt());
 
     // Other pages have no search line; page 1 brings it back.
-    f->Umschalten(7);
+    f->Umschalten(Seite::Fehler);
     QVERIFY(!l->isVisible());
-    f->Umschalten(1);
+    f->Umschalten(Seite::Text);
     QVERIFY(l->isVisible());
 
     // The close glyph: left = the address line again, right = replace half.

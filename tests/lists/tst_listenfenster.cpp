@@ -323,7 +323,7 @@ void TestListenfenster::leseraumUebernimmtDatei()
     QVERIFY(f->seiten()->text1d()->toPlainText().contains(QStringLiteral("Lesestoff im Leseraum")));
     QCOMPARE(s.modell().zeile(0).symbol, QStringLiteral("GELESEN"));
     // The document itself is untouched; back to the list, the rows are still there.
-    QVERIFY(f->Buch.isEmpty());
+    QVERIFY(f->buch().isEmpty());
     f->befehle().ausfuehren(QStringLiteral("mnuLeseraum"));
     QCOMPARE(f->seiten()->zweitfensterGezeigt(), zweitfenster::Liste);
     QCOMPARE(s.modell().zeile(0).symbol, QStringLiteral("GELESEN"));
@@ -341,12 +341,12 @@ void TestListenfenster::fehlendeDateiBekommtFragezeichen()
     s.zeileOeffnen(0);
     QCOMPARE(m_u->dlg.letzteFrage().zeilen.at(2), QStringLiteral("Nicht gefunden. Abbrechen."));
     QCOMPARE(s.modell().zeile(0).symbol, QStringLiteral("FRAGEROT"));
-    QVERIFY(f->Buch.isEmpty());
+    QVERIFY(f->buch().isEmpty());
     // A double click on an existing file loads it into the main window.
     const QPoint p = s.ansicht()->visualRect(s.modell().index(1, 0)).center();
     QTest::mouseClick(s.ansicht()->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(s.ansicht()->viewport(), Qt::LeftButton, {}, p);
-    QCOMPARE(f->Buch, da);
+    QCOMPARE(f->buch(), da);
     QCOMPARE(s.modell().zeile(s.modell().zeileVon(da)).symbol, QStringLiteral("GELESEN"));
 }
 
@@ -398,7 +398,7 @@ void TestListenfenster::dateiReiterFolgenDerListe()
     QCOMPARE(t->tabText(2), QStringLiteral("&?"));
     // A click on a tab loads its file; the tabs follow the recent list.
     QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
-    QCOMPARE(f->Buch, b);
+    QCOMPARE(f->buch(), b);
     QTRY_COMPARE(t->tabText(0), QStringLiteral("1. beta"));
     QCOMPARE(t->tabData(1).toString(), a);
     const QString c = datei(QStringLiteral("gamma.rtf"));
@@ -428,15 +428,15 @@ void TestListenfenster::adresslisteLaedtErstNachDemHochrollen()
     l->pfeil()->trigger();
     l->sofortRollen();
     QVERIFY(!l->isVisible());
-    QVERIFY(f->Buch.isEmpty());
+    QVERIFY(f->buch().isEmpty());
     // A chosen row is loaded after the list has rolled up.
     l->pfeil()->trigger();
     l->sofortRollen();
     l->zeileWaehlen(1);
-    QVERIFY(f->Buch.isEmpty());
+    QVERIFY(f->buch().isEmpty());
     l->sofortRollen();
     QVERIFY(!l->isVisible());
-    QCOMPARE(f->Buch, g);
+    QCOMPARE(f->buch(), g);
 }
 
 void TestListenfenster::escImDropdownLaesstNotizZu()

@@ -209,7 +209,7 @@ void TestEinfuegenFenster::f2FiltertListe1()
     QTextCursor c(f->Text1()->document());
     c.setPosition(pos + 1);
     QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
-    QVERIFY(f->Text1veraendert);
+    QVERIFY(f->text1veraendert());
 }
 
 void TestEinfuegenFenster::menueeintraege_data()
@@ -336,7 +336,7 @@ void TestEinfuegenFenster::webseiteFragtZuerst()
     QFETCH(QString, erwartet);
     auto f = neu();
     ablage(mime({"text/plain"}, {}, QStringLiteral("dazu")));
-    f->Seiteaktuell = 12; // the web page is shown
+    f->setSeiteaktuell(Seite::Web); // the web page is shown
     m_u->dlg.antworte(Antwort(antwort));
     f->befehle().ausfuehren(QStringLiteral("Einfuegen"));
     const Frage q = m_u->dlg.letzteFrage();
@@ -346,7 +346,7 @@ void TestEinfuegenFenster::webseiteFragtZuerst()
     QVERIFY(q.titel.startsWith(QLatin1String("Kritzmappe3 - E")));
     QCOMPARE(text1(*f), erwartet);
     if (antwort == int(Antwort::OK))
-        QCOMPARE(f->Seiteaktuell, 1);
+        QCOMPARE(f->seiteaktuell(), Seite::Text);
 }
 
 void TestEinfuegenFenster::eingabeUnterbricht_data()
@@ -400,7 +400,7 @@ void TestEinfuegenFenster::codeseiteFaerbtWebquelle()
     f->seiten()->setWebseite(new QWidget);
     f->Eingabefeld_setzen(QStringLiteral("https://beispiel.de/a\\b"));
     f->seiten()->codeseite();
-    QCOMPARE(f->Seiteaktuell, 2);
+    QCOMPARE(f->seiteaktuell(), Seite::Code);
     RichTextBox *code = f->seiten()->text1b();
     QVERIFY2(code->toPlainText().contains(QLatin1String("https://beispiel.de/a\\b")), qPrintable(code->toPlainText()));
     QTextCursor c(code->document());

@@ -4,7 +4,11 @@
 
 #include "app/befehlstabelle.h"
 #include "app/kommandozeile.h"
-#include "base/datumformat.h"
+#include "app/laufzeit.h"
+#include "app/notizdatei.h"
+#include "app/programmende.h"
+#include "app/programmstart.h"
+#include "app/startdatei.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
 #include "app/ui/menueleiste.h"
@@ -15,7 +19,6 @@
 #include "documents/ui/absatzcontroller.h"
 #include "documents/ui/dokumentcontroller.h"
 #include "lists/ui/listencontroller.h"
-#include "platform/desktopeintrag.h"
 #include "platform/dialogeqt.h"
 #include "platform/eingabe.h"
 #include "platform/fensterplatz.h"
@@ -42,7 +45,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -50,10 +52,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTextEdit>
@@ -62,8 +62,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <exception>
 
 namespace km {
 
@@ -74,27 +72,6 @@ const QString kProgramm = QStringLiteral("Kritzmappe3");
 QString opt(const char *schluessel)
 {
     return QString::fromUtf8(schluessel);
-}
-
-// The plain RTF of a short text: "\", "{", "}" escaped, other characters
-// beyond ASCII as \uN with "?" for readers without Unicode.
-QByteArray rtfZeilen(const QStringList &zeilen)
-{
-    QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\viewkind4\\uc1\\pard\\f0\\fs20 ";
-    for (const QString &zeile : zeilen) {
-        for (QChar c : zeile) {
-            const ushort u = c.unicode();
-            if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
-                r += '\\' + QByteArray(1, char(u));
-            else if (u < 0x80)
-                r += char(u);
-            else
-                r += "\\u" + QByteArray::number(qint16(u)) + '?';
-        }
-        r += "\\par\r\n";
-    }
-    r += "}\r\n";
-    return r;
 }
 
 } // namespace
@@ -197,6 +174,11 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_seiten->hoverBeobachten(statusBar(), QStringLiteral("StatusBar1"));
     m_seiten->hoverBeobachten(m_untereLeiste, QStringLiteral("UntereSchalterleiste"));
 
+    m_laufzeit = std::make_unique<Laufzeit>(*m_store, *m_uhr);
+    ProgrammFenster &fenster = *this;
+    m_startdatei = std::make_unique<Startdatei>(fenster, *m_laufzeit);
+    m_programmstart = std::make_unique<Programmstart>(fenster, m_lauf, *m_laufzeit, *m_startdatei);
+    m_programmende = std::make_unique<Programmende>(fenster, m_lauf, *m_laufzeit);
     m_laufzeitTimer = new QTimer(this);
     m_laufzeitTimer->setObjectName(QStringLiteral("TimerLaufzeit"));
     m_laufzeitTimer->setInterval(1000);
@@ -211,11 +193,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     // and SIGHUP arrive through the signal watcher. None of them waits for
     // an answer.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
-            UpdateFragen = 100;
-            if (m_laeuft && !m_beendet)
-                sichernOhneFragen();
-        });
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { m_programmende->sitzungEndet(); });
         connect(app, &QCoreApplication::aboutToQuit, this, &Form1::beendenOhneFragen);
     }
     if (Signalwaechter *w = Signalwaechter::instanz())
@@ -275,7 +253,8 @@ void Form1::menuesNeuAufbauen()
 
 void Form1::symbolleisteZeigen()
 {
-    const bool an = optionZahl(*m_store, QStringLiteral("Symbolleiste")) == 1 && Seiteaktuell != 4 && Seiteaktuell != 6;
+    const bool an = optionZahl(*m_store, QStringLiteral("Symbolleiste")) == 1 && m_seiteaktuell != Seite::Einstellungen
+                    && m_seiteaktuell != Seite::Einfuegen;
     m_symbolleiste->setVisible(an);
 }
 
@@ -377,200 +356,255 @@ void Form1::lampeZeigen(QLabel *panel, const QString &name)
         panel->setPixmap(LampenBild(name, 16));
 }
 
-// ---------------------------------------------------------------- start-up
+// ------------------------------------------------------- start-up and end
 
 bool Form1::starten()
 {
-    if (m_gestartet)
-        return !m_ohneAbschluss;
-    m_gestartet = true;
-
-    // Every step is attempted; the last failure is reported once (step 16).
-    int fehlerSchritt = 0;
-    QString fehlerText;
-    auto schritt = [&](int nummer, const std::function<QString()> &f) {
-        try {
-            const QString fehler = f();
-            if (!fehler.isEmpty()) {
-                fehlerSchritt = nummer;
-                fehlerText = fehler;
-            }
-        } catch (const std::exception &e) {
-            fehlerSchritt = nummer;
-            fehlerText = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            fehlerSchritt = nummer;
-            fehlerText = QStringLiteral("Unbekannter Fehler");
-        }
-    };
-    const QString nichtGespeichert = QStringLiteral("Einstellung konnte nicht gespeichert werden");
-
-    // 1. Hidden while loading; changes are not counted yet.
-    schritt(1, [&] {
-        setVisible(false);
-        m_aenderungsSperre = 0;
-        Nureinmal = true;
-        const QString offen = m_store->takeOpenError();
-        if (!offen.isEmpty())
-            Fehlerliste(Fehlerliste::meldung(0, offen, QStringLiteral("Einstellungen öffnen")));
-        return QString();
-    });
-    // 2. Where the program lives.
-    schritt(2, [&] {
-        popupMenuesVerstecken();
-        return optionSchreiben(*m_store, opt("PfadProgramm"), QCoreApplication::applicationFilePath()) ? QString() : nichtGespeichert;
-    });
-    // 3. Fixed files; creates the work folder.
-    schritt(3, [&] {
-        Merkdatei = Programmordner() + QStringLiteral("Merkliste.txt");
-        Webseiten_inHTML = QStringLiteral("Webseiten_Liste.html");
-        Kritzmappe_Zwischenraum = TempOrdner() + kProgramm + QStringLiteral("_Zwischenraum.rtf");
-        return OrdnerVorhanden(TempOrdner()) ? QString() : QStringLiteral("Arbeitsordner nicht vorhanden");
-    });
-    // 4. Symbol font.
-    schritt(4, [&] {
-        symbolschriftErsatz();
-        return QString();
-    });
-    // 5. Text page, menus from the lists, toolbar.
-    schritt(5, [&] {
-        Umschalten(1);
-        einfuegeMenueAufbauen();
-        if (optionZahl(*m_store, opt("Symbolleiste")) == 1)
-            symbolleisteAufbauen();
-        recentListenEinlesen();
-        return QString();
-    });
-    // 6. No document yet.
-    schritt(6, [&] {
-        m_eingabefeld->clear();
-        Buch.clear();
-        Buch2.clear();
-        Laufzeitprogramm = m_uhr->jetzt();
-        ZeitvergangeneProgramm = 0;
-        return QString();
-    });
-    // 7./8. Single-instance check, then placement and design.
-    bool weiter = true;
-    schritt(7, [&] {
-        if (m_dokumente)
-            m_fund = m_dokumente->wiederherstellungFinden();
-        weiter = einzelstartPruefen();
-        return QString();
-    });
-    if (!weiter) {
-        m_ohneAbschluss = true;
-        return false;
-    }
-    // 9. This copy runs.
-    schritt(9, [&] {
-        const QString jetzt = DatumFormat(m_uhr->jetzt(), QStringLiteral("ddd dd.mm.yyyy hh:nn"));
-        m_laeuft = true;
-        return optionSchreiben(*m_store, opt("Programm_gestartet"), jetzt) ? QString() : nichtGespeichert;
-    });
-    // 10. Start file.
-    schritt(10, [&] {
-        if (!Startargument.isEmpty()) {
-            // The window shows first; the start-file timer then loads the
-            // named file with the load's progress in view.
-            m_startargumentOffen = true;
-            m_startdateiTimer->start();
-        } else if (optionZahl(*m_store, opt("Startdatei")) != 0) {
-            eingabeZuruecksetzen();
-            m_startdateiTimer->start();
-        } else {
-            speicheranzeigeSetzen(0);
-        }
-        return QString();
-    });
-    // 11. Running time.
-    schritt(11, [&] {
-        laufzeitBeginnen();
-        return QString();
-    });
-    // 12. Update panel.
-    schritt(12, [&] {
-        if (QLabel *p = statusPanel(QStringLiteral("UPDATE")))
-            p->setToolTip(QStringLiteral("Updateprüfung: ") + optionLesen(*m_store, QStringLiteral("Updateprüfung")));
-        return QString();
-    });
-    // 13. Show the window.
-    schritt(13, [&] {
-        nullschalter();
-        Nureinmal = false;
-        if (m_fensterZeigen) {
-            if (windowState() & Qt::WindowMaximized)
-                showMaximized();
-            else
-                show();
-        }
-        layoutAnpassen();
-        wiederherstellungAnbieten();
-        return QString();
-    });
-    // 14. Search word, blank web page, backup flags, marker mode; count changes from now on.
-    schritt(14, [&] {
-        suchwortSetzen();
-        webseiteLeeren();
-        Backupwarschon = true;
-        BackupwarschonZRaum = true;
-        markierungsModusSetzen(2);
-        m_aenderungsSperre = 1;
-        return QString();
-    });
-    // 15. First-run hint.
-    schritt(15, [&] {
-        ersterStartHinweis();
-        return QString();
-    });
-    // 16. Report the last failure once.
-    if (fehlerSchritt != 0)
-        Fehlerliste(Fehlerliste::meldung(fehlerSchritt, fehlerText, QStringLiteral("Programm laden")));
-
-    Laufzeit_Tick();
-    m_laufzeitTimer->start();
-    return true;
+    return m_programmstart->starten(Startargument);
 }
 
-bool Form1::einzelstartPruefen()
+bool Form1::beenden()
 {
-    const QString gestartet = optionLesen(*m_store, opt("Programm_gestartet"));
-    if (gestartet.isEmpty()) {
-        Fensterposition();
-        designAnwenden(int(optionZahl(*m_store, opt("Design"))));
-        return true;
-    }
+    return m_programmende->beenden();
+}
+
+void Form1::beendenOhneFragen()
+{
+    if (!m_programmende->beendenOhneFragen())
+        return;
+    close();
+    QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent *e)
+{
+    if (!m_lauf.gestartet || beenden())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form1::setEinstellungsdateiSchreiber(std::function<bool()> schreiber)
+{
+    m_programmende->setEinstellungsdateiSchreiber(std::move(schreiber));
+}
+
+void Form1::fehlerAnhaengen(const QString &text)
+{
+    m_fehler.anhaengen(text);
+}
+
+void Form1::fensterVerbergen()
+{
+    setVisible(false);
+    m_aenderungsSperre = 0;
+    Nureinmal = true;
+}
+
+void Form1::dateienSetzen(const Programmdateien &dateien)
+{
+    Merkdatei = dateien.merkdatei;
+    Webseiten_inHTML = dateien.webseitenListe;
+    Kritzmappe_Zwischenraum = dateien.zwischenraum;
+}
+
+void Form1::seitenVorbereiten(bool symbolleiste)
+{
+    popupMenuesVerstecken();
+    symbolschriftErsatz();
+    Umschalten(Seite::Text);
+    einfuegeMenueAufbauen();
+    if (symbolleiste)
+        symbolleisteAufbauen();
+    recentListenEinlesen();
+}
+
+void Form1::dokumentLeeren()
+{
+    m_eingabefeld->clear();
+    m_buch.clear();
+    Buch2.clear();
+}
+
+QStringList Form1::wiederherstellungSuchen()
+{
+    if (m_dokumente)
+        m_fund = m_dokumente->wiederherstellungFinden();
+    return m_fund.vorhanden() ? QStringList{WiederherstellungsHinweis(m_fund)} : QStringList();
+}
+
+bool Form1::wiederherstellungVorhanden() const
+{
+    return m_fund.vorhanden() && m_dokumente;
+}
+
+void Form1::wiederherstellungAnbieten()
+{
+    const WiederherstellungsFund fund = m_fund;
+    m_fund = {};
+    m_dokumente->wiederherstellungAnbieten(fund);
+}
+
+void Form1::fensterPlatzieren(int design)
+{
+    Fensterposition();
+    designAnwenden(design);
+}
+
+void Form1::fensterRotMarkieren()
+{
     designAnwenden(1);
-    fensterRot();
-    resize(twipsZuPixel(12000, logicalDpiX()), twipsZuPixel(12000, logicalDpiY()));
-    Frage f;
-    f.titel = kProgramm + QStringLiteral(" - neu starten");
-    f.zeilen = QStringList{QStringLiteral("Hinweis:"), QString(),
-                           QStringLiteral("Das Programm läuft schon oder war vor dem Beenden abgestürzt? "), gestartet,
-                           QStringLiteral("Das neue Programm-Fenster wird ROT markiert"), QString(),
-                           QStringLiteral("Tipp: ABBRECHEN. Das Programm nur einmal starten.")};
-    if (m_fund.vorhanden())
-        f.zeilen << QString() << WiederherstellungsHinweis(m_fund);
-    f.knoepfe = Knoepfe::OKAbbrechen;
-    f.symbol = Symbol::Warnung;
-    f.vorgabe = 1;
-    if (m_dialoge->frage(f) != Antwort::OK)
-        return false;
-    m_fehler.anhaengen(QStringLiteral("\nDas Programm läuft schon (oder war vor dem Beenden abgestürzt?) seit: ") + gestartet);
-    return true;
-}
-
-void Form1::fensterRot()
-{
     setStyleSheet(QStringLiteral("QMainWindow#Form1, QWidget#Hauptbereich { background-color: #ff0000; }"));
+    resize(twipsZuPixel(12000, logicalDpiX()), twipsZuPixel(12000, logicalDpiY()));
 }
 
-void Form1::ersterStartHinweis()
+void Form1::speicheranzeigeLeeren()
 {
-    const bool listeLeer = m_store->read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01")).isEmpty();
-    if (listeLeer && m_eingabefeld->text().isEmpty())
-        setWindowTitle(kProgramm + QStringLiteral(" - Tipp: Datei > ''Einstellungen'' aus Datei einlesen."));
+    speicheranzeigeSetzen(0);
 }
+
+void Form1::updateTippSetzen(const QString &tipp)
+{
+    if (QLabel *p = statusPanel(QStringLiteral("UPDATE")))
+        p->setToolTip(tipp);
+}
+
+void Form1::fensterZeigen()
+{
+    nullschalter();
+    Nureinmal = false;
+    if (m_fensterZeigen) {
+        if (windowState() & Qt::WindowMaximized)
+            showMaximized();
+        else
+            show();
+    }
+    layoutAnpassen();
+}
+
+bool Form1::fensterAufDemSchirm() const
+{
+    return !m_fensterZeigen || (isVisible() && windowHandle() && windowHandle()->isExposed());
+}
+
+void Form1::eingabeBereit()
+{
+    suchwortSetzen();
+    webseiteLeeren();
+    Backupwarschon = true;
+    BackupwarschonZRaum = true;
+    markierungsModusSetzen(2);
+    m_aenderungsSperre = 1;
+}
+
+QString Form1::eingabefeldText() const
+{
+    return m_eingabefeld->text();
+}
+
+void Form1::titelSetzen(const QString &titel)
+{
+    setWindowTitle(titel);
+}
+
+void Form1::laufzeitTimer(bool an) { an ? m_laufzeitTimer->start() : m_laufzeitTimer->stop(); }
+void Form1::startdateiTimer(bool an) { an ? m_startdateiTimer->start() : m_startdateiTimer->stop(); }
+
+void Form1::laufzeitZeigen(const QString &hilfeTitel, const QString &uhrText)
+{
+    if (hilfeTitel != m_hilfeTitel) {
+        m_hilfeTitel = hilfeTitel;
+        m_hilfeMenue->setTitle(hilfeTitel);
+    }
+    if (QLabel *uhr = statusPanel(QStringLiteral("UHR")))
+        uhr->setText(uhrText);
+}
+
+bool Form1::speichernBeimBeenden()
+{
+    return !m_dokumente || m_dokumente->speichernBeimBeenden();
+}
+
+void Form1::ungesichertesBewahren()
+{
+    if (m_dokumente)
+        m_dokumente->ungesichertesBewahren();
+}
+
+void Form1::wiederherstellungEntfernen()
+{
+    if (m_dokumente)
+        m_dokumente->wiederherstellungEntfernen();
+}
+
+void Form1::webseitenListeEntfernen()
+{
+    const QString datei = WebView::cacheOrdner() + Webseiten_inHTML;
+    if (Webseiten_inHTML.isEmpty() || !QFileInfo::exists(datei))
+        return;
+    webseiteLeeren();
+    QFile::remove(datei);
+}
+
+// ------------------------------------------------------------ running time
+
+QString Form1::laufzeitHeuteText() const
+{
+    return m_laufzeit->heuteText();
+}
+
+QString Form1::hilfeMenueTitel() const
+{
+    return m_laufzeit->hilfeMenueTitel();
+}
+
+void Form1::hilfeMenueAktualisieren()
+{
+    const QString t = hilfeMenueTitel();
+    if (t != m_hilfeTitel) {
+        m_hilfeTitel = t;
+        m_hilfeMenue->setTitle(t);
+    }
+}
+
+void Form1::Laufzeit_Tick()
+{
+    m_laufzeit->tick();
+    laufzeitZeigen(m_laufzeit->hilfeMenueTitel(), m_laufzeit->uhrText());
+}
+
+void Form1::LaufzeitInfo()
+{
+    m_dialoge->frage(m_laufzeit->infoFrage());
+}
+
+// ------------------------------------------------- start file, notes file
+
+bool Form1::startdateiTimerAktiv() const
+{
+    return m_startdateiTimer->isActive();
+}
+
+void Form1::TimerStartdatei_Timer()
+{
+    m_startdatei->tick();
+}
+
+void Form1::Startdatei_waehlen()
+{
+    m_startdatei->waehlen();
+}
+
+void Form1::Notizen()
+{
+    km::Notizen(static_cast<ProgrammFenster &>(*this));
+}
+
+void Form1::KritzmappeOrdner()
+{
+    km::KritzmappeOrdner(static_cast<ProgrammFenster &>(*this));
+}
+
 
 // ------------------------------------------------------------ window place
 
@@ -621,232 +655,6 @@ void Form1::FensterpositionEinschalten()
     Fensterposition();
 }
 
-// ------------------------------------------------------------ running time
-
-void Form1::laufzeitBeginnen()
-{
-    const QDateTime jetzt = m_uhr->jetzt();
-    Laufzeitprogramm = jetzt;
-    Laufzeitheute = 0;
-    ZeitvergangeneProgramm = 0;
-    m_letzteMinute = 0;
-    const QDateTime start = ZeitLesen(optionLesen(*m_store, opt("Startzeit")));
-    if (start.isValid() && start.date().daysTo(jetzt.date()) == 0) {
-        Laufzeitheute = qMax<long long>(0, optionZahl(*m_store, opt("Laufzeitheute")));
-    } else {
-        optionSchreiben(*m_store, opt("Startzeit"), ZeitSpeichertext(jetzt));
-        optionSchreiben(*m_store, opt("Laufzeitheute"), QStringLiteral("0"));
-    }
-}
-
-void Form1::laufzeitSpeichern()
-{
-    optionSchreiben(*m_store, opt("Laufzeitheute"), QString::number(ZeitvergangeneProgramm + Laufzeitheute));
-}
-
-QString Form1::laufzeitHeuteText() const
-{
-    return DauerText(ZeitvergangeneProgramm + Laufzeitheute);
-}
-
-QString Form1::hilfeMenueTitel() const
-{
-    return QStringLiteral("?       Heute= ") + laufzeitHeuteText();
-}
-
-void Form1::hilfeMenueAktualisieren()
-{
-    const QString t = hilfeMenueTitel();
-    if (t != m_hilfeTitel) {
-        m_hilfeTitel = t;
-        m_hilfeMenue->setTitle(t);
-    }
-}
-
-void Form1::Laufzeit_Tick()
-{
-    const QDateTime jetzt = m_uhr->jetzt();
-    ZeitvergangeneProgramm = qMax<qint64>(0, Laufzeitprogramm.secsTo(jetzt));
-    const qint64 minute = ZeitvergangeneProgramm / 60;
-    if (minute != m_letzteMinute) {
-        m_letzteMinute = minute;
-        laufzeitSpeichern();
-    }
-    hilfeMenueAktualisieren();
-    if (QLabel *uhr = statusPanel(QStringLiteral("UHR")))
-        uhr->setText(DatumFormat(jetzt, QStringLiteral("ddd dd.mm.yyyy hh:nn:ss")));
-}
-
-void Form1::LaufzeitInfo()
-{
-    const QString muster = QStringLiteral("hh:nn dddd dd.mm.yyyy");
-    const QDateTime jetzt = m_uhr->jetzt();
-    const QDateTime start = ZeitLesen(optionLesen(*m_store, opt("Startzeit")));
-    Frage f;
-    f.zeilen = QStringList{DatumFormat(jetzt, QStringLiteral("hh:nn")) + QStringLiteral(" Uhrzeit im Computer"),
-                           QString(),
-                           QStringLiteral("Erster Programmstart heute:"),
-                           start.isValid() ? DatumFormat(start, muster) : optionLesen(*m_store, opt("Startzeit")),
-                           QString(),
-                           QStringLiteral("Aktueller Programmstart heute:"),
-                           DatumFormat(Laufzeitprogramm, muster),
-                           QStringLiteral("Laufzeit = ") + DauerText(ZeitvergangeneProgramm),
-                           QString(),
-                           QStringLiteral("Laufzeit heute insgesamt = ") + laufzeitHeuteText()};
-    f.knoepfe = Knoepfe::OK;
-    f.symbol = Symbol::Information;
-    m_dialoge->frage(f);
-}
-
-// -------------------------------------------------------------- start file
-
-bool Form1::startdateiTimerAktiv() const
-{
-    return m_startdateiTimer->isActive();
-}
-
-void Form1::TimerStartdatei_Timer()
-{
-    if (m_startargumentOffen) {
-        // The file named on the command line: once the window is on the
-        // screen; input meanwhile does not cancel it (the load asks the
-        // save question when text was typed).
-        const bool gezeigt = !m_fensterZeigen || (isVisible() && windowHandle() && windowHandle()->isExposed());
-        if (!gezeigt) {
-            Eingabefeld_setzen(QStringLiteral("Startdatei wird geladen. Bitte warten..."));
-            return;
-        }
-        m_startdateiTimer->stop();
-        m_startargumentOffen = false;
-        Dateiladen(Startargument);
-        return;
-    }
-    if (ZeitvergangeneProgramm <= 0) {
-        Eingabefeld_setzen(QStringLiteral("Startdatei wird geladen. Bitte warten..."));
-        return;
-    }
-    m_startdateiTimer->stop();
-    if (eingabeAnstehend()) {
-        // The user is already at work: no start file, and no stale notice.
-        Eingabefeld_setzen(QString());
-        return;
-    }
-    QString datei = optionLesen(*m_store, opt("StartdateiVerzeichnis"));
-    if (datei.isEmpty())
-        datei = m_store->read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01"));
-    Dateiladen(datei);
-}
-
-void Form1::Startdatei_waehlen()
-{
-    const bool an = optionZahl(*m_store, opt("Startdatei")) != 0;
-    Frage f1;
-    f1.zeilen = QStringList{QStringLiteral("Beim nächsten Start des Programms automatisch eine Datei öffnen?  "), QString(),
-                            QStringLiteral("Ja = EINSCHALTEN") + (an ? QStringLiteral(" x") : QString()) + QStringLiteral("       (weitere Auswahl...)"),
-                            QString(), QStringLiteral("Nein = AUSSCHALTEN") + (an ? QString() : QStringLiteral(" x"))};
-    f1.knoepfe = Knoepfe::JaNeinAbbrechen;
-    f1.symbol = Symbol::Frage;
-    const Antwort a1 = m_dialoge->frage(f1);
-    if (a1 == Antwort::Nein) {
-        optionSchreiben(*m_store, opt("Startdatei"), QStringLiteral("0"));
-        return;
-    }
-    if (a1 != Antwort::Ja)
-        return;
-    optionSchreiben(*m_store, opt("Startdatei"), QStringLiteral("1"));
-
-    // The file the Nein answer keeps: the open document, else the one kept before.
-    QString merken;
-    if (DateiVorhanden(Buch))
-        merken = Buch;
-    else
-        merken = m_store->read(opt(kOptionen), opt("StartdateiVerzeichnis"), Buch);
-    Frage f2;
-    f2.zeilen = QStringList{QStringLiteral("Welche Datei soll beim nächsten Start des Programms automatisch geöffnet werden?  "), QString(),
-                            QStringLiteral("Ja = Die ZULETZT geöffnete Datei beim Programmstart laden: "),
-                            QStringLiteral("Aktuelles Beispiel: "),
-                            m_store->read(QStringLiteral("Recent_Liste"), QStringLiteral("Recent01")),
-                            QString(), QStringLiteral("Nein = Immer diese Datei laden: "),
-                            merken.isEmpty() ? QStringLiteral("Aktuell keine Datei zum Merken geöffnet. Hinweis: Eine Datei öffnen.") : merken};
-    f2.knoepfe = Knoepfe::JaNeinAbbrechen;
-    f2.symbol = Symbol::Frage;
-    const Antwort a2 = m_dialoge->frage(f2);
-    if (a2 == Antwort::Ja)
-        optionSchreiben(*m_store, opt("StartdateiVerzeichnis"), QString());
-    else if (a2 == Antwort::Nein && !merken.isEmpty())
-        optionSchreiben(*m_store, opt("StartdateiVerzeichnis"), merken);
-}
-
-// ------------------------------------------------------------- notes file
-
-bool Form1::notizdateiAnlegen(const QString &pfad)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)
-        || f.write(rtfZeilen({pfad, QStringLiteral("Notizen bearbeiten und speichern.")})) < 0 || !f.commit()) {
-        Fehlerliste(Fehlerliste::meldung(0, f.errorString(), QStringLiteral("Notizen ") + pfad));
-        return false;
-    }
-    return true;
-}
-
-void Form1::Notizen()
-{
-    QString pfad = m_store->read(opt(kOptionen), opt("Notizdatei"), NotizdateiStandard());
-    if (pfad.isEmpty())
-        pfad = NotizdateiStandard();
-    bool da = DateiVorhanden(pfad);
-    if (!da) {
-        Frage f;
-        f.titel = kProgramm;
-        f.zeilen = QStringList{QStringLiteral("Datei nicht gefunden. Neue Datei erstellen?"), pfad,
-                               QStringLiteral("Tipp: Datei verschoben, umbenannt oder gelöscht?"),
-                               QStringLiteral("Tipp: Siehe extern im Papierkorb oder Start>Suchen")};
-        f.knoepfe = Knoepfe::OKAbbrechen;
-        f.symbol = Symbol::Frage;
-        if (m_dialoge->frage(f) == Antwort::OK)
-            da = notizdateiAnlegen(pfad);
-    }
-    if (da) {
-        // The notes file is RTF whatever its extension says.
-        if (const Ergebnis<> r = m_shell->oeffnenAls(pfad, QStringLiteral("application/rtf")); !r)
-            Fehlerliste(Fehlerliste::meldung(0, r.fehler().text, QStringLiteral("Notizen")));
-    }
-    Schalterton(QStringLiteral("blubb"));
-}
-
-void Form1::KritzmappeOrdner()
-{
-    const QString standard = NotizdateiStandard();
-    const QString aktuell = m_store->read(opt(kOptionen), opt("Notizdatei"), standard);
-    Frage f;
-    f.titel = kProgramm + QStringLiteral(" - Datei für Kritzmappe");
-    f.zeilen = QStringList{aktuell, QStringLiteral("Einstellung ändern?"),
-                           QStringLiteral("Ja  = Standard-Einstellung (") + standard + QStringLiteral(")"),
-                           QStringLiteral("Nein = Datei wählen...")};
-    f.knoepfe = Knoepfe::JaNeinAbbrechen;
-    const Antwort a = m_dialoge->frage(f);
-    if (a == Antwort::Ja) {
-        optionSchreiben(*m_store, opt("Notizdatei"), standard);
-        Schalterton(QStringLiteral("standard"));
-    } else if (a == Antwort::Nein) {
-        DateiFrage d;
-        d.titel = QStringLiteral("Eine Datei für Kritzmappe auswählen... ");
-        d.ordner = aktuell;
-        d.filter = QStringList{QStringLiteral("RTF Text+Bilder RichTextFormat (*notizen.rft *Notizen.rft)"),
-                               QStringLiteral("Textdatei (*.rtf *.txt *.csv)"), QStringLiteral("Alle Dateien (*)")};
-        d.filterIndex = 0;
-        const QString gewaehlt = m_dialoge->datei(d);
-        if (gewaehlt.isEmpty()) {
-            Schalterton(QStringLiteral("abgebrochen"));
-        } else {
-            optionSchreiben(*m_store, opt("Notizdatei"), gewaehlt);
-            Schalterton(QStringLiteral("standard"));
-        }
-    }
-}
-
 // ------------------------------------------------------------ shared bits
 
 void Form1::Fehlerliste(const QString &meldung)
@@ -874,7 +682,7 @@ void Form1::Eingabefeld_setzen(const QString &text)
     const QSignalBlocker sperre(m_eingabefeld);
     m_eingabefeld->clear();
     m_eingabefeld->setText(text);
-    if (Seiteaktuell == 12)
+    if (m_seiteaktuell == Seite::Web)
         m_eingabefeld->setCursorPosition(qMin(1, int(text.size())));
     // The change handling runs once, for the whole text.
     emit m_signale.eingabefeldGesetzt(text);
@@ -886,219 +694,6 @@ void Form1::Dateiladen(const QString &pfad)
         m_dateiLader(pfad);
 }
 
-// ---------------------------------------------------------------- shutdown
-
-void Form1::closeEvent(QCloseEvent *e)
-{
-    if (m_ohneAbschluss || m_beendet || !m_gestartet) {
-        e->accept();
-        return;
-    }
-    if (beenden())
-        e->accept();
-    else
-        e->ignore();
-}
-
-bool Form1::beenden()
-{
-    if (m_beendet)
-        return true;
-    if (m_ohneAbschluss)
-        return true;
-
-    // 2. An unchanged document without a file.
-    if (!Text1veraendert && !DateiVorhanden(Buch)) {
-        Frage f;
-        f.zeilen = QStringList{Buch, QString(), QStringLiteral("Datei nicht gefunden. Neu, gelöscht, verschoben, umbenannt?"),
-                               QString(), QStringLiteral("Speichern?")};
-        f.knoepfe = Knoepfe::OKAbbrechen;
-        f.symbol = Symbol::Frage;
-        if (m_dialoge->frage(f) == Antwort::OK)
-            speichernUnter();
-    }
-    // 3. Unsaved changes.
-    if (Text1veraendert) {
-        if (!speicherfrage())
-            return false;
-        sicherungBeimBeenden();
-    }
-    // 4./5. Wipe the settings, or the weekly settings file.
-    if (optionZahl(*m_store, opt("EinstellungenimPCbeimBeendenLoeschen")) == 1) {
-        if (!wipeFrage())
-            return false;
-    } else {
-        const QDateTime zuletzt = ZeitLesen(optionLesen(*m_store, opt("EinstellungeninDateiAutomatisch")));
-        const QDateTime jetzt = m_uhr->jetzt();
-        if (!zuletzt.isValid() || !GleicheKalenderwoche(zuletzt, jetzt)) {
-            if (einstellungenInDateiSchreiben())
-                optionSchreiben(*m_store, opt("EinstellungeninDateiAutomatisch"), ZeitSpeichertext(jetzt));
-        }
-    }
-    // 6. Start-menu entry.
-    programmeintragPruefen();
-    // 7. The generated web page list.
-    webseitenListeEntfernen();
-    // 8. Scratch pad, running time.
-    zwischenraumSpeichern();
-    Laufzeit_Tick();
-    laufzeitSpeichern();
-    Schalterton(QStringLiteral("standard"));
-    // 9. Update.
-    if (optionZahl(*m_store, opt("automUpdatedateiladen")) > 0 && UpdateFragen == 0) {
-        einstellungenInDateiSchreiben();
-        updatePruefen();
-    }
-    // 10. The other windows.
-    andereFensterSchliessen();
-    // 11. Clean exit.
-    m_laufzeitTimer->stop();
-    m_startdateiTimer->stop();
-    if (m_dokumente)
-        m_dokumente->wiederherstellungEntfernen();
-    optionSchreiben(*m_store, opt("Programm_gestartet"), QString());
-    m_beendet = true;
-    return true;
-}
-
-void Form1::sichernOhneFragen()
-{
-    if (Text1veraendert && m_dokumente)
-        m_dokumente->ungesichertesBewahren();
-    zwischenraumSpeichern();
-    Laufzeit_Tick();
-    laufzeitSpeichern();
-}
-
-void Form1::beendenOhneFragen()
-{
-    if (m_beendet || m_ohneAbschluss || !m_gestartet)
-        return;
-    if (m_laeuft) {
-        UpdateFragen = 100;
-        sichernOhneFragen();
-        m_laufzeitTimer->stop();
-        m_startdateiTimer->stop();
-        optionSchreiben(*m_store, opt("Programm_gestartet"), QString());
-        m_beendet = true;
-    } else {
-        // Still at the single-instance warning: the flag is not this run's.
-        m_ohneAbschluss = true;
-    }
-    close();
-    QCoreApplication::quit();
-}
-
-bool Form1::speicherfrage()
-{
-    Frage f;
-    f.titel = kProgramm + QStringLiteral(" - Text");
-    f.zeilen = QStringList{Buch, QStringLiteral("Alle Veränderungen gehen ohne ''Speichern'' verloren."), QString(), QString(),
-                           QStringLiteral("Vor dem Verlassen speichern?")};
-    f.knoepfe = Knoepfe::JaNeinAbbrechen;
-    f.symbol = Symbol::Frage;
-    const Antwort a = m_dialoge->frage(f);
-    if (a == Antwort::Abbrechen)
-        return false;
-    if (a == Antwort::Ja && m_dokumente)
-        return m_dokumente->speichernBeimBeenden();
-    return true;
-}
-
-bool Form1::wipeFrage()
-{
-    Umschalten(4);
-    Frage f;
-    f.titel = kProgramm + QStringLiteral(" - Werte zurücksetzen");
-    const QString einzug(13, QLatin1Char(' '));
-    f.zeilen = QStringList{QStringLiteral("Alle Einstellungen und Einträge im Programm löschen:"), QString(), QString(),
-                           QStringLiteral("Ja = Ab jetzt Einträge wieder behalten"),
-                           einzug + QStringLiteral("(Alte Einstellungen einlesen)"),
-                           einzug + QStringLiteral("(Dateien bleiben unberührt)"), QString(), QString(),
-                           QStringLiteral("Nein = Alle Einträge löschen (Neuzustand)")};
-    f.knoepfe = Knoepfe::JaNeinAbbrechen;
-    f.symbol = Symbol::Frage;
-    const Antwort a = m_dialoge->frage(f);
-    if (a == Antwort::Ja) {
-        einstellungenAusDateiLesen();
-        Umschalten(1);
-        optionSchreiben(*m_store, opt("EinstellungenimPCbeimBeendenLoeschen"), QStringLiteral("0"));
-        return true;
-    }
-    if (a == Antwort::Nein) {
-        m_store->removeAll();
-        m_einstellungenGeloescht = true;
-        optionSchreiben(*m_store, opt("EinstellungenimPCbeimBeendenLoeschen"), QStringLiteral("1"));
-        return true;
-    }
-    return false;
-}
-
-void Form1::programmeintragPruefen()
-{
-    const QString ordner = Sonderordner(QStringLiteral("Programs"));
-    if (ordner.isEmpty())
-        return;
-    const QString name = kProgramm + QStringLiteral(".desktop");
-    if (QFileInfo::exists(ordner + name))
-        return;
-    QDirIterator it(ordner, QStringList{name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    if (it.hasNext())
-        return;
-    // The entry an installed package brings counts as well.
-    if (!QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("kritzmappe3.desktop")).isEmpty())
-        return;
-    Frage f;
-    f.titel = kProgramm;
-    f.zeilen = QStringList{QStringLiteral("Der Eintrag in der Software-Liste fehlt. Siehe in '' >Start > Programme''."), QString(),
-                           QStringLiteral("Programm merken?")};
-    f.knoepfe = Knoepfe::OKAbbrechen;
-    f.symbol = Symbol::Frage;
-    if (m_dialoge->frage(f) != Antwort::OK)
-        return;
-    QDir().mkpath(ordner);
-    DesktopEintrag e;
-    e.name = kProgramm;
-    e.kommentar = QStringLiteral("Notizen in RTF und Text schreiben");
-    e.programm = QCoreApplication::applicationFilePath();
-    e.arbeitsordner = Programmordner();
-    // The program's own picture, kept beside its data.
-    const QString symbol = Programmordner() + QStringLiteral("kritzmappe3.svg");
-    if (!QFileInfo::exists(symbol)) {
-        QFile::copy(QStringLiteral(":/icons/kritzmappe3.svg"), symbol);
-        QFile::setPermissions(symbol, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    }
-    e.symbol = symbol;
-    if (const Ergebnis<> r = desktopEintragSchreiben(ordner + name, e); !r) {
-        Fehlerliste(Fehlerliste::meldung(r.fehler(), QStringLiteral("Programmeintrag")));
-        return;
-    }
-    Schalterton(QStringLiteral("blubb"));
-}
-
-void Form1::webseitenListeEntfernen()
-{
-    const QString datei = WebView::cacheOrdner() + Webseiten_inHTML;
-    if (Webseiten_inHTML.isEmpty() || !QFileInfo::exists(datei))
-        return;
-    webseiteLeeren();
-    QFile::remove(datei);
-}
-
-// Unsaved text of an earlier run: put aside and offered for the reading
-// room once the window is on the screen. The start-file timer waits meanwhile.
-void Form1::wiederherstellungAnbieten()
-{
-    if (!m_fund.vorhanden() || !m_dokumente)
-        return;
-    const WiederherstellungsFund fund = m_fund;
-    m_fund = {};
-    const bool startdatei = m_startdateiTimer->isActive();
-    m_startdateiTimer->stop();
-    m_dokumente->wiederherstellungAnbieten(fund);
-    if (startdatei)
-        m_startdateiTimer->start();
-}
 
 void Form1::andereFensterSchliessen()
 {
@@ -1122,12 +717,12 @@ void Form1::andereFensterSchliessen()
 
 void Form1::popupMenuesVerstecken() {}            // the four pop-up menus are never in the menu bar
 void Form1::symbolschriftErsatz() {}              // no "Marlett" here: the side-bar labels take their fallback captions when built
-void Form1::Umschalten(int seite)
+void Form1::Umschalten(Seite seite)
 {
     if (m_seiten)
-        m_seiten->umschalten(seite);
+        m_seiten->umschalten(int(seite));
     else
-        Seiteaktuell = seite;
+        m_seiteaktuell = seite;
 }
 void Form1::einfuegeMenueAufbauen()                // the insert-text menu
 {
@@ -1146,12 +741,12 @@ void Form1::recentListenEinlesen()                // the recent lists into their
 void Form1::designAnwenden(int) {}                // the window colour designs
 bool Form1::Webseite_nachTextseite()
 {
-    if (Seiteaktuell != seite::Web || (m_seiten && m_seiten->panel()->isVisible() && m_seiten->zweitfensterGezeigt() == 2))
+    if (m_seiteaktuell != Seite::Web || (m_seiten && m_seiten->panel()->isVisible() && m_seiten->zweitfensterGezeigt() == 2))
         return true;
     if (m_dialoge->frage(UmschaltenZurTextseiteFrage()) != Antwort::OK)
         return false;
-    Umschalten(seite::Text);
-    return Seiteaktuell == seite::Text;
+    Umschalten(Seite::Text);
+    return m_seiteaktuell == Seite::Text;
 }
 void Form1::speicheranzeigeSetzen(int zustand)
 {
@@ -1161,7 +756,7 @@ void Form1::speicheranzeigeSetzen(int zustand)
     }
     // The save indicator's lamp; its states arrive with the change tracking.
     // Until then: a document that is not an existing file shows the question mark.
-    lampeZeigen(statusPanel(QStringLiteral("SPEICHERN")), DateiVorhanden(Buch) ? QStringLiteral("ICONLEDGRUEN") : QStringLiteral("ICONLEDFRAGE"));
+    lampeZeigen(statusPanel(QStringLiteral("SPEICHERN")), DateiVorhanden(m_buch) ? QStringLiteral("ICONLEDGRUEN") : QStringLiteral("ICONLEDFRAGE"));
 }
 void Form1::nullschalter()                          // hover highlights of the side bar
 {
@@ -1188,24 +783,11 @@ void Form1::speichernUnter()                       // "Speichern unter..." of th
 }
 void Form1::sicherungBeimBeenden()
 {
-    // Without a document there is nothing to back up (never a "~.bak" of
-    // its own in the working folder).
-    if (Buch.isEmpty())
-        return;
     statusBar()->showMessage(QStringLiteral("Backup erstellen"), 2000);
     if (m_dokumente)
         m_dokumente->sicherungBeimBeenden();
 }
 bool Form1::einstellungenAusDateiLesen() { return false; }   // the settings file, read with prompts
-// The settings file, written without asking. After the shutdown wiped the
-// store it would hold nothing but the wipe switch and replace the user's
-// kept settings, the ones "Alte Einstellungen einlesen" reads back.
-bool Form1::einstellungenInDateiSchreiben()
-{
-    if (m_einstellungenGeloescht || !m_einstellungsdateiSchreiber)
-        return false;
-    return m_einstellungsdateiSchreiber();
-}
 void Form1::zwischenraumSpeichern()                 // the scratch pad as RTF
 {
     m_seiten->notizSpeichern(Kritzmappe_Zwischenraum);
@@ -1248,17 +830,17 @@ QString Form1::webReiterLampe() const
 
 void Form1::setBuch(const QString &buch)
 {
-    if (Buch == buch)
+    if (m_buch == buch)
         return;
-    Buch = buch;
+    m_buch = buch;
     emit m_signale.buchGeaendert(buch);
 }
 
 void Form1::setText1veraendert(bool veraendert)
 {
-    if (Text1veraendert == veraendert)
+    if (m_text1veraendert == veraendert)
         return;
-    Text1veraendert = veraendert;
+    m_text1veraendert = veraendert;
     emit m_signale.veraendertGeaendert(veraendert);
 }
 

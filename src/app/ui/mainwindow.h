@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/programmfenster.h"
+#include "app/programmzustand.h"
 #include "app/rahmen.h"
 #include "base/fehlerliste.h"
 #include "documents/wiederherstellung.h"
@@ -33,6 +35,10 @@ class SuchController;
 class UpdateController;
 class WebController;
 class Klang;
+class Laufzeit;
+class Programmende;
+class Programmstart;
+class Startdatei;
 class Menueleiste;
 class RichTextBox;
 class Seiten;
@@ -58,7 +64,7 @@ struct Form1Abhaengigkeiten
 
 // The main window: owns the document state and composes one controller per
 // subsystem. Handlers stay thin; behaviour lives in km_core.
-class Form1 : public QMainWindow, public Rahmen
+class Form1 : public QMainWindow, public Rahmen, private ProgrammFenster
 {
     Q_OBJECT
 public:
@@ -77,16 +83,12 @@ public:
     // file, scratch pad, running time, the start flag cleared - then quit.
     void beendenOhneFragen();
 
-    // Shared state (names as the whole program uses them).
-    QString Buch;
+    // Shared state (names as the whole program uses them). Buch,
+    // Text1veraendert and Seiteaktuell are read through buch(),
+    // text1veraendert() and seiteaktuell() and written by their owners
+    // through the setters.
     QString Buch2;
-    bool Text1veraendert = false;
-    int Seiteaktuell = 1;
-    int UpdateFragen = 0;
     bool Nureinmal = false;
-    QDateTime Laufzeitprogramm;
-    qint64 ZeitvergangeneProgramm = 0;
-    qint64 Laufzeitheute = 0;
     QString Merkdatei;
     QString Webseiten_inHTML;
     QString Kritzmappe_Zwischenraum;
@@ -100,6 +102,8 @@ public:
     Dialoge &dialoge() override { return *m_dialoge; }
     void setDialoge(Dialoge *d);
     Shell &shell() override { return *m_shell; }
+    // The running time of this start and of today.
+    const Laufzeit &laufzeit() const { return *m_laufzeit; }
     Klang &klang() { return *m_klang; }
 
     // The document's text area.
@@ -125,7 +129,7 @@ public:
     QString webprotokoll() const { return m_webprotokoll ? m_webprotokoll() : QString(); }
     // Writes the settings file without asking (the settings subsystem hooks
     // in here); never after the shutdown wiped the store.
-    void setEinstellungsdateiSchreiber(std::function<bool()> schreiber) { m_einstellungsdateiSchreiber = std::move(schreiber); }
+    void setEinstellungsdateiSchreiber(std::function<bool()> schreiber);
 
     // Menu operations of this window.
     void Startdatei_waehlen();          // "Startdatei..."
@@ -142,7 +146,7 @@ public:
     void Laufzeit_Tick();
     // One tick of the start-file timer.
     void TimerStartdatei_Timer();
-    bool startdateiTimerAktiv() const;
+    bool startdateiTimerAktiv() const override;
     // "?" + 7 spaces + "Heute= " + today's total.
     QString hilfeMenueTitel() const;
     QString laufzeitHeuteText() const;
@@ -160,8 +164,7 @@ public:
     // Menus and toolbar show again what the table offers now.
     void menuesNeuAufbauen() override;
     // Switches the main window's page (1 text, 2 code, 5 help, 7 errors, ...).
-    void Umschalten(int seite);
-    void Umschalten(Seite seite) override { Umschalten(int(seite)); }
+    void Umschalten(Seite seite) override;
     // Pages, side panel and side-bar labels; menus, toolbar and keys.
     Seiten *seiten() const { return m_seiten; }
     Menueleiste *menueleiste() const { return m_menueleiste; }
@@ -195,13 +198,15 @@ public:
 
     // What the controllers see (Rahmen).
     RahmenSignale &signale() override { return m_signale; }
-    QString buch() const override { return Buch; }
+    QString buch() const override { return m_buch; }
     void setBuch(const QString &buch) override;
-    bool text1veraendert() const override { return Text1veraendert; }
+    bool text1veraendert() const override { return m_text1veraendert; }
     void setText1veraendert(bool veraendert) override;
     void setBackupwarschon(bool text, bool zwischenraum) override;
-    void setUpdateFragen(int wert) override { UpdateFragen = wert; }
-    Seite seiteaktuell() const override { return Seite(Seiteaktuell); }
+    void setUpdateFragen(int wert) override { m_lauf.updateFragen = wert; }
+    Seite seiteaktuell() const override { return m_seiteaktuell; }
+    // The page shown now; only the page area sets it when it switches.
+    void setSeiteaktuell(Seite seite) { m_seiteaktuell = seite; }
     QString merkdatei() const override { return Merkdatei; }
     QString zwischenraumDatei() const override { return Kritzmappe_Zwischenraum; }
     void DateiladeninLeseraum(const QString &pfad) override;
@@ -245,18 +250,39 @@ private:
     void menuesAufbauen();
     void statusleisteAufbauen();
     void hilfeMenueAktualisieren();
-    void fensterRot();
     void lampeZeigen(QLabel *panel, const QString &name);
-    bool einzelstartPruefen();
-    void laufzeitBeginnen();
-    void laufzeitSpeichern();
-    void ersterStartHinweis();
-    bool notizdateiAnlegen(const QString &pfad);
-    void programmeintragPruefen();
-    bool wipeFrage();
-    void andereFensterSchliessen();
-    void wiederherstellungAnbieten();
-    void sichernOhneFragen();           // what an unasked shutdown keeps
+
+    // What the start-up and the shutdown ask of the window (ProgrammFenster).
+    void fehlerAnhaengen(const QString &text) override;
+    void fensterVerbergen() override;
+    void dateienSetzen(const Programmdateien &dateien) override;
+    void seitenVorbereiten(bool symbolleiste) override;
+    void dokumentLeeren() override;
+    QStringList wiederherstellungSuchen() override;
+    bool wiederherstellungVorhanden() const override;
+    void wiederherstellungAnbieten() override;
+    void fensterPlatzieren(int design) override;
+    void fensterRotMarkieren() override;
+    void speicheranzeigeLeeren() override;
+    void updateTippSetzen(const QString &tipp) override;
+    void fensterZeigen() override;
+    bool fensterAufDemSchirm() const override;
+    void eingabeBereit() override;
+    QString eingabefeldText() const override;
+    void titelSetzen(const QString &titel) override;
+    void laufzeitTimer(bool an) override;
+    void startdateiTimer(bool an) override;
+    void laufzeitZeigen(const QString &hilfeTitel, const QString &uhrText) override;
+    void speichernUnter() override;     // "Speichern unter..." of the documents controller
+    bool speichernBeimBeenden() override;
+    void sicherungBeimBeenden() override; // Buch + "~.bak" (RTF) with the notice "Backup erstellen"
+    void ungesichertesBewahren() override;
+    void wiederherstellungEntfernen() override;
+    bool einstellungenAusDateiLesen() override; // read the settings file back (with prompts)
+    void webseitenListeEntfernen() override; // the generated web page list
+    void zwischenraumSpeichern() override;   // the scratch pad as RTF
+    void updatePruefen() override;           // the update check with download
+    void andereFensterSchliessen() override;
 
     // Steps that belong to parts of the program still being built; each
     // runs the owner's procedure once it exists.
@@ -270,16 +296,11 @@ private:
     void suchwortSetzen();              // first remembered search word into the search box
     void webseiteLeeren();              // the web page shows "about:blank"
     void markierungsModusSetzen(int m); // background-marker mode
-    void speichernUnter();              // "Speichern unter..."
-    bool speicherfrage();               // "Vor dem Verlassen speichern?"; false = Abbrechen
-    void sicherungBeimBeenden();        // Buch + "~.bak" (RTF) with the notice "Backup erstellen"
-    bool einstellungenAusDateiLesen();  // read the settings file back (with prompts)
-    bool einstellungenInDateiSchreiben(); // write the settings file without asking
-    void webseitenListeEntfernen();     // the generated web page list
-    void zwischenraumSpeichern();       // the scratch pad as RTF
-    void updatePruefen();               // the update check with download
 
     RahmenSignale m_signale;
+    QString m_buch;                      // Buch
+    bool m_text1veraendert = false;      // Text1veraendert
+    Seite m_seiteaktuell = Seite::Text;  // Seiteaktuell
     std::unique_ptr<Uhr> m_eigeneUhr;
     const Uhr *m_uhr;
     std::unique_ptr<SettingsStore> m_store;
@@ -291,8 +312,13 @@ private:
     km::Fehlerliste m_fehler;
     std::function<void(const QString &)> m_dateiLader;
     std::function<QString()> m_webprotokoll;
-    std::function<bool()> m_einstellungsdateiSchreiber;
     bool m_fensterZeigen;
+    // The start-up and the shutdown (km_core) and what they share.
+    Programmzustand m_lauf;
+    std::unique_ptr<Laufzeit> m_laufzeit;
+    std::unique_ptr<Startdatei> m_startdatei;
+    std::unique_ptr<Programmstart> m_programmstart;
+    std::unique_ptr<Programmende> m_programmende;
 
     RichTextBox *m_text1 = nullptr;
     std::unique_ptr<Befehlstabelle> m_befehle;
@@ -319,14 +345,7 @@ private:
     bool m_fehlerLampe = false;
     int m_aenderungsSperre = 0;          // the text control's tag: 0 = changes not counted
     int m_markierungsModus = 0;
-    bool m_gestartet = false;
-    bool m_beendet = false;               // the shutdown sequence has finished
-    bool m_ohneAbschluss = false;         // ended at the single-instance warning
-    bool m_laeuft = false;                // "Programm_gestartet" holds this run's start
-    bool m_einstellungenGeloescht = false; // the shutdown wiped the store: no settings file
-    bool m_startargumentOffen = false;    // the command line's file waits for the shown window
     WiederherstellungsFund m_fund;        // unsaved text of an earlier run
-    qint64 m_letzteMinute = 0;
 };
 
 } // namespace km

@@ -187,7 +187,7 @@ void Menueleiste::tooltipsErneuern()
         if (QAction *a = knopf(p.first))
             a->setToolTip(p.second);
     if (QAction *a = knopf(QStringLiteral("Speichern")))
-        a->setToolTip(symbolleiste::speichernTooltip(m_form.Buch));
+        a->setToolTip(symbolleiste::speichernTooltip(m_form.buch()));
 }
 
 void Menueleiste::menuladen()
@@ -339,7 +339,7 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
         return QObject::eventFilter(o, e);
     const Qt::KeyboardModifiers m = ke->modifiers();
     Tastenlage lage;
-    lage.seite = m_form.Seiteaktuell;
+    lage.seite = int(m_form.seiteaktuell());
     lage.zweitfenster = m_form.seiten() && m_form.seiten()->panel()->isVisible();
     const QString id = fenstertaste(ke->key(), m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier,
                                     m & Qt::KeypadModifier, lage);

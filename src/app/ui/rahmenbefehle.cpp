@@ -68,10 +68,10 @@ void rahmenBefehleSetzen(Form1 &f)
     t.setzeHandler(ids::mnuFehlermeldungen, [&s] { s.fehlerUmschalten(); });
     t.setzeHandler(ids::mnuZwischenraum, [&s] { s.notizToggle(); });
     t.setzeHandler(ids::Esc, [&f, &s] {
-        if (WebView *w = f.Seiteaktuell == seite::Web ? s.webView() : nullptr)
+        if (WebView *w = f.seiteaktuell() == Seite::Web ? s.webView() : nullptr)
             w->stoppen();
         EscLage l;
-        l.seite = f.Seiteaktuell;
+        l.seite = int(f.seiteaktuell());
         l.hauptbereich = true;
         l.zweitfenster = s.panel()->isVisible() ? s.zweitfensterGezeigt() : zweitfenster::Zu;
         l.fortschrittSichtbar = f.fortschrittSichtbar();
@@ -83,12 +83,12 @@ void rahmenBefehleSetzen(Form1 &f)
         if (e.zweitfensterNeu >= 0)
             s.notizToggle();
     });
-    t.setzeMarkiert(ids::mnuTextSeite, [&f, &s] { return f.Seiteaktuell == seite::Text && !s.panel()->isVisible(); });
+    t.setzeMarkiert(ids::mnuTextSeite, [&f, &s] { return f.seiteaktuell() == Seite::Text && !s.panel()->isVisible(); });
     t.setzeMarkiert(ids::mnuZwischenraum, [&s] { return s.panel()->isVisible() && s.zweitfensterGezeigt() == zweitfenster::Notiz; });
-    t.setzeMarkiert(ids::mnuHilfe, [&f] { return f.Seiteaktuell == seite::Hilfe; });
-    t.setzeMarkiert(ids::mnuHilfeSeite, [&f] { return f.Seiteaktuell == seite::Hilfe; });
-    t.setzeMarkiert(ids::mnuFehlermeldungen, [&f] { return f.Seiteaktuell == seite::Fehler; });
-    t.setzeMarkiert(ids::mnuFehlermeldungenSeite, [&f] { return f.Seiteaktuell == seite::Fehler; });
+    t.setzeMarkiert(ids::mnuHilfe, [&f] { return f.seiteaktuell() == Seite::Hilfe; });
+    t.setzeMarkiert(ids::mnuHilfeSeite, [&f] { return f.seiteaktuell() == Seite::Hilfe; });
+    t.setzeMarkiert(ids::mnuFehlermeldungen, [&f] { return f.seiteaktuell() == Seite::Fehler; });
+    t.setzeMarkiert(ids::mnuFehlermeldungenSeite, [&f] { return f.seiteaktuell() == Seite::Fehler; });
 
     // Web page: Ctrl+W, Ctrl+F1 and the toolbar word.
     t.setzeHandler(ids::Web, [&s] { s.umschalten(seite::Web); });
@@ -154,11 +154,11 @@ void rahmenBefehleSetzen(Form1 &f)
     });
     t.setzeHandler(ids::mnuReiterleiste, [&f] {
         schalterUmlegen(f.store(), QStringLiteral("Reiterleiste"));
-        f.Umschalten(f.Seiteaktuell);
+        f.Umschalten(f.seiteaktuell());
     });
     t.setzeHandler(ids::mnuUntereSchalterleiste, [&f] {
         schalterUmlegen(f.store(), QStringLiteral("UntereSchalterleisteEinAus"));
-        f.Umschalten(seite::Text);
+        f.Umschalten(Seite::Text);
         if (DokumentController *d = f.dokumente())
             d->ledEinAus(d->aenderung().veraendert() ? 1 : 0);
         f.seiten()->labelsAktualisieren();
@@ -176,7 +176,7 @@ void rahmenBefehleSetzen(Form1 &f)
             return;
         neuLaden();
         QCoreApplication::processEvents();
-        f.Umschalten(f.Seiteaktuell);
+        f.Umschalten(f.seiteaktuell());
     });
     t.setzeHandler(ids::mnuBildGroesseEinstellung, [&f] {
         if (bildgroesseEinstellen(f.dialoge(), f.store()))

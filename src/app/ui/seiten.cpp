@@ -241,7 +241,7 @@ QLabel *Seiten::label14(int i) const
 Seitenlage Seiten::lage() const
 {
     Seitenlage l;
-    l.buch = m_form.Buch;
+    l.buch = m_form.buch();
     l.adresszeile = m_eingabefeld->text();
     l.reiterleiste = optionSchalter(m_form.store(), Schalter::Reiterleiste);
     l.untereLeiste = optionSchalter(m_form.store(), Schalter::UntereSchalterleiste);
@@ -270,11 +270,11 @@ bool Seiten::ausfuehren(const Wechsel &w)
 void Seiten::bildAnwenden(const Seitenbild &b)
 {
     // Steps 3-11 of a switch: every step is tried, a failure is logged once.
-    m_form.Seiteaktuell = b.seite;
+    m_form.setSeiteaktuell(Seite(b.seite));
     {
         const TagWaechter sperre(*m_text1, QStringLiteral("0"));
         // Without a document the title is the program's name alone.
-        m_form.setWindowTitle(m_form.Buch.isEmpty() ? QString::fromLatin1(kProdukt) : b.fensterTitel);
+        m_form.setWindowTitle(m_form.buch().isEmpty() ? QString::fromLatin1(kProdukt) : b.fensterTitel);
         m_text1c->setBackColor(notizFarbe());
         if (m_webView && b.seite != seite::Web) {
             m_webView->setOffline(true);
@@ -305,7 +305,7 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         if (m_leisteUeberAdresse)
             m_leisteUeberAdresse->setVisible(b.suchleiste);
         if (b.adresszeileAufBuch)
-            m_form.Eingabefeld_setzen(m_form.Buch);
+            m_form.Eingabefeld_setzen(m_form.buch());
         if (m_untereLeiste)
             m_untereLeiste->setVisible(b.untereLeiste);
         m_webKnopfleiste->setVisible(b.webKnopfleiste && m_webKnopfleiste->layout()->count() > 0);
@@ -398,7 +398,7 @@ void Seiten::textseite()
 void Seiten::codeseite()
 {
     const QString adresse = m_eingabefeld->text();
-    if (codeseiteZeigtWebquelle(adresse, m_form.Seiteaktuell) && (m_webView || m_webInhalt)) {
+    if (codeseiteZeigtWebquelle(adresse, int(m_form.seiteaktuell())) && (m_webView || m_webInhalt)) {
         const QString html = m_webView ? m_webView->dokument() : QString();
         if (!umschalten(seite::Code))
             return;
@@ -417,8 +417,8 @@ void Seiten::codeseite()
         const TagWaechter sperre(*m_text1b, QStringLiteral("0"));
         m_text1b->setText(QString());
     }
-    const QFileInfo fi(m_form.Buch);
-    if (!m_form.Buch.isEmpty() && fi.isFile() && fi.size() > kGrosserQuelltext) {
+    const QFileInfo fi(m_form.buch());
+    if (!m_form.buch().isEmpty() && fi.isFile() && fi.size() > kGrosserQuelltext) {
         if (m_form.dialoge().frage(grosserQuelltextFrage(fi.size())) != Antwort::OK) {
             m_form.Schalterton(QStringLiteral("abgebrochen"));
             return;
@@ -563,7 +563,7 @@ WebView *Seiten::webView()
 
 void Seiten::fehlerlisteGeaendert()
 {
-    if (m_form.Seiteaktuell != seite::Fehler)
+    if (m_form.seiteaktuell() != Seite::Fehler)
         return;
     const TagWaechter sperre(*m_hilfe, QStringLiteral("0"));
     m_hilfe->setText(fehlerseitenText(m_form.FehlermeldungEN(), QCoreApplication::applicationVersion()));
@@ -684,7 +684,7 @@ void Seiten::labelsAktualisieren()
 {
     Labellage l;
     l.minirand = optionZahl(m_form.store(), Schalter::Minirandschalter) != 0;
-    l.seite = m_form.Seiteaktuell;
+    l.seite = int(m_form.seiteaktuell());
     l.reiterGezeigt = m_reiterZeile->isVisibleTo(this) || m_tab3->isVisibleTo(this);
     l.notizHatText = !m_text1c->document()->isEmpty();
     l.zweitfenster = m_panel->isVisibleTo(this) ? m_zweitfenster : zweitfenster::Zu;
@@ -712,7 +712,7 @@ void Seiten::setWebKnoepfe(const QList<QWidget *> &knoepfe)
         k->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         h->addWidget(k, 1);
     }
-    m_webKnopfleiste->setVisible(m_form.Seiteaktuell == seite::Web && h->count() > 0
+    m_webKnopfleiste->setVisible(m_form.seiteaktuell() == Seite::Web && h->count() > 0
                                  && optionSchalter(m_form.store(), Schalter::Reiterleiste));
 }
 

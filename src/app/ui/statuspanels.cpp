@@ -66,19 +66,19 @@ void StatusPanels::klick(const QString &schluessel)
 
 void StatusPanels::dateiPanel()
 {
-    if (m_form.Seiteaktuell == seite::Web) {
+    if (m_form.seiteaktuell() == Seite::Web) {
         // The internet options: the desktop's settings program.
         if (!systemprogramm(m_form, QStringLiteral("inetcpl"), QStringLiteral("Internetoptionen"), false))
             m_form.dialoge().frage(InternetoptionenFehler());
         return;
     }
     // Without a document: the documents folder.
-    const QString ordner = m_form.Buch.isEmpty() ? Dokumentenordner() : QFileInfo(m_form.Buch).absolutePath();
+    const QString ordner = m_form.buch().isEmpty() ? Dokumentenordner() : QFileInfo(m_form.buch()).absolutePath();
     if (m_form.dialoge().frage(Panel1Frage(ordner)) != Antwort::OK)
         return;
-    const Ergebnis<> r = m_form.Buch.isEmpty() || !QFileInfo::exists(m_form.Buch)
+    const Ergebnis<> r = m_form.buch().isEmpty() || !QFileInfo::exists(m_form.buch())
                              ? m_form.shell().oeffnen(ordner)
-                             : m_form.shell().imDateimanagerZeigen(m_form.Buch);
+                             : m_form.shell().imDateimanagerZeigen(m_form.buch());
     if (!r)
         m_form.Fehlerliste(Fehlerliste::meldung(r.fehler(), QStringLiteral("Ordner öffnen")));
 }

@@ -175,13 +175,13 @@ void systemBefehleSetzen(Form1 &f)
     });
     // The drive (mounted file system) of the document in the file manager.
     t.setzeHandler(ids::mnuLaufwerkeInfo, [&f] {
-        imDateimanager(f, laufwerkVon(f.Buch, Programmordner()), QStringLiteral("Laufwerke Info"));
+        imDateimanager(f, laufwerkVon(f.buch(), Programmordner()), QStringLiteral("Laufwerke Info"));
     });
     t.setzeHandler(ids::mnuProgrammOrdner, [&f] {
         imDateimanager(f, QCoreApplication::applicationFilePath(), QStringLiteral("Programm-Ordner"));
     });
     t.setzeHandler(ids::mnuDateiOrdner, [&f] {
-        const QString ziel = dateiOrdnerZiel(false, QString(), f.Buch, QCoreApplication::applicationFilePath());
+        const QString ziel = dateiOrdnerZiel(false, QString(), f.buch(), QCoreApplication::applicationFilePath());
         if (const Ergebnis<> r = f.shell().imDateimanagerZeigen(ziel); r)
             return;
         // The item may be gone; its folder may still be there.
@@ -218,7 +218,7 @@ void systemBefehleSetzen(Form1 &f)
         }
         if (w != Suchwahl::Systemsuche)
             return;
-        const QString ordner = f.Buch.isEmpty() ? Dokumentenordner() : QFileInfo(f.Buch).absolutePath();
+        const QString ordner = f.buch().isEmpty() ? Dokumentenordner() : QFileInfo(f.buch()).absolutePath();
         const QList<Programmaufruf> kandidaten = systemsucheKandidaten(ordner);
         QStringList namen;
         for (const Programmaufruf &p : kandidaten) {

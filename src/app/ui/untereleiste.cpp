@@ -3,8 +3,8 @@
 #include "base/datumformat.h"
 #include "app/kleinbefehle.h"
 #include "base/pfade.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/seiten.h"
+#include "app/rahmen.h"
+#include "base/dialoge.h"
 #include "documents/ui/lampenbild.h"
 #include "platform/richtext/richtextbox.h"
 
@@ -32,7 +32,7 @@ QLabel *neuesLabel(QWidget *parent, const char *name, const QString &text, const
 
 } // namespace
 
-UntereLeiste::UntereLeiste(Form1 &form, QWidget *parent) : QFrame(parent), m_form(form)
+UntereLeiste::UntereLeiste(Rahmen &form, QWidget *parent) : QFrame(parent), m_form(form)
 {
     setObjectName(QStringLiteral("UntereSchalterleiste"));
     setFrameShape(QFrame::StyledPanel);
@@ -79,15 +79,15 @@ void UntereLeiste::zeichenKlick()
 {
     // The view that is shown: the code, undo or backup view, else the document.
     RichTextBox *r = m_form.Text1();
-    if (m_form.seiten() && m_form.seiten()->text1b()->isVisibleTo(&m_form))
-        r = m_form.seiten()->text1b();
+    if (RichTextBox *b = m_form.Text1b(); b && b->isVisibleTo(m_form.fenster()))
+        r = b;
     const QString text = r->Text();
     m_form.dialoge().frage(zeichenInfo(text));
 }
 
 void UntereLeiste::speicherKlick(bool links)
 {
-    const QString buch = m_form.Buch;
+    const QString buch = m_form.buch();
     const QFileInfo fi(buch);
     if (links) {
         m_form.Schalterton(QStringLiteral("standard"));

@@ -12,13 +12,13 @@ class QLabel;
 
 namespace km {
 
-class Form1;
+class Rahmen;
 
 class UntereLeiste : public QFrame
 {
     Q_OBJECT
 public:
-    explicit UntereLeiste(Form1 &form, QWidget *parent = nullptr);
+    explicit UntereLeiste(Rahmen &form, QWidget *parent = nullptr);
 
     QLabel *lampe() const { return m_led; }
     QLabel *gespeichert1() const { return m_gespeichert1; }
@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    Form1 &m_form;
+    Rahmen &m_form;
     QLabel *m_led = nullptr;
     QLabel *m_gespeichert1 = nullptr;
     QLabel *m_label4 = nullptr;

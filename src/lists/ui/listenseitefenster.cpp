@@ -6,7 +6,8 @@
 #include "app/rahmen.h"
 #include "base/uhr.h"
 #include "app/befehlstabelle.h"
-#include "lists/dateisuche.h"
+#include "lists/listendateisuche.h"
+#include "lists/listenloeschen.h"
 #include "lists/merkliste.h"
 #include "settings/storedlist.h"
 #include "lists/ui/listensymbole.h"
@@ -42,16 +43,6 @@ const QString kSucheListe = QStringLiteral("Recent_SucheListe");
 constexpr int kTwipsProPixel = 15;
 
 QString produkt() { return QString::fromLatin1(kProdukt); }
-
-Frage info(const QString &titel, const QStringList &zeilen, Symbol s = Symbol::Information)
-{
-    return Frage{titel, zeilen, Knoepfe::OK, s, -1};
-}
-
-Frage frage(const QString &titel, const QStringList &zeilen, Knoepfe k, int vorgabe = -1)
-{
-    return Frage{titel, zeilen, k, Symbol::Frage, vorgabe};
-}
 
 // Icons, colours and bold face of the rows come from the model's roles.
 class ListenDelegate : public QStyledItemDelegate
@@ -251,7 +242,7 @@ void ListenSeiteFenster::zeileWaehlen(int zeile)
 
 QString ListenSeiteFenster::titel(const QString &zusatz) const
 {
-    return zusatz.isEmpty() ? produkt() : produkt() + QStringLiteral(" - ") + zusatz;
+    return listenTitel(zusatz);
 }
 
 void ListenSeiteFenster::fehler(const QString &text, const QString &kontext)
@@ -370,7 +361,7 @@ bool ListenSeiteFenster::speichern()
     if (!e.ok) {
         fehler(e.fehler, QStringLiteral("Liste speichern"));
         m_form.Schalterton(QStringLiteral("abgebrochen"));
-        m_form.dialoge().frage(info(titel(QStringLiteral("Liste speichern")), {e.fehler}, Symbol::Warnung));
+        m_form.dialoge().frage(listenInfo(titel(QStringLiteral("Liste speichern")), {e.fehler}, Symbol::Warnung));
         knoepfeAktualisieren();
         return false;
     }
@@ -388,7 +379,7 @@ void ListenSeiteFenster::rueckgaengig()
     const QString sicherung = m_form.store().read(QStringLiteral("Optionen"), QStringLiteral("ListeSicherungskopie"));
     const QFileInfo fi(sicherung);
     if (sicherung.isEmpty() || !fi.isFile()) {
-        m_form.dialoge().frage(info(titel(QString()), {QStringLiteral("Die Sicherungskopie vor dem Speichern (noch) nicht gefunden.")}));
+        m_form.dialoge().frage(listenInfo(titel(QString()), {QStringLiteral("Die Sicherungskopie vor dem Speichern (noch) nicht gefunden.")}));
         m_knoepfe[3]->setEnabled(false);
         return;
     }
@@ -468,7 +459,7 @@ void ListenSeiteFenster::zeileOeffnen(int zeile, bool ausMenue)
                 m_form.Dateiladen(gewaehlt);
             return;
         }
-        Frage f = info(produkt(), {pfad, QString(), QStringLiteral("Nicht gefunden. Abbrechen."),
+        Frage f = listenInfo(produkt(), {pfad, QString(), QStringLiteral("Nicht gefunden. Abbrechen."),
                                    QStringLiteral("Tipp: Umbenannt, verschoben, gelöscht, im Papierkorb?")},
                        Symbol::Frage);
         m_form.dialoge().frage(f);
@@ -489,7 +480,7 @@ void ListenSeiteFenster::imLeseraumOeffnen(int zeile)
     const QString pfad = m_modell->zeile(zeile).pfad;
     if (!QFileInfo(pfad).isFile()) {
         m_form.Schalterton(QStringLiteral("abgebrochen"));
-        m_form.dialoge().frage(info(produkt(), {pfad, QString(), QStringLiteral("Datei nicht vorhanden.")}, Symbol::Frage));
+        m_form.dialoge().frage(listenInfo(produkt(), {pfad, QString(), QStringLiteral("Datei nicht vorhanden.")}, Symbol::Frage));
         m_modell->setSymbol(zeile, QStringLiteral("FRAGEROT"));
         return;
     }
@@ -518,7 +509,7 @@ void ListenSeiteFenster::dateiInfos(int zeile)
           << QStringLiteral("Besitzer: ") + fi.owner()
           << QStringLiteral("Schreibgeschützt: ") + (fi.isWritable() ? QStringLiteral("Nein") : QStringLiteral("Ja"));
     }
-    m_form.dialoge().frage(info(titel(QStringLiteral("Datei-Infos")), z));
+    m_form.dialoge().frage(listenInfo(titel(QStringLiteral("Datei-Infos")), z));
 }
 
 void ListenSeiteFenster::oeffnenMit(int zeile)
@@ -546,157 +537,58 @@ void ListenSeiteFenster::namenKopieren(int zeile)
 
 // ---------------------------------------------------------------- finding, deleting, adding
 
-QString ListenSeiteFenster::dateiAufLaufwerkSuchen(const QString &name, const QString &alterPfad)
+Listendienste ListenSeiteFenster::dienste()
 {
-    eingabeZuruecksetzen();
-    bool abgebrochen = false;
-    const auto abbrechen = [] { return eingabeAnstehend(); };
-    m_form.Fortschrittsanzeige(30);
-    const QString ordner = QFileInfo(alterPfad).absolutePath();
-    QString gefunden = DateiImBaumSuchen(ordner, name, abbrechen, &abgebrochen);
-    if (!gefunden.isEmpty()) {
-        m_form.Fortschrittsanzeige(70);
-        // Either answer takes the path found (there is nothing better to go on with).
-        m_form.dialoge().frage(frage(titel(QStringLiteral("Suche Datei")),
-                                     {QStringLiteral("Gefunden:"), gefunden, QString(), QStringLiteral("Weiter suchen?")},
-                                     Knoepfe::OKAbbrechen, 1));
-        m_form.fortschrittVerbergen();
-        return gefunden;
-    }
-    const QStringList wurzeln = Laufwerkswurzeln();
-    QString letzter;
-    for (int i = 0; i < wurzeln.size() && !abgebrochen; ++i) {
-        m_form.Fortschrittsanzeige(int(100.0 * (i + 1) / (wurzeln.size() + 1)));
-        const QString treffer = DateiImBaumSuchen(wurzeln.at(i), name, abbrechen, &abgebrochen);
-        if (treffer.isEmpty())
-            continue;
-        letzter = treffer;
-        const Antwort a = m_form.dialoge().frage(frage(
-            titel(QStringLiteral("Suche Datei")),
-            {name, QString(), QStringLiteral("Gefunden in:"), treffer, QString(), QStringLiteral("Weiter suchen?")},
-            Knoepfe::JaNein, 1));
-        if (a != Antwort::Ja)
-            break;
-    }
-    m_form.fortschrittVerbergen();
-    return letzter;
+    Listendienste d{m_form.dialoge(), m_form.shell(), m_form.merkdatei()};
+    d.ton = [this](const QString &ton) { m_form.Schalterton(ton); };
+    d.fortschritt = [this](int wert) {
+        if (wert < 0)
+            m_form.fortschrittVerbergen();
+        else
+            m_form.Fortschrittsanzeige(wert);
+    };
+    d.wartetitel = [this, vorher = QString()](const QString &titel) mutable {
+        if (titel.isEmpty()) {
+            m_form.fenster()->setWindowTitle(vorher);
+        } else {
+            vorher = m_form.fenster()->windowTitle();
+            m_form.fenster()->setWindowTitle(titel);
+        }
+    };
+    d.fehler = [this](const QString &text, const QString &kontext) { fehler(text, kontext); };
+    d.ordnersuche = [this](const QString &name) {
+        if (!m_form.befehle().sichtbar(ids::mnuOrdnersuche))
+            return false;
+        // The folder search starts with its newest search text.
+        SucheMerken(m_form.store(), name);
+        m_form.befehle().ausfuehren(ids::mnuOrdnersuche);
+        return true;
+    };
+    return d;
 }
 
 void ListenSeiteFenster::dateiSuchen(int zeile)
 {
-    if (zeile < 0 || zeile >= m_modell->rowCount())
+    const int ersetzt = ListenDateiSuchen(*m_modell, zeile, dienste());
+    if (ersetzt < 0)
         return;
-    const ListenZeile &z = m_modell->zeile(zeile);
-    const QString name = QFileInfo(z.pfad).fileName();
-    const QString alterPfad = z.pfad;
-    const Antwort a = m_form.dialoge().frage(frage(
-        titel(QStringLiteral("Datei suchen")),
-        {QStringLiteral("Markierte Datei:"), name, QString(), QString(),
-         QStringLiteral("Ja = Ordner-Datei-Suche...  (empfohlen)"), QString(),
-         QStringLiteral("Nein = Datei suchen  (alternativ)"),
-         QStringLiteral("(Hinweis: Abbruch mit Taste [Esc]. Kann länger dauern.)")},
-        Knoepfe::JaNeinAbbrechen));
-    if (a == Antwort::Abbrechen)
-        return;
-    if (a == Antwort::Ja) {
-        if (m_form.befehle().sichtbar(ids::mnuOrdnersuche)) {
-            // The folder search starts with its newest search text.
-            SucheMerken(m_form.store(), name);
-            m_form.befehle().ausfuehren(ids::mnuOrdnersuche);
-            return;
-        }
-        // Without the folder search window the list's own search runs.
-        m_form.dialoge().frage(info(titel(QStringLiteral("Datei suchen")),
-                                    {QStringLiteral("Die Ordner-Datei-Suche ist in dieser Version nicht enthalten."),
-                                     QStringLiteral("Weiter mit ''Datei suchen  (alternativ)''.")}));
-    }
-    const QString vorher = m_form.fenster()->windowTitle();
-    m_form.fenster()->setWindowTitle(titel(QStringLiteral("Suche: ")) + name + QStringLiteral(" Bitte warten... oder [Esc]"));
-    const QString neu = dateiAufLaufwerkSuchen(name, alterPfad);
-    m_form.fenster()->setWindowTitle(vorher);
-    if (neu.isEmpty()) {
-        m_form.Schalterton(QStringLiteral("abgebrochen"));
-        m_form.dialoge().frage(info(produkt(), {name, QString(), QStringLiteral("Datei nicht gefunden.")}));
-        return;
-    }
-    m_form.Schalterton(QStringLiteral("blubb"));
-    if (m_form.dialoge().frage(frage(titel(QStringLiteral("Suchergebnis eintragen")),
-                                     {name, QString(), QStringLiteral("Eintrag: ") + alterPfad, QString(),
-                                      QStringLiteral("Ersatz:"), neu, QString(), QString(),
-                                      QStringLiteral("Ersatz in die Liste eintragen? (Nach der Bearbeitung speichern)")},
-                                     Knoepfe::OKAbbrechen, 1))
-        != Antwort::OK)
-        return;
-    const int jetzt = m_modell->zeileVon(alterPfad);
-    m_modell->zeileErsetzen(jetzt, neu);
-    zeileWaehlen(jetzt);
+    zeileWaehlen(ersetzt);
     knoepfeAktualisieren();
-    m_form.Schalterton(QStringLiteral("standard"));
 }
 
 void ListenSeiteFenster::dateiLoeschen()
 {
-    const QList<int> a = auswahl();
-    QList<int> gesammelt;
-    for (int i : a) {
-        const ListenZeile &z = m_modell->zeile(i);
-        if (z.name.isEmpty())
-            continue;
-        if (z.gefunden.isEmpty())
-            m_modell->setGefunden(i, QStringLiteral("?"));
-        if (m_modell->zeile(i).gefunden != QLatin1String("?"))
-            gesammelt << i;
-    }
-    if (gesammelt.isEmpty()) {
-        m_form.Schalterton(QStringLiteral("abgebrochen"));
-        m_form.dialoge().frage(info(
-            titel(QStringLiteral("Löschen")),
-            {QStringLiteral("Auswahl = %1").arg(a.size()), QStringLiteral("vorhandene Dateien = 0"), QString(),
-             QStringLiteral("Zuerst eine oder mehrere Zeilen mit vorhandenen Dateien (Ja) markieren."), QString(),
-             QStringLiteral("Tipp: Andere Funktion unter '' Zeilen ausschneiden... '' "),
-             QStringLiteral("(Dateien bleiben hierbei unberührt)")}));
+    switch (ListenDateienLoeschen(*m_modell, auswahl(), dienste())) {
+    case Loeschausgang::KeineDateien:
         if (!m_modell->mitInfo())
             infoSpalten(2);
-        return;
+        break;
+    case Loeschausgang::Geloescht:
+        knoepfeAktualisieren();
+        break;
+    case Loeschausgang::Abgebrochen:
+        break;
     }
-    QStringList pfade;
-    for (int i : gesammelt)
-        pfade << m_modell->zeile(i).pfad;
-    for (const QString &p : pfade) {
-        if (QFileInfo(p) == QFileInfo(m_form.merkdatei())) {
-            Frage w = frage(produkt(), {p, QString(), QStringLiteral("Achtung: Die Liste als Datei wirklich löschen?"), QString(),
-                                        QStringLiteral("Weiter?... (Abbrechen empfohlen)")},
-                            Knoepfe::OKAbbrechen, 1);
-            w.symbol = Symbol::Warnung;
-            if (m_form.dialoge().frage(w) != Antwort::OK)
-                return;
-        }
-    }
-    QString liste;
-    for (int n = 0; n < pfade.size(); ++n)
-        liste += QString::number(n + 1) + QStringLiteral(". ") + pfade.at(n) + QLatin1Char('\n');
-    if (liste.size() > 800)
-        liste = liste.left(700) + QStringLiteral("...") + liste.right(100);
-    if (m_form.dialoge().frage(frage(produkt(),
-                                     {liste, QString(), QStringLiteral("Diese %1 Datei(en) löschen?").arg(pfade.size()), QString(),
-                                      QStringLiteral("Tipp: Mit zusätzlich gedrückter Strg-Taste mehrere Zeilen auswählen."),
-                                      QStringLiteral("Tipp: Im Papierkorb rückgängig machen und Liste neu einlesen.")},
-                                     Knoepfe::OKAbbrechen, 1))
-        != Antwort::OK)
-        return;
-    for (const QString &p : pfade) {
-        if (const Ergebnis<> r = m_form.shell().inPapierkorb(p); !r)
-            fehler(r.fehler().text, QStringLiteral("Liste-Menü"));
-    }
-    m_form.Schalterton(QStringLiteral("papierkorb"));
-    for (int i : gesammelt) {
-        if (QFileInfo::exists(m_modell->zeile(i).pfad))
-            continue;
-        m_modell->setSymbol(i, QStringLiteral("PAPIERKORB"));
-        m_modell->setGefunden(i, QStringLiteral("?"));
-    }
-    m_modell->setBearbeitet(true);
-    knoepfeAktualisieren();
 }
 
 void ListenSeiteFenster::ordnerAufnehmen()
@@ -709,7 +601,7 @@ void ListenSeiteFenster::ordnerAufnehmen()
         zeilen = QStringList{ordner, QStringLiteral("Ordner nicht gefunden!"), QString(), QStringLiteral("Aktuell: ") + aktuell};
     zeilen << QString() << QStringLiteral("Ja = Dateien einlesen (*.rtf;*.txt)") << QString()
            << QStringLiteral("Nein = Ordner wählen...");
-    const Antwort a = m_form.dialoge().frage(frage(produkt(), zeilen, Knoepfe::JaNeinAbbrechen));
+    const Antwort a = m_form.dialoge().frage(listenFrage(produkt(), zeilen, Knoepfe::JaNeinAbbrechen));
     if (a == Antwort::Abbrechen)
         return;
     if (a == Antwort::Nein) {

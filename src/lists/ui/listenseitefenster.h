@@ -7,6 +7,7 @@
 // menu. Everything the user can do here is also a public function, so the
 // controller's menu rows and the tests run the same code.
 
+#include "lists/listendienste.h"
 #include "lists/listenseite.h"
 
 #include <QPointer>
@@ -79,10 +80,6 @@ public:
     // The context menu as the right mouse button shows it (tests read it).
     QMenu *kontextMenue();
 
-    // DateiAufLaufwerkSuchen: the file in the old folder and below, then
-    // on every drive; "" when not found.
-    QString dateiAufLaufwerkSuchen(const QString &name, const QString &alterPfad);
-
 signals:
     // The side panel is to close ("Abbrechen").
     void schliessenGewuenscht();
@@ -95,6 +92,8 @@ private:
     void knoepfeAktualisieren();
     void fehler(const QString &text, const QString &kontext);
     QString titel(const QString &zusatz) const;
+    // The frame's services for the flows of lists/ (search, delete).
+    Listendienste dienste();
     bool abbrechenGefragt();
 
     Rahmen &m_form;

@@ -66,6 +66,11 @@ QString DokumentText(const QTextDocument &doc, bool verborgenes = false);
 // start of the document or of a cell begins with an empty line.
 QString DokumentTextPositionsgleich(const QTextDocument &doc, int von = 0, int bis = -1);
 
+// One character of plain text for a short RTF file written by hand: "\",
+// "{", "}" escaped, other characters beyond ASCII as \uN with "?" for
+// readers without Unicode.
+QByteArray RtfZeichen(QChar c);
+
 // The document (from = 0, to = -1) or the characters [from, to) as RTF.
 // A whole document ends with \par after its last paragraph; a range writes
 // \par only for the paragraph breaks inside it.

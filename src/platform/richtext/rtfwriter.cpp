@@ -782,6 +782,16 @@ private:
 
 } // namespace
 
+QByteArray RtfZeichen(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == '\\' || u == '{' || u == '}')
+        return '\\' + QByteArray(1, char(u));
+    if (u < 0x80)
+        return QByteArray(1, char(u));
+    return "\\u" + QByteArray::number(qint16(u)) + '?';
+}
+
 QByteArray RtfSchreiben(const QTextDocument &doc, int from, int to)
 {
     Schreiber s(doc);
