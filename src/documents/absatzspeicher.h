@@ -15,6 +15,9 @@ class SettingsStore;
 class Uhr;
 
 inline constexpr const char *kUndoAbschnitt = "Recent_Undo";
+// Options of the store (section "Optionen"), UTF-8.
+inline constexpr const char *kUndoMaxAbsaetze = "UndoMaxAbsätze";
+inline constexpr const char *kUndoZaehlerInDatei = "UndoZählerinDatei";
 
 // Origins of a snapshot (EingabeWie).
 namespace herkunft {

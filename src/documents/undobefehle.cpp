@@ -12,8 +12,8 @@ namespace km {
 
 namespace {
 const QString kAbschnitt = QString::fromLatin1(kUndoAbschnitt);
-const QString kMax = QString::fromUtf8("UndoMaxAbsätze");
-const QString kZaehler = QString::fromUtf8("UndoZählerinDatei");
+const QString kMax = QString::fromUtf8(kUndoMaxAbsaetze);
+const QString kZaehler = QString::fromUtf8(kUndoZaehlerInDatei);
 } // namespace
 
 UndoLoeschenErgebnis UndoLoeschen(Dialoge &dialoge, SettingsStore &einstellungen, Absatzdatei &datei)

@@ -18,7 +18,7 @@ namespace km {
 namespace {
 const QString kAbschnitt = QString::fromLatin1(kUndoAbschnitt);
 const QString kFehler = QStringLiteral("Undo_lesen_Fehler");
-const QString kZaehler = QString::fromUtf8("UndoZählerinDatei");
+const QString kZaehler = QString::fromUtf8(kUndoZaehlerInDatei);
 constexpr int kNeuAnzeigeAlle = 10;
 
 QString kopfblock(const QString &pfad, const QDateTime &geaendert)

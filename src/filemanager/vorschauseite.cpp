@@ -1,5 +1,7 @@
 #include "filemanager/vorschauseite.h"
 
+#include "album/seitenstil.h"
+
 #include "base/pfade.h"
 
 #include <QStringList>
@@ -11,17 +13,11 @@ QString VorschauSeite(const QString &pfad)
 {
     const QString url = QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded).toHtmlEscaped();
     const QString alt = (Dateinamenteil(pfad) + QStringLiteral(" öffnen... / Menü mit re. Maustaste")).toHtmlEscaped();
-    const QStringList zeilen = {
+    QStringList zeilen = {
         QStringLiteral("<!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0 Transitional//EN&quot;><html><head><title>Vorschau</title>"),
-        QStringLiteral("<meta http-equiv=Page-Exit content=blendTrans(Duration=0.3,Transition=12)>"),
-        QStringLiteral("<style type=text/css>"),
-        QStringLiteral("<!--"),
-        QStringLiteral("A:link {font-family: verdana; color: limegreen; text-decoration: none;}"),
-        QStringLiteral("A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}"),
-        QStringLiteral("A:active {font-family: verdana;color: red; text-decoration: none;}"),
-        QStringLiteral("A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}"),
-        QStringLiteral("//-->"),
-        QStringLiteral("</style>"),
+        QStringLiteral("<meta http-equiv=Page-Exit content=blendTrans(Duration=0.3,Transition=12)>")};
+    zeilen << SeitenStilblock();
+    zeilen << QStringList{
         QStringLiteral("</head>"),
         QStringLiteral("<body title=Menü_re.Maustaste>"),
         QStringLiteral("<font face=arial size=2 color=silver>"),

@@ -14,6 +14,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/shell.h"
 #include "platform/webview/webview.h"
+#include "web/adresse.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,8 +36,7 @@ namespace {
 // not a web address (it gets the print preview).
 bool lokaleAdresse(const QString &a)
 {
-    const QString t = a.trimmed();
-    return t.startsWith(QLatin1Char('/')) || t.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+    return OhneDateiVorsatz(a.trimmed()).startsWith(QLatin1Char('/'));
 }
 
 Frage frage(const QString &zeilen, Symbol symbol, Knoepfe knoepfe)
