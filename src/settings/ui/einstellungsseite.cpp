@@ -92,16 +92,19 @@ EinstellungsSeite::EinstellungsSeite(Rahmen &rahmen, Ablauf ablauf, QWidget *par
         {"Suchen", "Suchen"},
         {"Alles zurücksetzen (Neuzustand)", "Alles zurücksetzen (Neuzustand)"},
     };
-    auto *reihe = new QHBoxLayout;
+    // Two rows, so that every caption fits a small window: the list's own
+    // commands first, then the ones that reach the whole store.
+    auto *reihen = new QGridLayout;
+    static const int platz[8][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 5}, {1, 0}, {0, 3}, {1, 2}};
     for (int i = 0; i < 8; ++i) {
         m_knopf[i] = new QPushButton(QString::fromUtf8(knoepfe[i][0]), this);
         m_knopf[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         m_knopf[i]->setToolTip(QString::fromUtf8(knoepfe[i][1]));
         connect(m_knopf[i], &QPushButton::clicked, this, [this, i] { knopf(i); });
-        reihe->addWidget(m_knopf[i]);
+        reihen->addWidget(m_knopf[i], platz[i][0], platz[i][1], 1, i >= 5 && i != 6 ? 2 : 1);
     }
-    reihe->addStretch(1);
-    spalte->addLayout(reihe);
+    reihen->setColumnStretch(6, 1);
+    spalte->addLayout(reihen);
 
     connect(m_view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
