@@ -27,7 +27,7 @@ OeffnenMitDialog::OeffnenMitDialog(const QString &pfad, const QList<Anwendung> &
     setWindowTitle(QStringLiteral("Öffnen mit - ") + QFileInfo(pfad).fileName());
     auto *lay = new QVBoxLayout(this);
     const QMimeType typ = QMimeDatabase().mimeTypeForName(DateiMimeTypen(pfad).value(0));
-    auto *kopf = new QLabel(QStringLiteral("Datei: %1\nArt: %2").arg(QFileInfo(pfad).fileName(), typ.comment()), this);
+    auto *kopf = new QLabel(QStringLiteral("Datei: %1\nArt: %2 (%3)").arg(QFileInfo(pfad).fileName(), typ.comment(), typ.name()), this);
     kopf->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lay->addWidget(kopf);
     lay->addWidget(new QLabel(QStringLiteral("Programm wählen:"), this));

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTreeWidget>
 
 using namespace km;
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(f->befehle().sichtbar(QString::fromLatin1(ids::mnuHilfsprogrammStarten)));
         QCOMPARE(f->befehle().aktuellerText(QString::fromLatin1(ids::mnuHilfsprogrammStarten)),
                  QStringLiteral("Hilfsprogramm starten...  werkzeug"));
-        QCOMPARE(f->befehle().tastenBefehl(QStringLiteral("F7")).isEmpty(), true); // F7 is the menu entry's own shortcut
+        QCOMPARE(f->befehle().finde(QString::fromLatin1(ids::mnuHilfsprogrammStarten))->taste, QStringLiteral("F7"));
         QVERIFY(f->befehle().ausfuehren(QString::fromLatin1(ids::Hilfsprogramm)));
         QCOMPARE(u.shell.gestartet, QStringList{werkzeug + QLatin1Char(' ')});
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 
 using namespace km;
 
@@ -82,7 +83,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\nName=Brief.rtf\n")));
         QVERIFY(text.contains(QStringLiteral("\nExec=xdg-open ") + doc + QLatin1Char('\n')));
         QVERIFY(text.contains(QStringLiteral("\nPath=") + test::homeDir() + QStringLiteral("/Texte/\n")));
-        QVERIFY(text.contains(QStringLiteral("\nIcon=text-rtf\n")));
+        QVERIFY(text.contains(QStringLiteral("\nIcon=") + QMimeDatabase().mimeTypeForFile(doc).iconName() + QLatin1Char('\n')));
         QVERIFY(Symbolerstellen_in(QString(), QStringLiteral("Desktop"))->isEmpty());
         QVERIFY(Symbolerstellen_in(doc, QString())->isEmpty());
     }

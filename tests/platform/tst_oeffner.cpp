@@ -6,6 +6,7 @@
 
 #include "platform/dialogeskript.h"
 #include "platform/eigenschaftendialog.h"
+#include "platform/ioknopf.h"
 #include "platform/oeffner.h"
 #include "platform/oeffnenmitdialog.h"
 #include "platform/shell.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace km;
@@ -51,6 +53,8 @@ public:
         auswahl << pfad;
         return {};
     }
+    void eigenschaftenZeigen(const QString &pfad) override { eigenschaften << pfad; }
+    QStringList eigenschaften;
 };
 
 void schreiben(const QString &pfad, const QByteArray &text)
@@ -152,6 +156,27 @@ private slots:
         QCOMPARE(f.knoepfe, Knoepfe::JaNeinAbbrechen);
         QCOMPARE(s.geoeffnet.size(), geoeffnet);
         QCOMPARE(s.auswahl.size(), auswahl);
+    }
+
+    // "i/ö": left = properties, right = open-with chooser, of the file at
+    // the moment of the click.
+    void ioKnopf()
+    {
+        QTemporaryDir d;
+        const QString pfad = d.filePath(QStringLiteral("a.txt"));
+        schreiben(pfad, "x");
+        Protokoll s;
+        QString aktuell;
+        QPushButton knopf(QStringLiteral("i/ö"));
+        knopf.resize(40, 20);
+        IoKnopfVerbinden(&knopf, s, [&aktuell] { return aktuell; });
+        QTest::mouseClick(&knopf, Qt::LeftButton);
+        QVERIFY(s.eigenschaften.isEmpty());
+        aktuell = pfad;
+        QTest::mouseClick(&knopf, Qt::LeftButton);
+        QTest::mouseClick(&knopf, Qt::RightButton);
+        QCOMPARE(s.eigenschaften, QStringList{pfad});
+        QCOMPARE(s.auswahl, QStringList{pfad});
     }
 
     void ordnerWaehlen()

@@ -16,6 +16,7 @@
 #include "texttools/einfuegetexte.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 namespace km {
 

@@ -70,7 +70,7 @@ QIcon symbolBild(const QString &name)
     return QIcon(p);
 }
 
-Frage info(const QStringList &zeilen, Knoepfe k = Knoepfe::OK, Symbol s = Symbol::Information)
+Frage hinweisFrage(const QStringList &zeilen, Knoepfe k = Knoepfe::OK, Symbol s = Symbol::Information)
 {
     Frage f;
     f.titel = QStringLiteral("Hilfsprogramm wählen... - Kritzmappe3");
@@ -213,7 +213,8 @@ void HilfsprogrammFenster::aufbauen()
             setzeSymbol(z, QStringLiteral("ICONLEDGRUEN"));
         }
     }
-    m_liste->setColumnWidth(0, qMax(160, m_liste->width() / 2));
+    m_liste->resizeColumnToContents(0);
+    m_liste->setColumnWidth(0, qMax(m_liste->columnWidth(0), m_liste->width() / 2));
     m_liste->setVisible(true);
     m_liste->setFocus();
     if (aktuell) {
@@ -271,7 +272,7 @@ void HilfsprogrammFenster::zeileKlicken(int zeile, Qt::MouseButton knopf)
     m_liste->setCurrentItem(z);
     const QString pfad = z->data(0, kRollePfad).toString();
     if (knopf == Qt::RightButton) {
-        if (m_rahmen.dialoge().frage(info({pfad, QString(), QStringLiteral("Pfadzeile in die Zwischenablage kopieren? (nur Zeile, ohne Inhalt)")},
+        if (m_rahmen.dialoge().frage(hinweisFrage({pfad, QString(), QStringLiteral("Pfadzeile in die Zwischenablage kopieren? (nur Zeile, ohne Inhalt)")},
                                           Knoepfe::OKAbbrechen, Symbol::Frage))
             == Antwort::OK)
             QApplication::clipboard()->setText(pfad);
@@ -325,7 +326,7 @@ void HilfsprogrammFenster::testen()
 {
     const QString pfad = gewaehlterPfad();
     if (!QFileInfo(pfad).isFile()) {
-        m_rahmen.dialoge().frage(info({QStringLiteral("Ein existierendes Programm auswählen.")}));
+        m_rahmen.dialoge().frage(hinweisFrage({QStringLiteral("Ein existierendes Programm auswählen.")}));
         return;
     }
     if (const Ergebnis<> r = ProgrammStarten(m_rahmen.shell(), pfad); !r)

@@ -8,6 +8,7 @@
 #include "app/rahmen.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace km {
 
