@@ -167,9 +167,7 @@ private slots:
         QCOMPARE(w->info()->text(), QStringLiteral("werkzeug"));
         QCOMPARE(u.store.read(kListe, QStringLiteral("Recent01")), werkzeug);
         // OK on a command row closes without a change.
-        w->zeileKlicken(l->topLevelItemCount() - 2, Qt::LeftButton);
-        u.dlg.ordnerAntwort(QString());
-        u.dlg.dateiAntwort(QString());
+        l->setCurrentItem(l->topLevelItem(l->topLevelItemCount() - 2));
         w->bestaetigen();
         QCOMPARE(u.store.read(kOpt, QStringLiteral("HilfsprogrammBild"), QStringLiteral("mspaint")), QStringLiteral("mspaint"));
         // Built anew, the stored program is listed (blue), chosen and kept by OK.

@@ -205,7 +205,11 @@ private slots:
         schreiben(konfig + QStringLiteral("/mimeapps.list"), "[Default Applications]\ntext/rtf=schreiber.desktop\n");
         const QByteArray a1 = qgetenv("XDG_DATA_HOME"), a2 = qgetenv("XDG_DATA_DIRS"), a3 = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_DATA_HOME", heim.toUtf8());
-        qputenv("XDG_DATA_DIRS", sys.toUtf8());
+        // The system's MIME database stays reachable, its programs do not.
+        const QString mime = d.filePath(QStringLiteral("nurmime"));
+        QDir().mkpath(mime);
+        QFile::link(QStringLiteral("/usr/share/mime"), mime + QStringLiteral("/mime"));
+        qputenv("XDG_DATA_DIRS", (sys + QLatin1Char(':') + mime).toUtf8());
         qputenv("XDG_CONFIG_HOME", konfig.toUtf8());
         const QString doc = d.filePath(QStringLiteral("Brief \"alt\".rtf"));
         schreiben(doc, "{\\rtf1 x}");
