@@ -10,6 +10,7 @@
 #include "accessories/ui/hilfsprogrammfenster.h"
 #include "app/befehlsids.h"
 #include "app/befehlstabelle.h"
+#include "output/ui/druckcontroller.h"
 #include "settings/storedlist.h"
 
 #include <QDir>
@@ -181,8 +182,14 @@ private slots:
         w->bestaetigen();
         QVERIFY(!w->isVisible());
         QCOMPARE(u.store.read(kOpt, QStringLiteral("HilfsprogrammBild")), werkzeug);
-        // "Test" on a missing program: the note.
+        // Ctrl+1: the window photo of the chooser.
         w->oeffnen(QString());
+        auto *druck = f->findChild<DruckController *>();
+        QVERIFY(druck);
+        QTest::keyClick(w, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(!druck->letztesFoto().isEmpty());
+        QCOMPARE(u.shell.geoeffnet.last(), druck->letztesFoto());
+        // "Test" on a missing program: the note.
         w->zeileKlicken(0);
         u.dlg.antworte(Antwort::OK);
         w->testen();

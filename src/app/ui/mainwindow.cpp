@@ -154,9 +154,11 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
             m_dokumente->absatz()->inhaltSpeichern(art, inhalt);
     });
     // children of the window that reach nothing of it when they go
-    new DruckController(*this);
+    auto *druck = new DruckController(*this);
     new ZubehoerController(*this);
-    new HilfsprogrammController(*this);
+    auto *hilfsprogramme = new HilfsprogrammController(*this);
+    connect(hilfsprogramme, &HilfsprogrammController::fotoVerlangt, druck,
+            [druck](QWidget *fenster) { druck->fotografieren(false, fenster); });
     new VerknuepfungController(*this);
     new DesignController(*this);
     new EinstellungsController(*this);
