@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -102,7 +103,8 @@ void OeffnenMitDialog::anderesProgramm()
     if (p.isEmpty())
         return;
     if (!QFileInfo(p).isExecutable()) {
-        m_liste->setToolTip(QStringLiteral("Keine ausführbare Datei: ") + p);
+        QMessageBox::information(this, windowTitle(),
+                                 p + QStringLiteral("\n\nDiese Datei ist kein startbares Programm. Bitte ein Programm wählen."));
         return;
     }
     programmHinzufuegen(p);
