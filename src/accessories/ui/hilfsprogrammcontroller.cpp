@@ -76,10 +76,8 @@ void HilfsprogrammController::hilfsprogrammStarten(int punkt)
 
 void HilfsprogrammController::waehlerZeigen(const QString &schluessel)
 {
-    if (!m_waehler) {
+    if (!m_waehler)
         m_waehler = new HilfsprogrammFenster(m_form, m_form.fenster());
-        connect(m_waehler, &HilfsprogrammFenster::fotoVerlangt, this, &HilfsprogrammController::fotoVerlangt);
-    }
     m_waehler->oeffnen(schluessel);
 }
 

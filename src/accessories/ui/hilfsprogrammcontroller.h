@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QWidget;
-
 namespace km {
 
 class HilfsprogrammFenster;
@@ -30,11 +28,6 @@ public:
     void oeffnenMit(int punkt);
 
     HilfsprogrammFenster *waehler() const;
-
-signals:
-    // Ctrl+1 in the chooser window: the window photo (the frame wires it to
-    // the output aids).
-    void fotoVerlangt(QWidget *fenster);
 
 private:
     void fehler(const QString &text);

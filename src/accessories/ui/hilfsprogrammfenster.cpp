@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -340,15 +339,6 @@ void HilfsprogrammFenster::bestaetigen()
     if (QFileInfo(pfad).isFile())
         m_rahmen.store().write(QStringLiteral("Optionen"), m_schluessel, pfad);
     close();
-}
-
-void HilfsprogrammFenster::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_1 && (e->modifiers() & Qt::ControlModifier)) {
-        emit fotoVerlangt(this);
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool HilfsprogrammFenster::eventFilter(QObject *o, QEvent *e)

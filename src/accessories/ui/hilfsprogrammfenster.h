@@ -9,7 +9,6 @@
 
 #include <QWidget>
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -48,13 +47,8 @@ public:
     // The picture name of a row ("ICONLEDGRUEN", "HAKEN", "FRAGEGRAU", "PUNKTE", "ICONLEDROT").
     static QString symbolName(const QTreeWidgetItem *z);
 
-signals:
-    // Ctrl+1: the window photo of this window.
-    void fotoVerlangt(QWidget *fenster);
-
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QTreeWidgetItem *zeileHinzufuegen(const QString &text, const QString &pfad, int art, bool blau);

@@ -154,11 +154,9 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
             m_dokumente->absatz()->inhaltSpeichern(art, inhalt);
     });
     // children of the window that reach nothing of it when they go
-    auto *druck = new DruckController(*this);
+    new DruckController(*this);
     new ZubehoerController(*this);
-    auto *hilfsprogramme = new HilfsprogrammController(*this);
-    connect(hilfsprogramme, &HilfsprogrammController::fotoVerlangt, druck,
-            [druck](QWidget *fenster) { druck->fotografieren(false, fenster); });
+    new HilfsprogrammController(*this);
     new VerknuepfungController(*this);
     new DesignController(*this);
     new EinstellungsController(*this);
