@@ -460,7 +460,7 @@ void TestListenfenster::infosOeffnenMitUndVerknuepfung()
 {
     const QString da = datei(QStringLiteral("Brief.rtf"));
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(da));
+    schreiben(f->merkdatei(), eintrag(da));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     s.ansicht()->setCurrentIndex(s.modell().index(0, 0));
