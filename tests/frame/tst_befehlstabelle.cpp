@@ -176,7 +176,8 @@ private slots:
             << QStringList{"mnuNotizen", "mnuKritzmappeOrdner", "-", "mnuEinstellungenEinlesen",
                            "mnuEinstellungenSpeichern", "mnuEinstellungenDateiExtern", "mnuEinstellungenBearbeiten", "mnuAnzahlEinfuegetexte",
                            "mnuEinfuegetexteBearbeiten", "mnuUndoEinstellung", "mnuAlleEinstellungenLoeschen",
-                           "mnuSpurenLoeschen", "mnuSchaltertoene", "mnuEinstellungenSymbolleiste"};
+                           "mnuSpurenLoeschen", "mnuSchaltertoene", "mnuEinstellungenSymbolleiste", "-",
+                           "mnuSymbolDesktop(1)", "mnuSymbolDesktop(2)", "mnuSymbolDesktop(3)", "mnuSymbolDesktop(4)"};
         QTest::newRow("Sicherungskopie") << "mnuSicherungskopie"
             << QStringList{"mnuSicherungskopieX(0)", "mnuSicherungskopieX(1)", "mnuSicherungskopieX(2)",
                            "mnuSicherungskopieX(3)", "mnuSicherungskopieX(4)", "mnuSicherungskopieX(5)",
@@ -186,12 +187,18 @@ private slots:
                            "mnuEinfuegenX(1)", "mnuEinfuegenX(2)", "mnuEinfuegenX(3)", "mnuEinfuegenX(4)",
                            "mnuEinfuegenX(5)", "mnuEinfuegenX(6)", "-", "mnuSuchen", "mnuSuchenOeffnenListe",
                            "mnuErsetzen", "mnuErsetzenOeffnenListe", "-", "mnuZwischenablage", "mnuPapierkorb",
-                           "mnuOeffnenMit"};
+                           "mnuOeffnenMit", "mnuDateiVerknuepfung"};
+        QTest::newRow("Öffnen mit") << "mnuOeffnenMit"
+            << QStringList{"mnuOeffnenMitX(0)", "mnuOeffnenMitX(1)", "mnuOeffnenMitX(2)", "mnuOeffnenMitX(3)", "mnuOeffnenMitX(4)"};
+        QTest::newRow("Bildgröße") << "mnuBildgroesse"
+            << QStringList{"mnuBildHalbieren", "mnuBildAufGroesse", "mnuBildGroesseEinstellung", "-", "mnuBildProgramm",
+                           "mnuBildProgrammWaehlen"};
         QTest::newRow("Ansicht") << "mnuAnsicht"
             << QStringList{"mnuTextSeite", "mnuQuelltextSeite", "mnuVorschauExtern", "mnuUndoSeite", "mnuBackupSeite",
                            "mnuEinfuegenBearbeiten", "mnuEinstellungenSeite", "mnuFehlermeldungenSeite",
                            "mnuHilfeSeite", "mnuZwischenraum", "mnuLeseraum", "mnuWebSeite", "mnuAlbum", "-",
-                           "mnuListe", "mnuHilfsprogrammStarten", "-", "mnuFensterpositionSpeichern",
+                           "mnuListe", "mnuHilfsprogrammStarten", "mnuHilfsprogrammWaehlen", "mnuHilfsprogrammListe", "-",
+                           "mnuFensterpositionSpeichern",
                            "mnuGeheZuFensterposition", "mnuFensterpositionEinschalten", "-", "mnuMinirandschalter",
                            "mnuSymbolleisteAnsicht", "mnuReiterleiste", "mnuGehezumTextende",
                            "mnuUntereSchalterleiste", "mnuWenigerMehr", "mnuEinstellungenSymbolleisteAnsicht"};
@@ -207,7 +214,8 @@ private slots:
         QCOMPARE(ist, zeilen);
         // The frame's own table holds none of the subsystems' rows.
         const Befehlstabelle gerippe = Befehlstabelle::standard();
-        for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu"})
+        for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu", "Hilfsprogramm",
+                               "mnuHilfsprogrammStarten", "mnuOeffnenMit", "mnuBildProgrammWaehlen"})
             QVERIFY2(!gerippe.enthaelt(QString::fromLatin1(id)), id);
     }
 

@@ -37,6 +37,8 @@
 #include "web/ui/webcontroller.h"
 #include "output/ui/druckcontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
+#include "accessories/ui/hilfsprogrammcontroller.h"
+#include "accessories/ui/verknuepfungcontroller.h"
 #include "settings/ui/designcontroller.h"
 #include "settings/ui/einstellungscontroller.h"
 
@@ -154,6 +156,8 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     // children of the window that reach nothing of it when they go
     new DruckController(*this);
     new ZubehoerController(*this);
+    new HilfsprogrammController(*this);
+    new VerknuepfungController(*this);
     new DesignController(*this);
     new EinstellungsController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets
