@@ -5,11 +5,13 @@
 #include "base/dialoge.h"
 #include "base/pfade.h"
 #include "documents/anzeige.h"
+#include "platform/oeffner.h"
 #include "platform/shell.h"
 #include "platform/webview/webview.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QVBoxLayout>
 
 namespace km {
@@ -131,9 +134,8 @@ InternetoptionenFenster::InternetoptionenFenster(Rahmen &rahmen) : QDialog(rahme
     auto *bereinigen = new QPushButton(QStringLiteral("Festplatte bereinigen..."), this);
     bereinigen->setObjectName(QStringLiteral("Bereinigen"));
     connect(bereinigen, &QPushButton::clicked, this, [this] {
-        // The desktop's disk usage view of the program's drive.
-        if (const Ergebnis<> e = m_r.shell().oeffnen(QDir::rootPath()); !e)
-            m_r.Fehlerliste(e.fehler().text);
+        // The properties of the drive that holds the program.
+        DateiEigenschaften(m_r.shell(), QStorageInfo(QCoreApplication::applicationDirPath()).rootPath());
     });
     auto *einstellungen = new QPushButton(QStringLiteral("Einstellungen"), this);
     connect(einstellungen, &QPushButton::clicked, this, [this, einstellungen] {
