@@ -19,6 +19,7 @@
 #include "filemanager/ui/ordnerdateien.h"
 #include "platform/webview/webview.h"
 
+#include <QDirIterator>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,8 +210,16 @@ private slots:
         w->DateiVorgang(Loeschen, 1);
         QCOMPARE(m_u->dlg.letzteFrage().zeilen.last(), QStringLiteral("Datei(en) löschen?"));
         QVERIFY(!QFileInfo::exists(m_d1 + "b.txt"));
-        const QString papierkorb = test::homeDir() + QStringLiteral("/.local/share/Trash/files/b.txt");
-        QVERIFY2(QFileInfo::exists(papierkorb) || !QDir(test::homeDir()).exists(QStringLiteral(".local/share/Trash")), "not in the trash");
+        // In the trash of the test's home, with its content.
+        QString imPapierkorb;
+        QDirIterator it(test::homeDir(), {QStringLiteral("b*.txt")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext() && imPapierkorb.isEmpty()) {
+            const QString p = it.next();
+            if (p.contains(QStringLiteral("/Trash/files/")))
+                imPapierkorb = p;
+        }
+        QVERIFY(!imPapierkorb.isEmpty());
+        QCOMPARE(test::inhalt(imPapierkorb), QByteArray("nur in eins"));
         // The row stays, nameless, with the delete mark.
         QCOMPARE(w->bereich(1)->modell()->rowCount(), 3);
         QCOMPARE(w->bereich(1)->modell()->symbol(1), QStringLiteral("LOESCHEN"));
@@ -263,6 +272,25 @@ private slots:
         m_u->dlg.antworte(Antwort::OK);
         w->Wiederherstellen1x();
         QCOMPARE(test::namen(m_d1), (QStringList{"a.txt", "b.txt", "g.txt"}));
+    }
+
+    void hilfsprogrammMitF7()
+    {
+        const QString programm = m_u->datei(QStringLiteral("bin/zeichner"), "#!/bin/sh\n");
+        m_u->store.write(QStringLiteral("Optionen"), QStringLiteral("HilfsprogrammAB"), programm);
+        Form2_OrdnerDateien *w = fenster();
+        QMenu *bearbeiten = w->menuBar()->findChild<QMenu *>(QStringLiteral("mnuBearbeiten"));
+        QAction *f7 = bearbeiten->findChild<QAction *>(QStringLiteral("mnuHilfsprogramm"));
+        QCOMPARE(f7->shortcut(), QKeySequence(Qt::Key_F7));
+        f7->trigger();
+        QCOMPARE(m_u->shell.gestartet, QStringList{programm + QLatin1Char(' ')});
+        emit bearbeiten->aboutToShow();
+        QCOMPARE(f7->text(), QStringLiteral("Hilfsprogramm > zeichner"));
+        // A program that is gone is replaced by the standard one, and stored.
+        QFile::remove(programm);
+        f7->trigger();
+        QVERIFY(m_u->store.read(QStringLiteral("Optionen"), QStringLiteral("HilfsprogrammAB")) != programm);
+        QCOMPARE(m_u->shell.gestartet.size(), 2);
     }
 
 private:

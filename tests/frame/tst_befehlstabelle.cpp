@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(ist, zeilen);
         // The frame's own table holds none of the subsystems' rows.
         const Befehlstabelle gerippe = Befehlstabelle::standard();
-        for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu"})
+        for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu", "KopierenAB"})
             QVERIFY2(!gerippe.enthaelt(QString::fromLatin1(id)), id);
     }
 

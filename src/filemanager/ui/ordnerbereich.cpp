@@ -171,10 +171,10 @@ void Ordnerbereich::aufbauen()
     m_liste->header()->setSortIndicatorShown(false);
     m_liste->installEventFilter(this);
     connect(m_liste->header(), &QHeaderView::sectionClicked, this, [this](int spalte) {
-        static Qt::SortOrder reihenfolge = Qt::AscendingOrder;
+        // Each click reverses the order.
         const QStringList markiert = markierteNamen();
-        m_modell->sort(spalte, reihenfolge);
-        reihenfolge = reihenfolge == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        m_modell->sort(spalte, m_kopfAbsteigend ? Qt::DescendingOrder : Qt::AscendingOrder);
+        m_kopfAbsteigend = !m_kopfAbsteigend;
         QList<int> zeilen;
         for (const QString &n : markiert)
             zeilen << m_modell->zeileVon(n);
@@ -420,9 +420,7 @@ bool Ordnerbereich::weiterNachAbbruch(const QString &meldung)
 void Ordnerbereich::OrdnerEinlesen(const QString &f)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_adresseStill = true;
     m_adresse->setText(f);
-    m_adresseStill = false;
     diaStoppen();
     m_filterTimer->stop();
     if (neueNamenOffen())
@@ -456,9 +454,7 @@ void Ordnerbereich::OrdnerEinlesen(const QString &f)
     RecentVorne(m_f.rahmen.store(), listenAbschnitt(), f, grenze(m_f.rahmen.store()));
     OrdnerbaumAufbauen();
     OrdnerbaumFuellen(f);
-    m_adresseStill = true;
     m_adresse->setText(f);
-    m_adresseStill = false;
     if (!OrdnerVorhanden(f)) {
         m_f.info(QStringLiteral("Nicht bereit: ") + f, true);
         m_f.rahmen.Fehlerliste(QStringLiteral("Nicht bereit: ") + f);

@@ -167,7 +167,7 @@ private:
     QString m_ledZustand;
     QString m_vorschauDatei;
     QString m_filterTag;
-    bool m_adresseStill = false;
+    bool m_kopfAbsteigend = false;
 
     QLabel *m_led = nullptr;
     QLineEdit *m_adresse = nullptr;

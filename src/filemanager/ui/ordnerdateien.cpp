@@ -41,6 +41,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace km {
 
 namespace {
@@ -61,10 +63,39 @@ QList<Dateizeile> zeilenVon(const Dateiliste &m)
     return z;
 }
 
-// The window's file step: asks between entries when Esc or other input
-// came, and shows the progress in the info label.
-class Fensterschritt : public Dateischritt
+// The questions of an operation: the click or key that answers a box is
+// no input that interrupts the work after it.
+class AntwortVergessen : public Dialoge
 {
+public:
+    explicit AntwortVergessen(Rahmen &r) : m_r(r) {}
+    Antwort frage(const Frage &f) override
+    {
+        const Antwort a = m_r.dialoge().frage(f);
+        eingabeZuruecksetzen();
+        return a;
+    }
+    bool eingabe(const QString &titel, const QString &text, QString &wert) override
+    {
+        const bool ok = m_r.dialoge().eingabe(titel, text, wert);
+        eingabeZuruecksetzen();
+        return ok;
+    }
+    QString datei(const DateiFrage &f) override
+    {
+        const QString d = m_r.dialoge().datei(f);
+        eingabeZuruecksetzen();
+        return d;
+    }
+    QString ordner(const QString &titel, const QString &start) override
+    {
+        const QString o = m_r.dialoge().ordner(titel, start);
+        eingabeZuruecksetzen();
+        return o;
+    }
+
+private:
+    Rahmen &m_r;
 };
 
 } // namespace
@@ -76,7 +107,8 @@ Form2_OrdnerDateien::Form2_OrdnerDateien(Rahmen &rahmen, QWidget *parent) : QMai
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(1100, 700);
 
-    m_schritt = std::make_unique<Fensterschritt>();
+    m_schritt = std::make_unique<Dateischritt>();
+    m_fragen = std::make_unique<AntwortVergessen>(m_r);
     m_schritt->abbrechen = [this] {
         if (eingabeAnstehend())
             m_abbruch = true;
@@ -95,7 +127,7 @@ Form2_OrdnerDateien::Form2_OrdnerDateien(Rahmen &rahmen, QWidget *parent) : QMai
             fortschritt(n > 0 ? i * 100 / n : 0);
         }
     };
-    m_kopierer = std::make_unique<Kopierer>(KopiererDienste{m_r.dialoge(), m_r.uhr(), m_r.store(), *m_schritt});
+    m_kopierer = std::make_unique<Kopierer>(KopiererDienste{*m_fragen, m_r.uhr(), m_r.store(), *m_schritt});
 
     auto teil = [this]() {
         return Fensterteil{m_r, m_besucht, m_abbruch, [this](const QString &t, bool rot) { info(t, rot); },
@@ -420,7 +452,11 @@ void Form2_OrdnerDateien::KopiererHilfsprogramm(int modus)
 {
     const QString titel = kTitelProdukt + QStringLiteral(" - DI-Rizadedu Hilfsprogramm");
     QString h = m_r.store().read(QStringLiteral("Optionen"), QStringLiteral("HilfsprogrammAB"));
-    const QString standard = Shell::erstesProgramm(StandardHilfsprogrammKandidaten());
+    // The first installed candidate; the last one when none is (its start
+    // then reports that it is missing).
+    QString standard = Shell::erstesProgramm(StandardHilfsprogrammKandidaten());
+    if (standard.isEmpty())
+        standard = StandardHilfsprogrammKandidaten().constLast();
     if (modus == 0) {
         if (!QFileInfo(h).isFile())
             h = standard;
@@ -464,10 +500,14 @@ void Form2_OrdnerDateien::KopiererHilfsprogramm(int modus)
 void Form2_OrdnerDateien::menuesAufbauen()
 {
     QMenuBar *mb = menuBar();
-    QMenu *datei = mb->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("mnuDatei"));
-    connect(datei, &QMenu::aboutToShow, this, [this, datei] { dateiMenueFuellen(datei); });
-    dateiMenueFuellen(datei);
+    // A menu whose entries are made anew each time it opens.
+    auto fuellbar = [this, mb](const QString &text, const QString &name, std::function<void(QMenu *)> fuellen) {
+        QMenu *m = mb->addMenu(text);
+        m->setObjectName(name);
+        connect(m, &QMenu::aboutToShow, this, [m, fuellen] { fuellen(m); });
+        fuellen(m);
+    };
+    fuellbar(QStringLiteral("&Datei"), QStringLiteral("mnuDatei"), [this](QMenu *m) { dateiMenueFuellen(m); });
 
     QMenu *bearbeiten = mb->addMenu(QStringLiteral("&Bearbeiten"));
     bearbeiten->setObjectName(QStringLiteral("mnuBearbeiten"));
@@ -502,22 +542,10 @@ void Form2_OrdnerDateien::menuesAufbauen()
             hilfe->setText(m_hilfsprogrammText);
     });
 
-    for (int pane : {1, 2}) {
-        QMenu *m = mb->addMenu(pane == 1 ? QStringLiteral("&1. Ordner") : QStringLiteral("&2. Ordner"));
-        m->setObjectName(pane == 1 ? QStringLiteral("mnuOrdner1") : QStringLiteral("mnuOrdner2"));
-        connect(m, &QMenu::aboutToShow, this, [this, m, pane] { ordnerMenueFuellen(m, pane); });
-        ordnerMenueFuellen(m, pane);
-    }
-
-    QMenu *verlauf = mb->addMenu(QStringLiteral("&Verlauf"));
-    verlauf->setObjectName(QStringLiteral("mnuVerlauf"));
-    connect(verlauf, &QMenu::aboutToShow, this, [this, verlauf] { verlaufFuellen(verlauf); });
-    verlaufFuellen(verlauf);
-
-    QMenu *filtermerker = mb->addMenu(QStringLiteral("&Filtermerker"));
-    filtermerker->setObjectName(QStringLiteral("mnuFiltermerker"));
-    connect(filtermerker, &QMenu::aboutToShow, this, [this, filtermerker] { filtermerkerFuellen(filtermerker); });
-    filtermerkerFuellen(filtermerker);
+    fuellbar(QStringLiteral("&1. Ordner"), QStringLiteral("mnuOrdner1"), [this](QMenu *m) { ordnerMenueFuellen(m, 1); });
+    fuellbar(QStringLiteral("&2. Ordner"), QStringLiteral("mnuOrdner2"), [this](QMenu *m) { ordnerMenueFuellen(m, 2); });
+    fuellbar(QStringLiteral("&Verlauf"), QStringLiteral("mnuVerlauf"), [this](QMenu *m) { verlaufFuellen(m); });
+    fuellbar(QStringLiteral("&Filtermerker"), QStringLiteral("mnuFiltermerker"), [this](QMenu *m) { filtermerkerFuellen(m); });
 
     QMenu *extern_ = mb->addMenu(QStringLiteral("&Extern-Bearbeiten"));
     QAction *e1 = extern_->addAction(QString());

@@ -26,6 +26,7 @@ class QTimer;
 namespace km {
 
 class Ordnerbereich;
+class Dialoge;
 class Rahmen;
 
 class Form2_OrdnerDateien : public QMainWindow
@@ -88,6 +89,7 @@ private:
     int m_letzter = 1;
     QString m_infoHistorie;
     QString m_hilfsprogrammText;
+    std::unique_ptr<Dialoge> m_fragen;
     std::unique_ptr<Dateischritt> m_schritt;
     std::unique_ptr<Kopierer> m_kopierer;
     Ordnerbereich *m_b1 = nullptr;
