@@ -274,6 +274,30 @@ private slots:
         QCOMPARE(test::namen(m_d1), (QStringList{"a.txt", "b.txt", "g.txt"}));
     }
 
+    void merkplatzUndFiltermerker()
+    {
+        Form2_OrdnerDateien *w = fenster();
+        auto *m1 = w->findChild<QLabel *>(QStringLiteral("Merkplatz1"));
+        QVERIFY(m1);
+        // Another button: keep both address lines in place 1.
+        m_u->dlg.antworte(Antwort::OK);
+        QTest::mouseClick(m1, Qt::RightButton);
+        QCOMPARE(m_u->dlg.letzteFrage().zeilen.last(), QStringLiteral("Ordner merken in Platz 1?"));
+        QCOMPARE(m_u->store.read(QStringLiteral("Recent_OrdnerMerkerAB"), QStringLiteral("Recent01")), m_d1);
+        QCOMPARE(m_u->store.read(QStringLiteral("Recent_OrdnerMerkerAB"), QStringLiteral("Recent02")), m_d2);
+        // The left button lists both panes with the place's folders.
+        w->bereich(1)->OrdnerAlles(m_d2);
+        w->bereich(2)->OrdnerAlles(m_d1);
+        QTest::mouseClick(m1, Qt::LeftButton);
+        QCOMPARE(w->bereich(1)->ordner(), m_d1);
+        QCOMPARE(w->bereich(2)->ordner(), m_d2);
+
+        w->bereich(2)->setFilter(QStringLiteral("*.txt"));
+        m_u->dlg.antworte(Antwort::OK);
+        w->FilterMerken(2);
+        QCOMPARE(m_u->store.read(QStringLiteral("Recent_FilterMerkerDIRizadedu"), QStringLiteral("Recent01")), QStringLiteral("*.txt"));
+    }
+
     void hilfsprogrammMitF7()
     {
         const QString programm = m_u->datei(QStringLiteral("bin/zeichner"), "#!/bin/sh\n");

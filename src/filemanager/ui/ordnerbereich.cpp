@@ -145,6 +145,8 @@ void Ordnerbereich::aufbauen()
     m_baum->setHeaderHidden(true);
     m_baum->setIndentation(20);
     connect(m_baum, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *i) { baumKlick(i); });
+    m_baum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_baum, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &p) { baumMenue(m_baum->viewport()->mapToGlobal(p)); });
     connect(m_baum, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *i) {
         const QString key = i->data(0, Qt::UserRole).toString();
         if (key.startsWith(QLatin1Char('/')) && i->childCount() == 0)
@@ -440,7 +442,6 @@ void Ordnerbereich::OrdnerEinlesen(const QString &f)
     m_gelesen = l.ordner;
     OrdnerInfos(l.ordner);
     m_modell->setzen(l.zeilen);
-    m_modell->sortieren(m_sortModus == 5 ? 0 : m_sortModus);
     m_alle = l.alle;
     m_bytes = l.bytes;
     m_liste->header()->resizeSection(Dateiliste::Name, qMax(120, m_liste->viewport()->width() - 90));
@@ -801,17 +802,36 @@ void Ordnerbereich::OrdnerbaumAufbauen()
     m_baum->setCurrentItem(wurzel->child(0));
 }
 
-QTreeWidgetItem *Ordnerbereich::knoten(const QString &schluessel) const
+void Ordnerbereich::baumMenue(const QPoint &wo)
 {
-    QList<QTreeWidgetItem *> offen = {m_baum->invisibleRootItem()};
-    while (!offen.isEmpty()) {
-        QTreeWidgetItem *i = offen.takeFirst();
-        if (i->data(0, Qt::UserRole).toString() == schluessel)
-            return i;
-        for (int k = 0; k < i->childCount(); ++k)
-            offen << i->child(k);
+    // The first three folders of each pane's list, then the commands.
+    QMenu m(this);
+    const SettingsStore &s = m_f.rahmen.store();
+    for (const QString &abschnitt : {QStringLiteral("Recent_OrdnerAB1"), QStringLiteral("Recent_OrdnerAB1b")}) {
+        const QString vorsatz = abschnitt.endsWith(QLatin1Char('b')) ? QStringLiteral("2. Ordner  ") : QStringLiteral("1. Ordner  ");
+        for (int i = 1; i <= 3; ++i) {
+            const QString ordner = s.read(abschnitt, StoredList::schluessel(i));
+            if (!ordner.isEmpty())
+                m.addAction(vorsatz + ordner)->setData(ordner);
+        }
     }
-    return nullptr;
+    m.addSeparator();
+    QAction *alles = m.addAction(QStringLiteral("Alles markieren  (gefilterte Dateien im Ordner)"));
+    QAction *extern_ = m.addAction(QStringLiteral("Ordnerpfad extern öffnen...  bearbeiten"));
+    QAction *nachZwei = m.addAction(QStringLiteral("1.Ordnerpfad > 2.Ordnerpfad"));
+    QAction *nachEins = m.addAction(QStringLiteral("1.Ordnerpfad < 2.Ordnerpfad"));
+    m.addAction(QStringLiteral("[Abbrechen]"));
+    QAction *a = m.exec(wo);
+    if (!a)
+        return;
+    if (a == alles)
+        AllesMarkieren();
+    else if (a == extern_)
+        (void)m_f.rahmen.shell().imDateimanagerZeigen(m_ordner + markierteDatei());
+    else if (a == nachZwei || a == nachEins)
+        emit pfadUebertragen(a == nachZwei);
+    else if (!a->data().toString().isEmpty() && OrdnerVorhanden(a->data().toString()))
+        OrdnerAlles(a->data().toString());
 }
 
 void Ordnerbereich::unterordnerAnhaengen(QTreeWidgetItem *knoten, const QString &ordner)

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -128,8 +129,8 @@ public:
 signals:
     // A control of this pane was used (decides the pane of shared commands).
     void benutzt(int nummer);
-    // The other pane is to be listed with this folder.
-    void anderenListen(const QString &ordner);
+    // "1.Ordnerpfad > 2.Ordnerpfad" (true) or "<" (false) of the tree menu.
+    void pfadUebertragen(bool einsNachZwei);
     // The rename button "Neue N.", the delete key and the delete button.
     void umbenennenVerlangt(int nummer);
     void loeschenVerlangt(int nummer);
@@ -146,7 +147,7 @@ private:
     void AnzahlDateien();
     void sortKnoepfeFaerben();
     void baumKlick(QTreeWidgetItem *item);
-    QTreeWidgetItem *knoten(const QString &schluessel) const;
+    void baumMenue(const QPoint &wo);
     void unterordnerAnhaengen(QTreeWidgetItem *knoten, const QString &ordner);
     void filterGetippt();
     void filterListeKlick(int zeile);

@@ -205,6 +205,12 @@ Form2_OrdnerDateien::Form2_OrdnerDateien(Rahmen &rahmen, QWidget *parent) : QMai
         connect(b, &Ordnerbereich::umbenennenVerlangt, this, [this](int n) { DateiVorgang(Umbenennen, n); });
         connect(b, &Ordnerbereich::loeschenVerlangt, this, [this](int n) { DateiVorgang(Loeschen, n); });
         connect(b, &Ordnerbereich::vorschauLoeschenVerlangt, this, &Form2_OrdnerDateien::VorschauDateiLoeschen);
+        connect(b, &Ordnerbereich::pfadUebertragen, this, [this](bool einsNachZwei) {
+            if (einsNachZwei)
+                m_b2->OrdnerAlles(m_b1->ordner());
+            else
+                m_b1->OrdnerAlles(m_b2->ordner());
+        });
         connect(b, &Ordnerbereich::sonderKnoten, this, [this](int n, const QString &key) {
             Ordnerbereich *p = bereich(n);
             if (key == QLatin1String("EXTERN"))
