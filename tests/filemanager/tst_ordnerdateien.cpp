@@ -21,6 +21,7 @@
 
 #include <QDirIterator>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -256,6 +257,38 @@ private slots:
         QVERIFY(!b1->vorschauOffen());
         w->close();
         QVERIFY(!QFileInfo::exists(TempOrdner() + QStringLiteral("~VorschaufensterKopieren.html")));
+    }
+
+    void escUnterbrichtDasKopieren()
+    {
+        Form2_OrdnerDateien *w = fenster();
+        markieren(w->bereich(1), {QStringLiteral("b.txt")});
+        // Esc waits in the queue; the file step sees it before its first file.
+        QCoreApplication::postEvent(w->bereich(1)->liste(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        m_u->dlg.antworte(Antwort::OK);        // Datei(en) kopieren?
+        m_u->dlg.antworte(Antwort::Abbrechen); // Weiter?
+        m_u->dlg.antworte(Antwort::OK);        // the box of the files not copied
+        w->DateiVorgang(Kopieren, 1);
+        const QList<Frage> fragen = m_u->dlg.fragen();
+        QCOMPARE(fragen.size(), 3);
+        QCOMPARE(fragen.at(1).zeilen, (QStringList{"Der Vorgang wurde durch eine Eingabe unterbrochen.", "", "Weiter?"}));
+        QCOMPARE(fragen.at(2).zeilen.first(), QStringLiteral("0 von 1"));
+        QVERIFY(!QFileInfo::exists(m_d2 + "b.txt"));
+        QVERIFY(!w->abbruch());
+    }
+
+    void vorschauDateiInDenPapierkorb()
+    {
+        Form2_OrdnerDateien *w = fenster();
+        Ordnerbereich *b1 = w->bereich(1);
+        markieren(b1, {QStringLiteral("b.txt")});
+        b1->liste()->selectionModel()->setCurrentIndex(b1->modell()->index(1, 0), QItemSelectionModel::NoUpdate);
+        b1->mVorschaufensterWeb(m_d1 + QStringLiteral("b.txt"));
+        w->VorschauDateiLoeschen(1);
+        QVERIFY(!QFileInfo::exists(m_d1 + "b.txt"));
+        QCOMPARE(b1->modell()->symbol(1), QStringLiteral("LOESCHEN"));
+        QCOMPARE(b1->modell()->name(1), QString());
+        QCOMPARE(b1->vorschauDatei(), TempOrdner() + QStringLiteral("LeeresFarbbild.bmp"));
     }
 
     void umbenennenNummeriert()

@@ -402,6 +402,9 @@ void Form2_OrdnerDateien::VorschauDateiLoeschen(int pane)
         m_r.Schalterton(QStringLiteral("abgebrochen"));
         return;
     }
+    // The click on the button is no input that interrupts the step.
+    eingabeZuruecksetzen();
+    m_abbruch = false;
     const SchrittErgebnis e = m_schritt->inPapierkorb({pfad});
     if (e.anzahlErledigt() != 1) {
         m_r.Schalterton(QStringLiteral("abgebrochen"));
