@@ -112,6 +112,20 @@ private slots:
         QCOMPARE(m_u->store.read(QStringLiteral("Optionen"), QStringLiteral("LetzerDIRizadeduOrdner1b")), m_d1);
     }
 
+    void fehlenderOrdner()
+    {
+        Form2_OrdnerDateien *w = fenster();
+        Ordnerbereich *b2 = w->bereich(2);
+        const QString fehlt = m_u->dir.filePath(QStringLiteral("fehlt/"));
+        b2->OrdnerAlles(fehlt);
+        QCOMPARE(b2->ledZustand(), QStringLiteral("FRAGEROT"));
+        QCOMPARE(b2->statusLabel()->text(), QStringLiteral("Ordnerpfad prüfen"));
+        QCOMPARE(b2->modell()->rowCount(), 0);
+        QCOMPARE(b2->anzahlLabel()->text(), QStringLiteral("0 von 0 Datei(en) = Ordner ändern 0,0 MB"));
+        QCOMPARE(w->infoText(), QStringLiteral("Nicht bereit: ") + fehlt);
+        QVERIFY(m_f->fehlerliste().text().contains(QStringLiteral("Nicht bereit: ") + fehlt));
+    }
+
     void kopierenMitNamenskonflikt()
     {
         Form2_OrdnerDateien *w = fenster();
