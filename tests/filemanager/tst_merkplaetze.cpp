@@ -6,9 +6,11 @@
 
 #include "filemanager/filterliste.h"
 #include "filemanager/hilfsprogrammab.h"
+#include "filemanager/ordnerauswahl.h"
 #include "filemanager/ordnermerker.h"
 #include "settings/settingsstore.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace km;
@@ -68,6 +70,38 @@ private slots:
         OrdnerMerkerLoeschen(s, 2);
         QVERIFY(OrdnerMerkerLesen(s, 2).ordner1.isEmpty());
         QVERIFY(s.list(QStringLiteral("Recent_OrdnerMerkerAB")).isEmpty());
+    }
+
+    void ordnerliste()
+    {
+        QTemporaryDir dir;
+        SettingsStore s(dir.filePath(QStringLiteral("k.sqlite")));
+        const QString bilder = dir.filePath(QStringLiteral("Bilder/"));
+        const QString texte = dir.filePath(QStringLiteral("Texte/"));
+        QDir().mkpath(bilder);
+        QDir().mkpath(texte);
+        s.write(QStringLiteral("Recent_OrdnerAB1"), QStringLiteral("Recent00"), QStringLiteral("/nicht/gezeigt/"));
+        s.write(QStringLiteral("Recent_OrdnerAB1"), QStringLiteral("Recent01"), bilder);
+        s.write(QStringLiteral("Recent_OrdnerAB1b"), QStringLiteral("Recent01"), texte);
+        s.write(QStringLiteral("Recent_OrdnerAB1b"), QStringLiteral("Recent02"), bilder.toUpper()); // a folder seen before
+        s.write(QStringLiteral("Recent_OrdnerMerkerAB"), QStringLiteral("Recent01"), bilder);       // memory places repeat
+        s.write(QStringLiteral("Recent_Dateien"), QStringLiteral("Recent01"), texte + QStringLiteral("brief.rtf"));
+        s.write(QStringLiteral("Recent_Ordner"), QStringLiteral("Recent01"), dir.filePath(QStringLiteral("weg/")));
+        const QList<Ordnerzeile> z = OrdnerlistenZeilen(s, 2, {{QString(), QStringLiteral("ORDNEROFFEN")}, {texte, QStringLiteral("ORDNERGRUEN")}});
+        QStringList texteListe;
+        for (const Ordnerzeile &r : z)
+            texteListe << r.text + QLatin1Char('|') + r.symbol + (r.blau ? QStringLiteral("|blau") : QString()) + (r.grau ? QStringLiteral("|grau") : QString());
+        QCOMPARE(texteListe, (QStringList{"1a. Bilder|ORDNER", "1b. Texte|ORDNER|blau", "M. Bilder|GEMERKT", "weg|FRAGEROT|grau",
+                                          "Texte|ORDNERGRUEN", "Öffnen-Liste...|MINUS", "Öffnen-Liste...|MINUS",
+                                          "Öffnen-Liste...|MINUS", "Öffnen-Liste...|MINUS", "Anderen Ordner...|PUNKTE",
+                                          "[Abbrechen]|"}));
+        QCOMPARE(z.at(5).pfad, QStringLiteral("Recent_OrdnerAB1"));
+        QCOMPARE(z.at(8).pfad, QStringLiteral("Recent_Ordner"));
+        // Pane 1's dropdown: its own list and the others blue, pane 2's black.
+        const QList<Ordnerzeile> z1 = OrdnerlistenZeilen(s, 1, {});
+        QVERIFY(z1.at(0).blau);
+        QVERIFY(!z1.at(1).blau);
+        QVERIFY(z1.at(2).blau);
     }
 
     void hilfsprogrammBeschriftung()

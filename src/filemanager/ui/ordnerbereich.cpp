@@ -7,6 +7,7 @@
 #include "filemanager/dateinamen.h"
 #include "filemanager/filterliste.h"
 #include "filemanager/markierung.h"
+#include "filemanager/ordnerauswahl.h"
 #include "filemanager/ordnerliste.h"
 #include "filemanager/schutzordner.h"
 #include "filemanager/unterbrechung.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -920,73 +922,48 @@ void Ordnerbereich::baumKlick(QTreeWidgetItem *item)
 
 void Ordnerbereich::OrdnerlisteZeigen()
 {
-    // OrdnerlisteAufbauen: the folder lists of both panes, the memory
-    // places and the main window's lists, then the fixed folders.
-    QMenu m(this);
     SettingsStore &s = m_f.rahmen.store();
-    const QStringList abschnitte = {QStringLiteral("Recent_OrdnerAB1"), QStringLiteral("Recent_OrdnerAB1b"),
-                                    QStringLiteral("Recent_OrdnerMerkerAB"), QStringLiteral("Recent_Ordner"),
-                                    QStringLiteral("Recent_Dateien"), QStringLiteral("Recent_Liste"),
-                                    QStringLiteral("Recent_ListeAlbum"), QStringLiteral("Recent_OrdnerMerkenAlbum")};
-    QSet<QString> gesehen;
-    QStringList mitZeilen;
-    for (int a = 0; a < abschnitte.size(); ++a) {
-        const QString &abschnitt = abschnitte[a];
-        int n = 0;
-        for (const SettingsStore::Pair &p : s.list(abschnitt)) {
-            if (p.second.isEmpty() || StoredList::gleich(p.first, StoredList::schluessel(0)))
-                continue;
-            const QString ordner = OrdnerAusPfad(p.second);
-            if (abschnitt != QLatin1String("Recent_OrdnerMerkerAB") && gesehen.contains(ordner))
-                continue;
-            gesehen.insert(ordner);
-            ++n;
-            const QString vorsatz = a == 0 ? QStringLiteral("%1a. ").arg(n) : a == 1 ? QStringLiteral("%1b. ").arg(n)
-                                    : a == 2 ? QStringLiteral("M. ") : QString();
-            const bool gemerkt = a == 2 || a == 3 || a == 4 || a == 7;
-            const bool vorhanden = OrdnerVorhanden(ordner);
-            QAction *act = m.addAction(DateiSymbol(!vorhanden ? QStringLiteral("FRAGEROT") : gemerkt ? QStringLiteral("GEMERKT")
-                                                                                             : QStringLiteral("ORDNER")),
-                                       vorsatz + LetzterOrdnername(ordner) + QLatin1Char('\t') + p.second);
-            act->setData(ordner);
-            if (!vorhanden)
-                act->setEnabled(true);
-        }
-        if (n > 0)
-            mitZeilen << abschnitt;
-    }
-    m.addSeparator();
     const QList<QPair<QString, QString>> feste = {
         {Ordnerteil(m_f.rahmen.buch()), QStringLiteral("ORDNEROFFEN")},
+        {standardOrt(QStandardPaths::CacheLocation), QStringLiteral("ORDNERKLEIN")},
         {standardOrt(QStandardPaths::PicturesLocation), QStringLiteral("ORDNERGRUEN")},
         {Dokumentenordner(), QStringLiteral("ORDNERGRUEN")},
         {standardOrt(QStandardPaths::PublicShareLocation), QStringLiteral("ORDNERGRUEN")}};
-    for (const auto &f : feste) {
-        if (f.first.isEmpty())
-            continue;
-        QAction *act = m.addAction(DateiSymbol(f.second), LetzterOrdnername(f.first) + QLatin1Char('\t') + f.first);
-        act->setData(f.first);
+    QMenu m(this);
+    QHash<QAction *, Ordnerzeile> zeilen;
+    bool festeBegonnen = false;
+    for (const Ordnerzeile &z : OrdnerlistenZeilen(s, m_nummer, feste)) {
+        if (z.art != Ordnerzeile::Eintrag && !festeBegonnen) {
+            m.addSeparator();
+            festeBegonnen = true;
+        }
+        const QString text = z.art == Ordnerzeile::Eintrag || z.art == Ordnerzeile::Fest || z.art == Ordnerzeile::OeffnenListe
+                                 ? z.text + QLatin1Char('\t') + z.pfad
+                                 : z.text;
+        QAction *a = m.addAction(DateiSymbol(z.symbol), text);
+        QFont f = a->font();
+        f.setBold(z.art == Ordnerzeile::Abbrechen);
+        f.setItalic(z.grau);
+        a->setFont(f);
+        zeilen.insert(a, z);
     }
-    m.addSeparator();
-    for (const QString &a : std::as_const(mitZeilen)) {
-        QAction *act = m.addAction(DateiSymbol(QStringLiteral("MINUS")), QStringLiteral("Öffnen-Liste...\t") + a);
-        act->setData(QStringLiteral("LISTE:") + a);
-    }
-    m.addAction(DateiSymbol(QStringLiteral("PUNKTE")), QStringLiteral("Anderen Ordner..."))->setData(QStringLiteral("ANDERER"));
-    QAction *abbrechen = m.addAction(QStringLiteral("[Abbrechen]"));
-    QFont f = abbrechen->font();
-    f.setBold(true);
-    abbrechen->setFont(f);
     QAction *gewaehlt = m.exec(m_adresse->mapToGlobal(QPoint(0, m_adresse->height())));
-    if (!gewaehlt || gewaehlt == abbrechen)
+    if (!gewaehlt)
         return;
-    const QString d = gewaehlt->data().toString();
-    if (d.startsWith(QLatin1String("LISTE:")))
-        OeffnenListeStarten(window(), s, m_f.rahmen.dialoge(), d.mid(6));
-    else if (d == QLatin1String("ANDERER"))
+    const Ordnerzeile z = zeilen.value(gewaehlt);
+    switch (z.art) {
+    case Ordnerzeile::OeffnenListe:
+        OeffnenListeStarten(window(), s, m_f.rahmen.dialoge(), z.pfad);
+        break;
+    case Ordnerzeile::Anderer:
         OrdnerDialog();
-    else if (!d.isEmpty())
-        m_adresse->setText(d);
+        break;
+    case Ordnerzeile::Abbrechen:
+        break;
+    default:
+        m_adresse->setText(OrdnerAusPfad(z.pfad));
+        OrdnerInfos();
+    }
 }
 
 void Ordnerbereich::OrdnerDialog()
