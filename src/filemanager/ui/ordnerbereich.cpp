@@ -446,11 +446,6 @@ void Ordnerbereich::OrdnerEinlesen(const QString &f)
     m_modell->setzen(l.zeilen);
     m_alle = l.alle;
     m_bytes = l.bytes;
-    m_liste->header()->resizeSection(Dateiliste::Name, qMax(120, m_liste->viewport()->width() - 90));
-    for (int c = Dateiliste::Zeit; c <= Dateiliste::Typ; ++c)
-        m_liste->setColumnHidden(c, true);
-    m_liste->setColumnHidden(Dateiliste::Eingang, false);
-    m_liste->setColumnWidth(Dateiliste::Eingang, 60);
     DateienSortieren(m_sortModus == 5 ? 0 : m_sortModus);
     m_filtern->setStyleSheet(QString());
 
@@ -547,14 +542,20 @@ void Ordnerbereich::DateienSortieren(int modus)
     const QStringList markiert = markierteNamen();
     m_sortModus = modus;
     m_modell->sortieren(modus);
+    // Column 1 takes the width the shown sort column and "Eing." leave.
     for (int c = Dateiliste::Zeit; c <= Dateiliste::Typ; ++c)
         m_liste->setColumnHidden(c, true);
     const int gezeigt = modus == 1 ? Dateiliste::Zeit : modus == 2 ? Dateiliste::KB : modus == 3 ? Dateiliste::Endung
                         : modus == 4 ? Dateiliste::Typ : -1;
+    const int eingang = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12;
+    const int breit = gezeigt > 0 ? fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00 Mo")) + 16 : 0;
     if (gezeigt > 0) {
         m_liste->setColumnHidden(gezeigt, false);
-        m_liste->setColumnWidth(gezeigt, 170);
+        m_liste->setColumnWidth(gezeigt, breit);
     }
+    m_liste->setColumnHidden(Dateiliste::Eingang, false);
+    m_liste->setColumnWidth(Dateiliste::Eingang, eingang);
+    m_liste->setColumnWidth(Dateiliste::Name, qMax(120, m_liste->viewport()->width() - breit - eingang));
     QList<int> zeilen;
     for (const QString &n : markiert)
         zeilen << m_modell->zeileVon(n);
