@@ -339,7 +339,7 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
         return QObject::eventFilter(o, e);
     const Qt::KeyboardModifiers m = ke->modifiers();
     Tastenlage lage;
-    lage.seite = int(m_form.seiteaktuell());
+    lage.seite = m_form.seiteaktuell();
     lage.zweitfenster = m_form.seiten() && m_form.seiten()->panel()->isVisible();
     const QString id = fenstertaste(ke->key(), m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier,
                                     m & Qt::KeypadModifier, lage);
