@@ -8,8 +8,10 @@
 #include "web/ui/webcontroller.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace km;
@@ -75,6 +77,29 @@ private slots:
         QVERIFY(html.contains("&lt;b&gt;Beispiel&lt;/b&gt;"));
         QVERIFY(WebController::eigeneSeite(QUrl::fromLocalFile(WebController::listenDatei()).toString()));
         QVERIFY(!WebController::eigeneSeite(QStringLiteral("https://example.org/Webseiten_Liste.html")));
+    }
+
+    // "Menü" pops up MenuWeb; its settings entry opens the Internet settings window.
+    void webMenue()
+    {
+        Form1Umgebung u(Form1Umgebung::UnerwartetSammeln);
+        auto f = u.gestartet();
+        QVERIFY(f);
+        f->Umschalten(Seite::Web);
+        f->web()->knopf(0);
+        QMenu *m = f->menue(QStringLiteral("mnuMenuWeb"));
+        QVERIFY(m);
+        QTRY_VERIFY(m->isVisible());
+        QAction *einstellungen = nullptr;
+        for (QAction *a : m->actions())
+            if (a->text().startsWith(QStringLiteral("Einstellungen...")))
+                einstellungen = a;
+        QVERIFY(einstellungen);
+        m->hide();
+        einstellungen->trigger();
+        QDialog *io = f->findChild<QDialog *>(QStringLiteral("IO"));
+        QVERIFY(io && io->isVisible());
+        io->close();
     }
 };
 
