@@ -79,6 +79,33 @@ private slots:
         QVERIFY(!WebController::eigeneSeite(QStringLiteral("https://example.org/Webseiten_Liste.html")));
     }
 
+    // Enter on a line that names no file offers the repair first; Esc
+    // hides the plain editor.
+    void enterRepariertZuerst()
+    {
+        Form1Umgebung u(Form1Umgebung::UnerwartetSammeln);
+        auto f = u.form(QString(), true); // documents load for real
+        QVERIFY(f->starten());
+        const QString datei = u.datei(QStringLiteral("Brief.txt"), "Hallo");
+        f->Dateiladen(datei);
+        QCOMPARE(f->buch(), datei);
+        f->Eingabefeld_setzen(u.dir.filePath(QStringLiteral("Brif.txt")));
+        u.fragenVergessen();
+        u.dlg.antworte(Antwort::OK); // "Datei-Namen reparieren?"
+        QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
+        QVERIFY(!u.dlg.fragen().isEmpty());
+        QVERIFY(u.dlg.fragen().first().zeilen.contains(QStringLiteral("Datei-Namen reparieren?")));
+        QCOMPARE(f->Eingabefeld()->text(), datei);
+        QCOMPARE(f->buch(), datei);
+        QLineEdit *ed = f->web()->adresszeile()->editor();
+        QVERIFY(ed && !ed->isVisible());
+
+        f->web()->adresszeile()->reparieren();
+        QVERIFY(ed->isVisible());
+        QTest::keyClick(f->Text1(), Qt::Key_Escape);
+        QVERIFY(!ed->isVisible());
+    }
+
     // "Menü" pops up MenuWeb; its settings entry opens the Internet settings window.
     void webMenue()
     {
