@@ -152,7 +152,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.wort("Notizen", T::Start);
     a.wort("Drucken", T::Drucken);
     a.wort("Album", T::Album);
-    a.wort("KopierenAB", T::Dateimanager);
     a.wort("Bildkleiner", T::Befehle);
     a.wort("Papierkorb", T::Befehle);
     a.wort("Suchin", T::Befehle);

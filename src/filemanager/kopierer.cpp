@@ -88,8 +88,8 @@ struct Kopierer::Lauf
     QString block;
     QString frage, titel;
     Vorgangsergebnis e;
-    Seitenbild &eigen() { return pane == 1 ? e.seite1 : e.seite2; }
-    Seitenbild &fremd() { return pane == 1 ? e.seite2 : e.seite1; }
+    Bereichsbild &eigen() { return pane == 1 ? e.seite1 : e.seite2; }
+    Bereichsbild &fremd() { return pane == 1 ? e.seite2 : e.seite1; }
 };
 
 QString Kopierer::frageText(int funktion)
@@ -323,11 +323,11 @@ Vorgangsergebnis Kopierer::verschiebenKopieren(Lauf &l)
     l.e.fehlerLampe = !ergebnis.fehler.isEmpty();
 
     // The other pane is listed again with the pattern of this pane's listing.
-    Seitenbild &fremd = l.fremd();
+    Bereichsbild &fremd = l.fremd();
     fremd.neuEinlesen = true;
     fremd.filter = DateimusterAusFilter(l.quelle.filter);
     fremd.alleAbwaehlen = true;
-    Seitenbild &eigen = l.eigen();
+    Bereichsbild &eigen = l.eigen();
     eigen.alleAbwaehlen = true;
     const QSet<qint64> bekannt(groessen.cbegin(), groessen.cend());
     QStringList unbestaetigt;
@@ -388,7 +388,7 @@ Vorgangsergebnis Kopierer::loeschen(Lauf &l)
     l.e.klang = l.e.dateienBeruehrt ? QStringLiteral("papierkorb") : QStringLiteral("abgebrochen");
     l.e.fehlerLampe = !e.fehler.isEmpty();
     l.e.fokus = l.pane;
-    Seitenbild &eigen = l.eigen();
+    Bereichsbild &eigen = l.eigen();
     eigen.alleAbwaehlen = true;
     QStringList geblieben;
     for (qsizetype i = 0; i < pfade.size(); ++i) {
@@ -444,7 +444,7 @@ Vorgangsergebnis Kopierer::umbenennen(Lauf &l, const QString &neuerName)
     l.e.fehlerLampe = !e.fehler.isEmpty();
     l.e.fokus = l.pane;
 
-    Seitenbild &eigen = l.eigen();
+    Bereichsbild &eigen = l.eigen();
     eigen.neuEinlesen = true;
     eigen.filter = l.quelle.filter + QStringLiteral("*;") + neuerName + QStringLiteral("*.*");
     eigen.alleAbwaehlen = true;
@@ -540,7 +540,7 @@ Vorgangsergebnis Kopierer::wiederherstellen1x()
         std::swap(quellNamen, zielNamen);
     const QString symbol = rueckwaerts ? QStringLiteral("UNDO") : QStringLiteral("REDO");
     const QSet<qint64> bekannt(u.groessen.cbegin(), u.groessen.cend());
-    auto seite = [&](Seitenbild &s, bool quellseite) {
+    auto seite = [&](Bereichsbild &s, bool quellseite) {
         const QStringList &pfade = quellseite ? u.quellen : u.ziele;
         const QStringList &namen = quellseite ? quellNamen : zielNamen;
         s.neuEinlesen = true;

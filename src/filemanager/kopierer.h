@@ -43,7 +43,7 @@ struct Zeilenmarke
 };
 
 // What the window does with one pane afterwards.
-struct Seitenbild
+struct Bereichsbild
 {
     bool neuEinlesen = false; // list the pane again (with filter below) before marking
     QString ordner;
@@ -55,7 +55,7 @@ struct Seitenbild
 struct Vorgangsergebnis
 {
     bool dateienBeruehrt = false;
-    Seitenbild seite1, seite2; // pane 1 and pane 2
+    Bereichsbild seite1, seite2; // pane 1 and pane 2
     int fokus = 1;             // the pane whose list gets the focus
     QString fehlerBox;         // information box text ("" = none)
     QString klang;             // switch sound ("blubb", "papierkorb", "abgebrochen", "")

@@ -372,6 +372,8 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
     QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Undo"),
                                    QStringLiteral("Backup"), QStringLiteral("Browser")}));
     QVERIFY(!f->menueleiste()->knopf(QStringLiteral("Fett"))->isVisible());
+    // The file manager's toolbar word has its window now.
+    QVERIFY(f->menueleiste()->knopf(QStringLiteral("KopierenAB"))->isVisible());
     // Without its part the page's tab goes.
     f->befehle().setzeVorhanden(Teil::Absatzspeicher, false);
     f->menuesNeuAufbauen();
@@ -636,6 +638,7 @@ void TestRahmen::symbolleisteAnpassenNurVorhandene()
     for (const QString &w : std::as_const(gezeigt))
         QVERIFY2(f->befehle().sichtbar(w), qPrintable(w));
     QVERIFY(!gezeigt.contains(QStringLiteral("Fett")));
+    QVERIFY(gezeigt.contains(QStringLiteral("KopierenAB")));
     const symbolleiste::Anordnung a = symbolleiste::Anordnung::laden(f->store());
     const symbolleiste::Anordnung standard = symbolleiste::Anordnung::standard();
     QCOMPARE(a.eintraege().size(), standard.eintraege().size());

@@ -3,13 +3,14 @@
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
 // (documents, paragraph undo store, lists, paste filters, insert texts, search,
-// output, accessories, helper programs, shortcuts, designs, settings file) - without windows or handlers.
+// output, file manager, accessories, helper programs, shortcuts, designs, settings file) - without windows or handlers.
 
 #include "accessories/befehle.h"
 #include "accessories/hilfsprogrammbefehle.h"
 #include "accessories/verknuepfungbefehle.h"
 #include "app/befehlstabelle.h"
 #include "documents/befehle.h"
+#include "filemanager/befehle.h"
 #include "lists/befehle.h"
 #include "output/befehle.h"
 #include "settings/ui/designbefehle.h"
@@ -27,6 +28,7 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::EinfuegetexteBefehle());
     t.registriere(km::SuchBefehle());
     t.registriere(km::DruckBefehle());
+    t.registriere(km::DateimanagerBefehle());
     t.registriere(km::ZubehoerBefehle());
     t.registriere(km::HilfsprogrammBefehle());
     t.registriere(km::VerknuepfungBefehle());

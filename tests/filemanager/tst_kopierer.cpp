@@ -58,7 +58,7 @@ Bereich bereich(const QString &ordner, const QStringList &markiert, const QStrin
     return b;
 }
 
-const Zeilenmarke *zeile(const Seitenbild &s, const QString &name)
+const Zeilenmarke *zeile(const Bereichsbild &s, const QString &name)
 {
     for (const Zeilenmarke &z : s.zeilen)
         if (z.name == name)

@@ -215,7 +215,7 @@ private slots:
         // The frame's own table holds none of the subsystems' rows.
         const Befehlstabelle gerippe = Befehlstabelle::standard();
         for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu", "Hilfsprogramm",
-                               "mnuHilfsprogrammStarten", "mnuOeffnenMit", "mnuBildProgrammWaehlen"})
+                               "mnuHilfsprogrammStarten", "mnuOeffnenMit", "mnuBildProgrammWaehlen", "KopierenAB"})
             QVERIFY2(!gerippe.enthaelt(QString::fromLatin1(id)), id);
     }
 

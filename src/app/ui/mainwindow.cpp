@@ -36,6 +36,7 @@
 #include "accessories/ui/updatecontroller.h"
 #include "web/ui/webcontroller.h"
 #include "output/ui/druckcontroller.h"
+#include "filemanager/ui/dateimanagercontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
 #include "accessories/ui/hilfsprogrammcontroller.h"
 #include "accessories/ui/verknuepfungcontroller.h"
@@ -155,6 +156,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     });
     // children of the window that reach nothing of it when they go
     new DruckController(*this);
+    new DateimanagerController(*this);
     new ZubehoerController(*this);
     new HilfsprogrammController(*this);
     new VerknuepfungController(*this);
