@@ -143,12 +143,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.wort("Ausschneiden", T::Textfeld);
     a.wort("Loeschen", T::Befehle);
     a.wort("Rueckgaengig", T::Befehle);
-    a.wort("Standard", T::Schriftformate);
-    a.wort("Zitat", T::Schriftformate);
-    for (const char *w : {"Fett", "Kursiv", "Unter", "Durch", "Farbe", "Schriftanpassen", "Striche", "Punkte",
-                          "Links", "Mittig", "Rechts", "Linkszug", "Rechtszug", "DoppelteAbsaetze", "Schriftformat"})
-        a.wort(w, T::Schriftformate);
-    a.wort("Farbfuellung", T::Farbmarkierung);
     a.wort("Notizen", T::Start);
     a.wort("Drucken", T::Drucken);
     a.wort("Album", T::Album);
@@ -167,11 +161,8 @@ Befehlstabelle Befehlstabelle::standard()
     // Rows that keys and panel buttons run.
     a.intern("Esc", "Abbrechen [Esc]", T::Seiten);
     a.intern("StrgW", "Web-Seite / Text-Seite wechseln", T::Webseite);
-    a.intern("FarbeMitStrg", "Markierung mit Textfarbe färben", T::Farbmarkierung);
     a.intern("WebZurueck", "Seite zurück", T::Webseite);
     a.intern("WebVor", "Seite vor", T::Webseite);
-    a.intern("2p kleiner", "2p kleiner", T::Schriftformate);
-    a.intern("2p größer", "2p größer", T::Schriftformate);
     a.intern("NaechstesDesign", "Nächstes Design", T::Designs);
 
     // Menu bar, in its order, and the hidden pop-up menus.
@@ -305,12 +296,8 @@ Befehlstabelle Befehlstabelle::standard()
     a.taste("Ctrl+F10", "Strg+F10", "mnuZwischenraum", T::Seiten);
     a.taste("Ctrl+D", "Strg+D", "Drucken", T::Drucken);
     a.taste("Ctrl+Q", "Strg+Q", "Text", T::Seiten);
-    a.taste("F10", "F10", "Unter", T::Schriftformate);
-    a.taste("Ctrl", "Strg (loslassen)", "FarbeMitStrg", T::Farbmarkierung);
     a.taste("Ctrl+Left", "Strg+Links", "WebZurueck", T::Webseite);
     a.taste("Ctrl+Right", "Strg+Rechts", "WebVor", T::Webseite);
-    a.taste("Num+Ctrl+-", "Strg+Minus (Ziffernblock)", "2p kleiner", T::Schriftformate);
-    a.taste("Num+Ctrl++", "Strg+Plus (Ziffernblock)", "2p größer", T::Schriftformate);
     a.taste("Ctrl+W", "Strg+W", "StrgW", T::Webseite);
     a.taste("Ctrl+F1", "Strg+F1", "StrgW", T::Webseite);
     a.taste("F1", "F1", "Kopieren", T::Textfeld);

@@ -3,7 +3,7 @@
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
 // (documents, paragraph undo store, lists, paste filters, insert texts, search,
-// output, accessories, designs, settings file) - without windows or handlers.
+// output, font formats, colour marking, accessories, designs, settings file) - without windows or handlers.
 
 #include "accessories/befehle.h"
 #include "app/befehlstabelle.h"
@@ -13,6 +13,7 @@
 #include "settings/ui/designbefehle.h"
 #include "settings/ui/einstellungsbefehle.h"
 #include "texttools/befehle.h"
+#include "texttools/schriftbefehle.h"
 #include "texttools/suchenersetzen.h"
 
 inline km::Befehlstabelle alleBefehle()
@@ -25,6 +26,8 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::EinfuegetexteBefehle());
     t.registriere(km::SuchBefehle());
     t.registriere(km::DruckBefehle());
+    t.registriere(km::SchriftBefehle());
+    t.registriere(km::FarbBefehle());
     t.registriere(km::ZubehoerBefehle());
     t.registriere(km::DesignBefehle());
     t.registriere(km::EinstellungsBefehle());

@@ -341,6 +341,9 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
     Tastenlage lage;
     lage.seite = int(m_form.seiteaktuell());
     lage.zweitfenster = m_form.seiten() && m_form.seiten()->panel()->isVisible();
+    // Farbfueller: the colour marking says so through its row's enabled state.
+    const Befehl *farbe = m_tabelle.finde(ids::FarbeMitStrg);
+    lage.farbfueller = farbe && farbe->aktiv && farbe->aktiv();
     const QString id = fenstertaste(ke->key(), m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier,
                                     m & Qt::KeypadModifier, lage);
     if (id.isEmpty())
