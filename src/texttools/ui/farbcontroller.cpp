@@ -384,7 +384,8 @@ void FarbController::MarkierungFaerben(const QString &text)
 
 void FarbController::FarbeMitStrg()
 {
-    auto *b = qobject_cast<RichTextBox *>(QApplication::focusWidget());
+    // The key was released in the main window: its focused control.
+    auto *b = qobject_cast<RichTextBox *>(m_form.fenster() ? m_form.fenster()->focusWidget() : nullptr);
     if (!b || !b->textCursor().hasSelection())
         return;
     b->setSelColor(textfarbe());
