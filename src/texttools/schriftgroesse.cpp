@@ -52,9 +52,12 @@ Groessenschritt GroesseSchritt(const QString &rtf, int halbpunkte, const std::fu
             bool ok = false;
             const long long alt = zahl.toLongLong(&ok);
             const long long neu = qBound((long long)kKleinsteHalbpunkte, (ok ? alt : 24LL) + halbpunkte, (long long)kGroessteHalbpunkte);
-            aus.append(QStringLiteral("\\fs")).append(QString::number(neu));
-            if (!ok || neu != alt)
+            if (ok && neu == alt) {
+                aus.append(QStringView(rtf).mid(i, j - i));
+            } else {
+                aus.append(QStringLiteral("\\fs")).append(QString::number(neu));
                 ++e.geaendert;
+            }
         } else {
             aus.append(QStringView(rtf).mid(i, j - i));
         }

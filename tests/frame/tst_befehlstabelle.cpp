@@ -184,9 +184,19 @@ private slots:
         QTest::newRow("Bearbeiten") << "mnuBearbeiten"
             << QStringList{"mnuRueckgaengig", "mnuAusschneiden", "mnuKopieren", "mnuEinfuegen", "mnuEinfuegenX(0)",
                            "mnuEinfuegenX(1)", "mnuEinfuegenX(2)", "mnuEinfuegenX(3)", "mnuEinfuegenX(4)",
-                           "mnuEinfuegenX(5)", "mnuEinfuegenX(6)", "-", "mnuSuchen", "mnuSuchenOeffnenListe",
+                           "mnuEinfuegenX(5)", "mnuEinfuegenX(6)", "-", "mnuMarkierungLoeschen", "mnuAllesMarkieren",
+                           "mnuEingabePosition", "mnuAbsatzVorMarkierung", "mnuBuendigLinks", "mnuBuendigMittig",
+                           "mnuBuendigRechts", "mnuMarkierungLinkszug", "mnuMarkierungRechtszug", "mnuDoppelteMarkieren",
+                           "mnuDoppelteEntfernen", "mnuSuchenFaerben", "mnuSchriftformatAnpassen", "mnuAufzaehlung", "-",
+                           "mnuSuchen", "mnuSuchenOeffnenListe",
                            "mnuErsetzen", "mnuErsetzenOeffnenListe", "-", "mnuZwischenablage", "mnuPapierkorb",
                            "mnuOeffnenMit"};
+        QTest::newRow("Schrift") << "mnuSchrift"
+            << QStringList{"mnuFormatKopieren", "mnuFormatEinfuegen", "mnuFormatLinks", "mnuFormatRechts", "-",
+                           "mnuZweiPunktKleiner", "mnuZweiPunktGroesser", "mnuAnfuehrungszeichen", "mnuGrossbuchstaben",
+                           "mnuKleinbuchstaben", "-", "mnuZitatschrift", "mnuStandardschrift", "mnuStandardFarbe",
+                           "mnuStandardFarbeEinstellung", "-", "mnuFett", "mnuSchriftFormate", "mnuUnterstrichen", "-",
+                           "mnuTextfarbe", "mnuTextmarkierer", "mnuSonderzeichen"};
         QTest::newRow("Ansicht") << "mnuAnsicht"
             << QStringList{"mnuTextSeite", "mnuQuelltextSeite", "mnuVorschauExtern", "mnuUndoSeite", "mnuBackupSeite",
                            "mnuEinfuegenBearbeiten", "mnuEinstellungenSeite", "mnuFehlermeldungenSeite",

@@ -158,6 +158,11 @@ bool SchriftController::zurTextseite()
     return m_form.seiteaktuell() == Seite::Text;
 }
 
+RichTextBox *SchriftController::zielNachWache()
+{
+    return zurTextseite() ? ziel() : nullptr;
+}
+
 bool SchriftController::abbrechenGefragt()
 {
     return eingabeAnstehend();
@@ -167,9 +172,7 @@ bool SchriftController::abbrechenGefragt()
 
 void SchriftController::schalter(Schriftschalter s)
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     const bool an = SchalterNeu(s, b->textCursor());
@@ -209,9 +212,7 @@ void SchriftController::Standardschrift(bool standard)
 
 void SchriftController::standardfarbe()
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     const QColor k = FarbeAusNummer(optionZahl(m_form.store(), QStringLiteral("Farbe_festlegen")));
@@ -261,9 +262,7 @@ void SchriftController::groesseSchritt(int halbpunkte)
 
 void SchriftController::anfuehrungszeichen()
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     QTextCursor c = b->textCursor();
@@ -293,9 +292,7 @@ void SchriftController::anfuehrungszeichen()
 
 void SchriftController::schreibweise(bool gross)
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     QTextCursor c = b->textCursor();
@@ -305,9 +302,7 @@ void SchriftController::schreibweise(bool gross)
 
 void SchriftController::formatKopieren()
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     const QTextCursor c = b->textCursor();
@@ -332,9 +327,7 @@ void SchriftController::formatEinfuegen()
 
 void SchriftController::formatAnpassen(bool erstesZeichen)
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     b->setFocus();
@@ -362,9 +355,7 @@ void SchriftController::formatAnpassenFragen()
 
 void SchriftController::ausrichten(int ausrichtung, bool allesZurueck)
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     QTextCursor block = b->textCursor();
@@ -381,9 +372,7 @@ void SchriftController::ausrichten(int ausrichtung, bool allesZurueck)
 
 void SchriftController::zug(bool rechts)
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     const int jetzt = b->SelIndent().isValid() ? b->SelIndent().toInt() : 0;
@@ -394,9 +383,7 @@ void SchriftController::zug(bool rechts)
 
 void SchriftController::Aufzaehlung()
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     QTextCursor block = b->textCursor();
@@ -557,9 +544,7 @@ void SchriftController::eingabePositionZeigen()
 
 void SchriftController::AbsatzVorMarkierung()
 {
-    if (!zurTextseite())
-        return;
-    RichTextBox *b = ziel();
+    RichTextBox *b = zielNachWache();
     if (!b)
         return;
     QTextCursor c = b->textCursor();

@@ -74,6 +74,8 @@ public:
 private:
     void befehleSetzen();
     bool zurTextseite();
+    // The guard, then the text area; nullptr when refused or there is none.
+    RichTextBox *zielNachWache();
     bool abbrechenGefragt();
 
     Rahmen &m_form;
