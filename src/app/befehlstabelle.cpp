@@ -593,13 +593,21 @@ QString mitTastenspalte(const QString &caption)
     };
     QString ohneTab = caption;
     ohneTab.remove(QLatin1Char('\t'));
+    // Only a whole shortcut text counts ("Entf", not the start of "Entfernen").
+    const auto ganz = [&](qsizetype p, qsizetype n) {
+        return (p == 0 || ohneTab.at(p - 1).isSpace()) && (p + n == ohneTab.size() || ohneTab.at(p + n).isSpace());
+    };
     int pos = -1;
     for (const char *t : texte) {
-        const int p = ohneTab.indexOf(QString::fromUtf8(t));
-        if (p >= 0) {
-            pos = p;
-            break;
+        const QString such = QString::fromUtf8(t);
+        for (qsizetype p = ohneTab.indexOf(such); p >= 0; p = ohneTab.indexOf(such, p + 1)) {
+            if (ganz(p, such.size())) {
+                pos = int(p);
+                break;
+            }
         }
+        if (pos >= 0)
+            break;
     }
     if (pos < 0)
         return caption;

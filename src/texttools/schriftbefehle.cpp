@@ -126,4 +126,9 @@ QString UnterstrichenBeschriftung()
     return QStringLiteral("Unterstrichen\tF10");
 }
 
+QString GroessenBeschriftung(bool groesser)
+{
+    return groesser ? QStringLiteral("2p größer\tStrg+Addition(+)") : QStringLiteral("2p kleiner\tStrg+Subtraktion(-)");
+}
+
 } // namespace km

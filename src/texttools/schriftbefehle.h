@@ -19,5 +19,8 @@ QList<Befehl> FarbBefehle();
 // "Unterstrichen" with a tab before "F10" (the key is a window key, not a
 // shortcut of the entry, so the caption brings it into the shortcut column).
 QString UnterstrichenBeschriftung();
+// "2p kleiner" / "2p größer" with their keys (Ctrl with the numeric-pad
+// minus / plus, window keys too) in the shortcut column.
+QString GroessenBeschriftung(bool groesser);
 
 } // namespace km

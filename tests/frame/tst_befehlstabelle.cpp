@@ -284,6 +284,10 @@ private slots:
         QTest::newRow("switch text") << "Web-Seite  wechseln mit   Strg+W   Strg+F1" << "Web-Seite  \twechseln mit   Strg+W   Strg+F1";
         QTest::newRow("Esc") << "[Zwischenraum]   Alt+Z     [Esc]" << "[Zwischenraum]   Alt+Z     \t[Esc]";
         QTest::newRow("no shortcut text") << "Album" << "Album";
+        QTest::newRow("part of a word is no shortcut") << "''Anführungszeichen''  Einfügen/Entfernen"
+                                                       << "''Anführungszeichen''  Einfügen/Entfernen";
+        QTest::newRow("Strg+A inside a longer word") << "2p größer     Strg+Addition(+)" << "2p größer     Strg+Addition(+)";
+        QTest::newRow("Entf at the end") << "Markierung lös&chen     Entf" << "Markierung lös&chen     \tEntf";
     }
     void tastenspalte()
     {

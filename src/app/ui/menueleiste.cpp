@@ -320,7 +320,7 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
         auto *pw = qobject_cast<QWidget *>(o);
         auto *pk = static_cast<QKeyEvent *>(e);
         if (pw && pw->window() == &m_form && !pk->isAutoRepeat())
-            m_gedrueckt.insert(pk->key());
+            m_gedrueckt.insert(pk->key(), pk->modifiers());
         return QObject::eventFilter(o, e);
     }
     if (e->type() != QEvent::KeyRelease)
@@ -335,9 +335,9 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
     auto *ke = static_cast<QKeyEvent *>(e);
     if (ke->isAutoRepeat())
         return QObject::eventFilter(o, e);
-    if (!w || w->window() != &m_form || !m_gedrueckt.remove(ke->key()))
+    if (!w || w->window() != &m_form || !m_gedrueckt.contains(ke->key()))
         return QObject::eventFilter(o, e);
-    const Qt::KeyboardModifiers m = ke->modifiers();
+    const Qt::KeyboardModifiers m = ke->modifiers() | m_gedrueckt.take(ke->key());
     Tastenlage lage;
     lage.seite = int(m_form.seiteaktuell());
     lage.zweitfenster = m_form.seiten() && m_form.seiten()->panel()->isVisible();

@@ -113,6 +113,8 @@ void SchriftController::befehleSetzen()
                       {ids::mnuSchriftformatAnpassen, [this] { formatAnpassenFragen(); }},
                   });
     t.setzeBeschriftung(ids::mnuUnterstrichen, [] { return UnterstrichenBeschriftung(); });
+    t.setzeBeschriftung(ids::mnuZweiPunktKleiner, [] { return GroessenBeschriftung(false); });
+    t.setzeBeschriftung(ids::mnuZweiPunktGroesser, [] { return GroessenBeschriftung(true); });
     t.setzeAktiv(ids::mnuMarkierungLoeschen, [this] {
         auto *w = qobject_cast<QTextEdit *>(QApplication::focusWidget());
         RichTextBox *z = ziel();
