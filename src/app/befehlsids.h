@@ -86,6 +86,7 @@ inline constexpr char mnuEinstellungenBearbeiten[] = "mnuEinstellungenBearbeiten
 inline constexpr char mnuEinstellungenEinlesen[] = "mnuEinstellungenEinlesen";
 inline constexpr char mnuEinstellungenSpeichern[] = "mnuEinstellungenSpeichern";
 inline constexpr char mnuEinstellungenDateiExtern[] = "mnuEinstellungenDateiExtern";
+inline constexpr char Internetoptionen[] = "Internetoptionen";   // the IO window
 inline constexpr char mnuAnzahlEinfuegetexte[] = "mnuAnzahlEinfuegetexte";
 inline constexpr char mnuEinfuegetexteBearbeiten[] = "mnuEinfuegetexteBearbeiten";
 inline constexpr char mnuUndoEinstellung[] = "mnuUndoEinstellung";

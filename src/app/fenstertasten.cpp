@@ -31,9 +31,9 @@ QString fenstertaste(int key, bool ctrl, bool shift, bool alt, bool keypad, cons
         // The release of Ctrl itself.
         return lage.farbfueller ? QStringLiteral("FarbeMitStrg") : QString();
     case Qt::Key_Left:
-        return (ctrl && lage.seite == seite::Web) ? QStringLiteral("WebZurueck") : QString();
+        return (ctrl && lage.seite == Seite::Web) ? QStringLiteral("WebZurueck") : QString();
     case Qt::Key_Right:
-        return (ctrl && lage.seite == seite::Web) ? QStringLiteral("WebVor") : QString();
+        return (ctrl && lage.seite == Seite::Web) ? QStringLiteral("WebVor") : QString();
     case Qt::Key_Minus:
         return (ctrl && keypad) ? QStringLiteral("2p kleiner") : QString();
     case Qt::Key_Plus:

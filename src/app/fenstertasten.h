@@ -5,13 +5,15 @@
 // passes every key release here before the focused control has finished
 // with it.
 
+#include "app/seite.h"
+
 #include <QString>
 
 namespace km {
 
 struct Tastenlage
 {
-    int seite = 1;                  // Seiteaktuell
+    Seite seite = Seite::Text;      // Seiteaktuell
     bool zweitfenster = false;      // the side panel is shown
     bool farbfueller = false;       // Farbfueller: Ctrl release colours the selection
 };

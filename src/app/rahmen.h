@@ -47,7 +47,7 @@ signals:
     // written by another window or another copy of the program.
     void listeGeaendert(int liste);
     // Ja in the unsaved-page question: the owner of page 4 or 6 saves.
-    void seiteSpeichern(int seite);
+    void seiteSpeichern(km::Seite seite);
     // A file tab was chosen.
     void dateiReiterGewaehlt(const QString &pfad);
     // The side panel shows mode `modus` now (2: the list is to be built
@@ -134,6 +134,7 @@ public:
     // address line (search and replace), the panel commands.
     virtual QWidget *seitenbereich() = 0;
     virtual void setEinfuegeInhalt(QWidget *w) = 0;
+    virtual void setEinstellungsInhalt(QWidget *w) = 0;   // page 4
     virtual void setListenInhalt(QWidget *w) = 0;
     virtual void setLeisteUeberAdresse(QWidget *w) = 0;
     virtual bool suchleisteVorn() const = 0;
@@ -143,7 +144,7 @@ public:
     virtual void zweitfensterToggle(int modus) = 0;
     virtual void umschaltenZweitfenster(int modus) = 0;
     virtual void layoutAnpassen() = 0;
-    virtual void setSeitenExtraTag(int seite) = 0;
+    virtual void setSeitenExtraTag(Seite seite) = 0;
     virtual void setPanelBefehle(QWidget *leiste) = 0;
     // The web page's button row below the tabs, and the lamp of its
     // "Browser" tab ("ICONLEDROT", "ICONLEDGRAU", "ICONLEDSCHWARZ").

@@ -19,35 +19,35 @@ QString dateiname(const QString &pfad)
     return pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-bool istExtraseite(int nr) { return nr == seite::Einstellungen || nr == seite::Einfuegen; }
+bool istExtraseite(Seite nr) { return nr == Seite::Einstellungen || nr == Seite::Einfuegen; }
 
 } // namespace
 
 // --- Pages -------------------------------------------------------------------
 
-bool seite::gueltig(int nr)
+bool seite::gueltig(Seite nr)
 {
     switch (nr) {
-    case Text: case Code: case Einstellungen: case Hilfe: case Einfuegen:
-    case Fehler: case Undo: case Backup: case Web:
+    case Seite::Text: case Seite::Code: case Seite::Einstellungen: case Seite::Hilfe: case Seite::Einfuegen:
+    case Seite::Fehler: case Seite::Undo: case Seite::Backup: case Seite::Web:
         return true;
     default:
         return false;
     }
 }
 
-QString seite::name(int nr)
+QString seite::name(Seite nr)
 {
     switch (nr) {
-    case Text: return QStringLiteral("Text");
-    case Code: return QStringLiteral("Code");
-    case Einstellungen: return QStringLiteral("Einstellungen");
-    case Hilfe: return QStringLiteral("Hilfe");
-    case Einfuegen: return QStringLiteral(">Einfügen<");
-    case Fehler: return QStringLiteral("Fehlermeldungen");
-    case Undo: return QStringLiteral("Undo");
-    case Backup: return QStringLiteral("Backup");
-    case Web: return QStringLiteral("Web");
+    case Seite::Text: return QStringLiteral("Text");
+    case Seite::Code: return QStringLiteral("Code");
+    case Seite::Einstellungen: return QStringLiteral("Einstellungen");
+    case Seite::Hilfe: return QStringLiteral("Hilfe");
+    case Seite::Einfuegen: return QStringLiteral(">Einfügen<");
+    case Seite::Fehler: return QStringLiteral("Fehlermeldungen");
+    case Seite::Undo: return QStringLiteral("Undo");
+    case Seite::Backup: return QStringLiteral("Backup");
+    case Seite::Web: return QStringLiteral("Web");
     default: return QString();
     }
 }
@@ -92,10 +92,10 @@ QString fehlerseitenText(const QString &fehlerliste, const QString &version)
 
 // --- Seitenwechsel -------------------------------------------------------------
 
-Frage Seitenwechsel::verlassenFrage(int tag)
+Frage Seitenwechsel::verlassenFrage(Seite tag)
 {
     Frage f;
-    f.titel = (tag == seite::Einfuegen ? QStringLiteral(">Einfügen< bearbeiten") : QStringLiteral("Einstellungen bearbeiten"))
+    f.titel = (tag == Seite::Einfuegen ? QStringLiteral(">Einfügen< bearbeiten") : QStringLiteral("Einstellungen bearbeiten"))
         + QStringLiteral(" - ") + produkt();
     f.zeilen = {QStringLiteral("Einstellungen wurden verändert und nicht gespeichert."), QString(),
                 QStringLiteral("Speichern?")};
@@ -104,9 +104,9 @@ Frage Seitenwechsel::verlassenFrage(int tag)
     return f;
 }
 
-bool Seitenwechsel::verlassenFragen(Dialoge &dialoge, int &speichern, QString &ton)
+bool Seitenwechsel::verlassenFragen(Dialoge &dialoge, Seite &speichern, QString &ton)
 {
-    if (m_extraTag == 0)
+    if (m_extraTag == Seite::Keine)
         return true;
     ton = QStringLiteral("abgebrochen");
     const Antwort a = dialoge.frage(verlassenFrage(m_extraTag));
@@ -117,11 +117,11 @@ bool Seitenwechsel::verlassenFragen(Dialoge &dialoge, int &speichern, QString &t
     }
     // Saved or given up: either way nothing is pending any more, so no
     // second question follows on the same way out.
-    m_extraTag = 0;
+    m_extraTag = Seite::Keine;
     return true;
 }
 
-Wechsel Seitenwechsel::umschalten(int ziel, const Seitenlage &lage, Dialoge &dialoge)
+Wechsel Seitenwechsel::umschalten(Seite ziel, const Seitenlage &lage, Dialoge &dialoge)
 {
     Wechsel w;
     if (!seite::gueltig(ziel))
@@ -138,21 +138,21 @@ Wechsel Seitenwechsel::umschalten(int ziel, const Seitenlage &lage, Dialoge &dia
     // 3. The Hilfe control remembers where we came from.
     m_hilfeTag = m_aktuell;
     // 6.
-    m_vorher = m_aktuell == seite::Keine ? seite::Text : m_aktuell;
+    m_vorher = m_aktuell == Seite::Keine ? Seite::Text : m_aktuell;
     m_aktuell = ziel;
     w.gewechselt = true;
     w.bild = baueBild(ziel, lage);
-    if (m_vorher == seite::Web && ziel != seite::Web)
+    if (m_vorher == Seite::Web && ziel != Seite::Web)
         w.bild.adresszeileAufBuch = true;
     return w;
 }
 
 Seitenbild Seitenwechsel::bild(const Seitenlage &lage) const
 {
-    return baueBild(m_aktuell == seite::Keine ? seite::Text : m_aktuell, lage);
+    return baueBild(m_aktuell == Seite::Keine ? Seite::Text : m_aktuell, lage);
 }
 
-Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
+Seitenbild Seitenwechsel::baueBild(Seite nr, const Seitenlage &lage) const
 {
     Seitenbild b;
     b.seite = nr;
@@ -160,10 +160,10 @@ Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
     b.statusTooltip = QStringLiteral("Verzeichnis extern öffnen?");
 
     switch (nr) {
-    case seite::Text:
-    case seite::Code:
-    case seite::Undo:
-    case seite::Backup:
+    case Seite::Text:
+    case Seite::Code:
+    case Seite::Undo:
+    case Seite::Backup:
         b.bearbeitenMenue = true;
         b.seitenReiter = lage.reiterleiste;
         b.dateiReiter = lage.reiterleiste;
@@ -172,7 +172,7 @@ Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
         b.hauptbereich = true;
         b.zuletztGespeichertLabel = true;
         b.seitenReiterMarkiert = seite::name(nr);
-        if (nr == seite::Text) {
+        if (nr == Seite::Text) {
             b.text1 = true;
             b.textAuffrischen = lage.textLeer;
             // A web address stays in the line ("https://" counts like "http://").
@@ -183,9 +183,9 @@ Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
         } else {
             b.text1b = true;
         }
-        if (nr == seite::Undo)
+        if (nr == Seite::Undo)
             b.undoLoeschen = true;
-        if (nr == seite::Backup) {
+        if (nr == Seite::Backup) {
             const QString bak = lage.buch + QStringLiteral("~.bak");
             if (!lage.buch.isEmpty() && QFileInfo(bak).isFile())
                 b.backupDatei = bak;
@@ -193,30 +193,30 @@ Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
                 b.backupText = backupFehltText();
         }
         break;
-    case seite::Einstellungen:
+    case Seite::Einstellungen:
         b.extraReiter = lage.reiterleiste;
         b.einstellungsseite = true;
         b.extraReiterAuswahl = QStringLiteral("Einstellungen");
         break;
-    case seite::Hilfe:
+    case Seite::Hilfe:
         b.extraReiter = true;
         b.hilfeFeld = true;
         b.hilfeWeiss = true;
         b.hilfeDatei = QString::fromLatin1(kHilfeRessource);
         b.extraReiterAuswahl = QStringLiteral("Hilfe");
         break;
-    case seite::Einfuegen:
+    case Seite::Einfuegen:
         b.extraReiter = true;
         b.einfuegeEditor = true;
         b.extraReiterAuswahl = QStringLiteral("Einfuegen");
         break;
-    case seite::Fehler:
+    case Seite::Fehler:
         b.extraReiter = true;
         b.hilfeFeld = true;
         b.hilfeWeiss = false;
         b.extraReiterAuswahl = QStringLiteral("Fehlermeldungen");
         break;
-    case seite::Web:
+    case Seite::Web:
         b.bearbeitenMenue = true;
         b.adressleiste = true;
         b.seitenReiter = lage.reiterleiste;
@@ -230,38 +230,38 @@ Seitenbild Seitenwechsel::baueBild(int nr, const Seitenlage &lage) const
         break;
     }
     // The lower button bar belongs to the text page only.
-    b.untereLeiste = nr == seite::Text && lage.untereLeiste;
+    b.untereLeiste = nr == Seite::Text && lage.untereLeiste;
     // 9. Nothing to work on: only the last toolbar button stays usable.
     b.symbolleisteAktiv = b.hauptbereich || b.hilfeFeld;
     return b;
 }
 
-int Seitenwechsel::zielHilfe() const
+Seite Seitenwechsel::zielHilfe() const
 {
-    if (m_aktuell != seite::Hilfe)
-        return seite::Hilfe;
-    if (m_hilfeTag == seite::Fehler || !seite::gueltig(m_hilfeTag) || m_hilfeTag == seite::Hilfe)
-        return seite::Text;
+    if (m_aktuell != Seite::Hilfe)
+        return Seite::Hilfe;
+    if (m_hilfeTag == Seite::Fehler || !seite::gueltig(m_hilfeTag) || m_hilfeTag == Seite::Hilfe)
+        return Seite::Text;
     return m_hilfeTag;
 }
 
-int Seitenwechsel::zielFehler() const
+Seite Seitenwechsel::zielFehler() const
 {
-    if (m_aktuell != seite::Fehler)
-        return seite::Fehler;
-    if (!seite::gueltig(m_hilfeTag) || m_hilfeTag == seite::Fehler)
-        return seite::Text;
+    if (m_aktuell != Seite::Fehler)
+        return Seite::Fehler;
+    if (!seite::gueltig(m_hilfeTag) || m_hilfeTag == Seite::Fehler)
+        return Seite::Text;
     return m_hilfeTag;
 }
 
-int Seitenwechsel::zielStrgW() const
+Seite Seitenwechsel::zielStrgW() const
 {
-    return m_aktuell == seite::Web ? seite::Text : seite::Web;
+    return m_aktuell == Seite::Web ? Seite::Text : Seite::Web;
 }
 
 bool Seitenwechsel::zeichenzahlVorText() const
 {
-    return m_aktuell == seite::Code || m_aktuell == seite::Undo || m_aktuell == seite::Backup;
+    return m_aktuell == Seite::Code || m_aktuell == Seite::Undo || m_aktuell == Seite::Backup;
 }
 
 Wechsel Seitenwechsel::abbrechen(const Seitenlage &lage, Dialoge &dialoge)
@@ -269,63 +269,63 @@ Wechsel Seitenwechsel::abbrechen(const Seitenlage &lage, Dialoge &dialoge)
     Wechsel w;
     if (istExtraseite(m_aktuell) && !verlassenFragen(dialoge, w.speichern, w.ton))
         return w;
-    const int speichern = w.speichern;
+    const Seite speichern = w.speichern;
     const QString ton = w.ton;
-    w = umschalten(seite::Text, lage, dialoge);
-    w.speichern = speichern ? speichern : w.speichern;
+    w = umschalten(Seite::Text, lage, dialoge);
+    w.speichern = speichern != Seite::Keine ? speichern : w.speichern;
     if (w.ton.isEmpty())
         w.ton = ton;
     if (w.gewechselt)
-        m_extraTag = 0;
+        m_extraTag = Seite::Keine;
     return w;
 }
 
 Wechsel Seitenwechsel::label1(const Seitenlage &lage, Dialoge &dialoge)
 {
-    if (m_aktuell > 3)
+    if (int(m_aktuell) > 3)
         return abbrechen(lage, dialoge);
     m_label1Tag = m_aktuell;
-    return umschalten(seite::Einfuegen, lage, dialoge);
+    return umschalten(Seite::Einfuegen, lage, dialoge);
 }
 
 Wechsel Seitenwechsel::extraReiter(const QString &key, const Seitenlage &lage, Dialoge &dialoge)
 {
-    int ziel = 0;
+    Seite ziel = Seite::Keine;
     if (key == QLatin1String("Abbrechen"))
         return abbrechen(lage, dialoge);
     if (key == QLatin1String("Hilfe"))
-        ziel = seite::Hilfe;
+        ziel = Seite::Hilfe;
     else if (key == QLatin1String("Fehlermeldungen"))
-        ziel = seite::Fehler;
+        ziel = Seite::Fehler;
     else if (key == QLatin1String("Einstellungen"))
-        ziel = seite::Einstellungen;
+        ziel = Seite::Einstellungen;
     else if (key == QLatin1String("Einfuegen"))
-        ziel = seite::Einfuegen;
-    if (ziel == 0 || ziel == m_aktuell)
+        ziel = Seite::Einfuegen;
+    if (ziel == Seite::Keine || ziel == m_aktuell)
         return Wechsel();
     return umschalten(ziel, lage, dialoge);
 }
 
-int Seitenwechsel::seitenReiterZiel(const QString &key)
+Seite Seitenwechsel::seitenReiterZiel(const QString &key)
 {
     if (key == QLatin1String("Text"))
-        return seite::Text;
+        return Seite::Text;
     if (key == QLatin1String("Code"))
-        return seite::Code;
+        return Seite::Code;
     if (key == QLatin1String("Undo"))
-        return seite::Undo;
+        return Seite::Undo;
     if (key == QLatin1String("Backup"))
-        return seite::Backup;
+        return Seite::Backup;
     if (key == QLatin1String("Browser"))
-        return seite::Web;
-    return 0; // "Extern": the external preview, no page
+        return Seite::Web;
+    return Seite::Keine; // "Extern": the external preview, no page
 }
 
 // --- Code page -----------------------------------------------------------------
 
-bool codeseiteZeigtWebquelle(const QString &adresszeile, int aktuelleSeite)
+bool codeseiteZeigtWebquelle(const QString &adresszeile, Seite aktuelleSeite)
 {
-    return aktuelleSeite == seite::Web || adresszeile.contains(QLatin1String("http:"), Qt::CaseInsensitive)
+    return aktuelleSeite == Seite::Web || adresszeile.contains(QLatin1String("http:"), Qt::CaseInsensitive)
         || adresszeile.contains(QLatin1String("https:"), Qt::CaseInsensitive);
 }
 
@@ -471,7 +471,7 @@ int notizUmschalten(bool hauptbereich, int gezeigt)
 EscSchritte esc(const EscLage &lage)
 {
     EscSchritte s;
-    if (lage.seite == seite::Web) {
+    if (lage.seite == Seite::Web) {
         s.webStopKnopf = lage.webBeschaeftigt;
         s.webStoppen = true;
     }
@@ -480,7 +480,7 @@ EscSchritte esc(const EscLage &lage)
         s.nachTaste = false;
         return s;
     }
-    s.caretZeigen = lage.seite == seite::Text;
+    s.caretZeigen = lage.seite == Seite::Text;
     s.farbleisteSchliessen = true;
     if (!lage.farbleisteAktiv)
         s.zweitfensterNeu = notizUmschalten(lage.hauptbereich, lage.zweitfenster);
@@ -523,14 +523,14 @@ QList<Seitenlabel> seitenlabels(const Labellage &lage)
     }
     auto blauWenn = [](bool an) { return an ? Labelfarbe::Blau : Labelfarbe::Schwarz; };
     l[0].farbe = blauWenn(lage.reiterGezeigt);
-    l[1].farbe = blauWenn(lage.seite >= 4);
+    l[1].farbe = blauWenn(int(lage.seite) >= 4);
     l[2].farbe = lage.notizHatText ? Labelfarbe::Rot : blauWenn(lage.zweitfenster == zweitfenster::Notiz);
     l[3].farbe = leseraumMitPlatzhalter(lage.leseraumText) ? Labelfarbe::Rot
                                                            : blauWenn(lage.zweitfenster == zweitfenster::Liste);
     l[3].deckend = lage.zweitfenster == zweitfenster::Leseraum;
     l[4].farbe = blauWenn(lage.untereLeiste);
     l[5].farbe = blauWenn(lage.symbolleiste);
-    l[6].sichtbar = lage.minirand && lage.seite != seite::Web;
+    l[6].sichtbar = lage.minirand && lage.seite != Seite::Web;
     l[7].sichtbar = lage.minirand && lage.zweitfenster != zweitfenster::Zu;
     l[8].sichtbar = l[7].sichtbar;
     return l;

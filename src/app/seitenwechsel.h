@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "app/seite.h"
 #include "base/dialoge.h"
 
 class QTextDocument;
@@ -23,21 +24,11 @@ namespace km {
 
 class SettingsStore;
 
-// Page numbers of the main window.
+// The pages of the main window.
 namespace seite {
-inline constexpr int Keine = 0;
-inline constexpr int Text = 1;
-inline constexpr int Code = 2;
-inline constexpr int Einstellungen = 4;
-inline constexpr int Hilfe = 5;
-inline constexpr int Einfuegen = 6;
-inline constexpr int Fehler = 7;
-inline constexpr int Undo = 10;
-inline constexpr int Backup = 11;
-inline constexpr int Web = 12;
-bool gueltig(int nr);
+bool gueltig(Seite s);
 // "Text", "Code", ... as the tab / menu calls it.
-QString name(int nr);
+QString name(Seite s);
 } // namespace seite
 
 // Labels of the error-list entries of the frame (number, " = ",
@@ -86,7 +77,7 @@ struct Seitenlage
 // What the window shows after a switch.
 struct Seitenbild
 {
-    int seite = seite::Text;
+    Seite seite = Seite::Text;
     QString fensterTitel;
     QString statusTooltip;         // tooltip of the first status panel
 
@@ -127,7 +118,7 @@ struct Seitenbild
 struct Wechsel
 {
     bool gewechselt = false;       // false: a question kept the page
-    int speichern = 0;             // 4 or 6: save that page's edits first
+    Seite speichern = Seite::Keine; // Einstellungen or Einfuegen: save that page's edits first
     QString ton;                   // switch sound to play ("abgebrochen")
     Seitenbild bild;               // valid when gewechselt
 };
@@ -137,31 +128,31 @@ struct Wechsel
 class Seitenwechsel
 {
 public:
-    int aktuell() const { return m_aktuell; }
-    int vorher() const { return m_vorher; }
-    int hilfeTag() const { return m_hilfeTag; }
-    // "0" until a setting on page 4 or 6 is edited; then that page.
-    int extraTag() const { return m_extraTag; }
-    void setExtraTag(int seite) { m_extraTag = seite; }
-    void bearbeitet() { if (m_aktuell == seite::Einstellungen || m_aktuell == seite::Einfuegen) m_extraTag = m_aktuell; }
+    Seite aktuell() const { return m_aktuell; }
+    Seite vorher() const { return m_vorher; }
+    Seite hilfeTag() const { return m_hilfeTag; }
+    // Keine until a setting on page 4 or 6 is edited; then that page.
+    Seite extraTag() const { return m_extraTag; }
+    void setExtraTag(Seite seite) { m_extraTag = seite; }
+    void bearbeitet() { if (m_aktuell == Seite::Einstellungen || m_aktuell == Seite::Einfuegen) m_extraTag = m_aktuell; }
     // The page remembered by side-bar label 1.
-    int label1Tag() const { return m_label1Tag; }
+    Seite label1Tag() const { return m_label1Tag; }
 
     // Umschalten(page). Asks the unsaved-page question when page 4 or 6 with
     // unsaved edits is left, then the list question of the lage.
-    Wechsel umschalten(int ziel, const Seitenlage &lage, Dialoge &dialoge);
+    Wechsel umschalten(Seite ziel, const Seitenlage &lage, Dialoge &dialoge);
 
     // The unsaved-page question (only when the extra tag is not 0). Returns
     // false on Abbrechen; speichern receives 4 or 6 on Ja. Ja and Nein
     // settle the edits, so the tag goes back to 0.
-    bool verlassenFragen(Dialoge &dialoge, int &speichern, QString &ton);
-    static Frage verlassenFrage(int tag);
+    bool verlassenFragen(Dialoge &dialoge, Seite &speichern, QString &ton);
+    static Frage verlassenFrage(Seite tag);
 
     // Target pages of the toggles and keys.
-    int zielHilfe() const;         // help command
-    int zielFehler() const;        // error-list command
-    int zielStrgW() const;         // Ctrl+W, Ctrl+F1
-    static int zielText() { return seite::Text; } // Ctrl+Q, tab "Text"
+    Seite zielHilfe() const;       // help command
+    Seite zielFehler() const;      // error-list command
+    Seite zielStrgW() const;       // Ctrl+W, Ctrl+F1
+    static Seite zielText() { return Seite::Text; } // Ctrl+Q, tab "Text"
     // The text page command first refreshes the character count when the
     // code, undo or backup view was shown.
     bool zeichenzahlVorText() const;
@@ -176,27 +167,27 @@ public:
     // "Einstellungen", "Einfuegen", "Abbrechen").
     Wechsel extraReiter(const QString &key, const Seitenlage &lage, Dialoge &dialoge);
     // A page tab by its key ("Text", "Code", "Undo", "Backup", "Browser").
-    // "Extern" is no page: returns 0 in ziel.
-    static int seitenReiterZiel(const QString &key);
+    // "Extern" is no page: returns Keine.
+    static Seite seitenReiterZiel(const QString &key);
 
     // The picture of the current page again (layout pass, Reiterleiste).
     Seitenbild bild(const Seitenlage &lage) const;
 
 private:
-    Seitenbild baueBild(int nr, const Seitenlage &lage) const;
+    Seitenbild baueBild(Seite nr, const Seitenlage &lage) const;
 
-    int m_aktuell = seite::Keine;
-    int m_vorher = seite::Keine;
-    int m_hilfeTag = seite::Keine;
-    int m_extraTag = 0;
-    int m_label1Tag = seite::Keine;
+    Seite m_aktuell = Seite::Keine;
+    Seite m_vorher = Seite::Keine;
+    Seite m_hilfeTag = Seite::Keine;
+    Seite m_extraTag = Seite::Keine;
+    Seite m_label1Tag = Seite::Keine;
 };
 
 // --- Code page -------------------------------------------------------------
 
 // Web source when the address line holds "http:" or "https:" (any case) or
 // the web page is current; else the document's RTF source.
-bool codeseiteZeigtWebquelle(const QString &adresszeile, int aktuelleSeite);
+bool codeseiteZeigtWebquelle(const QString &adresszeile, Seite aktuelleSeite);
 // Documents above this size ask before their source is shown.
 inline constexpr qint64 kGrosserQuelltext = 50000000;
 // The large-file question ("Großer Inhalt: ..."), for a size in bytes.
@@ -285,7 +276,7 @@ int notizUmschalten(bool hauptbereich, int gezeigt);
 
 struct EscLage
 {
-    int seite = seite::Text;
+    Seite seite = Seite::Text;
     bool webBeschaeftigt = false;
     bool fortschrittSichtbar = false;
     bool farbleisteAktiv = false;   // the text colour bar was active
@@ -323,7 +314,7 @@ struct Seitenlabel
 struct Labellage
 {
     bool minirand = true;          // "Minirandschalter": labels shown
-    int seite = seite::Text;
+    Seite seite = Seite::Text;
     bool reiterGezeigt = true;     // a tab strip is shown
     bool notizHatText = false;
     int zweitfenster = zweitfenster::Zu;

@@ -136,7 +136,7 @@ void Dokumentspeicher::ladenZuruecknehmen()
 Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
 {
     // 1. Not while the side panel shows the settings or insert-texts page.
-    if (m_f.seitenpanelSichtbar() && (m_f.seite() == 4 || m_f.seite() == 6)) {
+    if (m_f.seitenpanelSichtbar() && (m_f.seite() == Seite::Einstellungen || m_f.seite() == Seite::Einfuegen)) {
         m_d.dialoge.frage(frage(QString(), Knoepfe::OK, Symbol::Information,
                                 {QStringLiteral("Abbruch. Bitte vorher zur Textseite wechseln.")}));
         return Ausgang::Abgebrochen;
@@ -175,10 +175,10 @@ Dokumentspeicher::Ausgang Dokumentspeicher::dateiladen(const QString &pfad)
     m_f.beschaeftigt(true);
     m_f.fortschritt(30);
     // The text page also with the side panel open when another page hides Text1.
-    if (!m_f.seitenpanelSichtbar() || m_f.seite() != 1) {
+    if (!m_f.seitenpanelSichtbar() || m_f.seite() != Seite::Text) {
         m_f.umschaltenTextseite();
         // The settings page was kept (its question answered Abbrechen).
-        if (m_f.seite() != 1) {
+        if (m_f.seite() != Seite::Text) {
             ladenZuruecknehmen();
             return Ausgang::Abgebrochen;
         }
@@ -401,11 +401,11 @@ Dokumentspeicher::Ausgang Dokumentspeicher::neu()
 
 bool Dokumentspeicher::aufTextseiteWechseln(const QString &titel)
 {
-    if (m_f.seite() == 1)
+    if (m_f.seite() == Seite::Text)
         return true;
     if (m_aenderung.veraendert())
         m_f.umschaltenTextseite();
-    if (m_f.seite() == 1)
+    if (m_f.seite() == Seite::Text)
         return true;
     const Antwort a = m_d.dialoge.frage(frage(titel, Knoepfe::OKAbbrechen, Symbol::Frage,
                                               {QStringLiteral("Umschalten zur Textseite?")}));
@@ -621,7 +621,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::speichern()
     gespeichertVermerken(ziel);
     speicherLabelAktualisieren(ziel);
     m_f.klang(QStringLiteral("speichern"));
-    if (m_f.seite() != 1)
+    if (m_f.seite() != Seite::Text)
         m_f.umschaltenTextseite();
     // 12.
     speichernAbschluss(ziel, vorgang);
@@ -709,7 +709,7 @@ Dokumentspeicher::Ausgang Dokumentspeicher::speichernUnter()
     speicherLabelAktualisieren(ziel);
     zuletztAktualisieren();
     m_f.klang(QStringLiteral("speichern"));
-    if (m_f.seite() != 1)
+    if (m_f.seite() != Seite::Text)
         m_f.umschaltenTextseite();
     // 10.
     speichernAbschluss(ziel, vorgang);

@@ -16,6 +16,7 @@
 //   LED_EinAus(state)      -> LedEinAus(state, DateiVorhanden(buch()), ...)
 //   menus, toolbar, keys   -> the operations below (rows: befehle.h)
 
+#include "app/seite.h"
 #include "documents/aenderung.h"
 #include "documents/dateisystem.h"
 #include "base/textformat.h"
@@ -60,7 +61,7 @@ public:
     virtual void leseraumLaden(const QByteArray &inhalt, bool alsRtf) { Q_UNUSED(inhalt); Q_UNUSED(alsRtf); }
 
     // Pages.
-    virtual int seite() const { return 1; }
+    virtual Seite seite() const { return Seite::Text; }
     virtual bool seitenpanelSichtbar() const { return false; }
     virtual void umschaltenTextseite() {}
     virtual void zwischenraumAnsichtVerlassen() {}

@@ -130,10 +130,10 @@ void TestForm1::ersterStart()
     QCOMPARE(f->size(), QSize(seite, seite));
     QCOMPARE(f->pos(), f->screen()->availableGeometry().topLeft());
     QCOMPARE(f->buch(), QString());
-    QCOMPARE(f->Startargument, QStringLiteral("/home/anna/brief.rtf"));
+    QCOMPARE(f->startargument(), QStringLiteral("/home/anna/brief.rtf"));
     // The named file waits for the shown window.
     QVERIFY(m_u->geladen.isEmpty());
-    QVERIFY(f->Kritzmappe_Zwischenraum.endsWith(QStringLiteral("/Kritzmappe3/Kritzmappe3_Zwischenraum.rtf")));
+    QVERIFY(f->zwischenraumDatei().endsWith(QStringLiteral("/Kritzmappe3/Kritzmappe3_Zwischenraum.rtf")));
     QCOMPARE(store().read(kOpt, QStringLiteral("Programm_gestartet")), QStringLiteral("Di 10.03.2026 09:30"));
     QCOMPARE(store().read(kOpt, QStringLiteral("Startzeit")), ZeitSpeichertext(m_u->uhr.jetzt()));
     QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("0"));
@@ -564,7 +564,7 @@ void TestForm1::beendenDurchSignal()
     QCOMPARE(m_u->dlg.protokoll().size(), 0);
     QVERIFY(!f->isVisible());
     QCOMPARE(store().read(kOpt, QStringLiteral("Laufzeitheute")), QStringLiteral("125"));
-    QVERIFY(lesen(f->Kritzmappe_Zwischenraum).contains("Notiz im Zwischenraum"));
+    QVERIFY(lesen(f->zwischenraumDatei()).contains("Notiz im Zwischenraum"));
     if (mitDatei)
         QVERIFY(lesen(BakPfad(brief)).contains("Welt"));
     QVERIFY(!QFile::exists(BakPfad(brief)) || mitDatei);

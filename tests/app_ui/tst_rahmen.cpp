@@ -302,7 +302,7 @@ void TestRahmen::notizWirdGeladenUndGespeichert()
     m_u->store.write(kOpt, QStringLiteral("Zwischenraumfenster"), QStringLiteral("0"));
     auto f = neu();
     QVERIFY(f);
-    const QString datei = f->Kritzmappe_Zwischenraum;
+    const QString datei = f->zwischenraumDatei();
     {
         QFile d(datei);
         QVERIFY(d.open(QIODevice::WriteOnly));
@@ -688,7 +688,7 @@ void TestRahmen::statusPanelKlick()
     QCOMPARE(m_u->shell.geoeffnet, ergebnis == QLatin1String("geoeffnet") ? QStringList{Dokumentenordner()} : QStringList());
     QCOMPARE(gespeichert, ergebnis == QLatin1String("gespeichert") ? 1 : 0);
     if (ergebnis == QLatin1String("fehlerseite"))
-        QCOMPARE(int(f->seiteaktuell()), int(seite::Fehler));
+        QCOMPARE(int(f->seiteaktuell()), int(Seite::Fehler));
     else
         QCOMPARE(int(f->seiteaktuell()), seiteVorher);
     if (ergebnis == QLatin1String("hinweis"))

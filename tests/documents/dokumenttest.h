@@ -18,7 +18,7 @@ public:
     QByteArray rtfInhalt = "{\\rtf1 Text}";
     QString text = QStringLiteral("Text");
     QString adresse;
-    int aktuelleSeite = 1;
+    km::Seite aktuelleSeite = km::Seite::Text;
     QStringList klaenge;
     QStringList speicherLabels;
     QString zuletzt;
@@ -40,8 +40,8 @@ public:
     bool rtfLaden(const QByteArray &r, QString &) override { geladenesRtf = r; rtfInhalt = r; return true; }
     bool klartextLaden(const QString &t) override { geladenerText = t; text = t; return true; }
     void textLeeren() override { text.clear(); rtfInhalt = "{\\rtf1 }"; }
-    int seite() const override { return aktuelleSeite; }
-    void umschaltenTextseite() override { aktuelleSeite = 1; }
+    km::Seite seite() const override { return aktuelleSeite; }
+    void umschaltenTextseite() override { aktuelleSeite = km::Seite::Text; }
     QString adresszeile() const override { return adresse; }
     void setAdresszeile(const QString &t) override { adresse = t; }
     void speicherLabel(const QString &t) override { speicherLabels << t; }

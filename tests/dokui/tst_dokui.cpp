@@ -188,8 +188,8 @@ void TestDokui::speichernSchreibtUndVermerkt()
     // right above the file menu's one "Öffnen-Liste..."
     const QList<QAction *> datei = f->dateiMenue()->actions();
     QCOMPARE(datei.at(datei.indexOf(zuletzt.at(0)) + 1), f->menueleiste()->aktion(QStringLiteral("mnuOeffnenListe")));
-    QVERIFY(!f->Merkdatei.isEmpty());
-    QVERIFY(QString::fromUtf8(lesen(f->Merkdatei)).contains(pfad));
+    QVERIFY(!f->merkdatei().isEmpty());
+    QVERIFY(QString::fromUtf8(lesen(f->merkdatei())).contains(pfad));
     // The menu entry runs the same command.
 
 }
@@ -430,22 +430,22 @@ void TestDokui::sicherungskopieMenue()
 void TestDokui::zwischenraumNachEinerMinute()
 {
     auto f = neu();
-    QVERIFY(!f->Kritzmappe_Zwischenraum.isEmpty());
-    QFile::remove(f->Kritzmappe_Zwischenraum);
+    QVERIFY(!f->zwischenraumDatei().isEmpty());
+    QFile::remove(f->zwischenraumDatei());
     RichTextBox *notiz = f->seiten()->text1c();
     QTest::keyClicks(notiz, QStringLiteral("Notiz am Rand"));
     for (int s = 0; s < 59; ++s) {
         m_u->uhr.weiter(1);
         dok(*f).timer1Tick();
     }
-    QVERIFY(!QFile::exists(f->Kritzmappe_Zwischenraum));
+    QVERIFY(!QFile::exists(f->zwischenraumDatei()));
     for (int s = 0; s < 2; ++s) {
         m_u->uhr.weiter(1);
         dok(*f).timer1Tick();
     }
-    QVERIFY(QFile::exists(f->Kritzmappe_Zwischenraum));
-    QVERIFY(lesen(f->Kritzmappe_Zwischenraum).contains("Notiz am Rand"));
-    QVERIFY(f->BackupwarschonZRaum);
+    QVERIFY(QFile::exists(f->zwischenraumDatei()));
+    QVERIFY(lesen(f->zwischenraumDatei()).contains("Notiz am Rand"));
+    QVERIFY(f->backupwarschonZRaum());
 }
 
 void TestDokui::escBrichtLadenAb_data()
@@ -535,13 +535,13 @@ void TestDokui::ladenZeigtDieTextseite_data()
 {
     QTest::addColumn<int>("seite");
     QTest::addColumn<bool>("zwischenraum");
-    QTest::newRow("Code") << int(seite::Code) << false;
-    QTest::newRow("Hilfe") << int(seite::Hilfe) << false;
-    QTest::newRow("Fehlermeldungen") << int(seite::Fehler) << false;
-    QTest::newRow("Undo") << int(seite::Undo) << false;
-    QTest::newRow("Backup") << int(seite::Backup) << false;
-    QTest::newRow("Code, Zwischenraum offen") << int(seite::Code) << true;
-    QTest::newRow("Hilfe, Zwischenraum offen") << int(seite::Hilfe) << true;
+    QTest::newRow("Code") << int(Seite::Code) << false;
+    QTest::newRow("Hilfe") << int(Seite::Hilfe) << false;
+    QTest::newRow("Fehlermeldungen") << int(Seite::Fehler) << false;
+    QTest::newRow("Undo") << int(Seite::Undo) << false;
+    QTest::newRow("Backup") << int(Seite::Backup) << false;
+    QTest::newRow("Code, Zwischenraum offen") << int(Seite::Code) << true;
+    QTest::newRow("Hilfe, Zwischenraum offen") << int(Seite::Hilfe) << true;
 }
 
 void TestDokui::ladenZeigtDieTextseite()
@@ -592,13 +592,13 @@ void TestDokui::sicherungskopieMenueLaedt()
     f->menueleiste()->aktion(eintrag)->trigger();
     QVERIFY(!f->seiten()->text1d()->toPlainText().contains(QStringLiteral("\\rtf")));
     if (eintrag.endsWith(QLatin1String("(5)"))) {
-        QCOMPARE(int(f->seiteaktuell()), int(seite::Backup));
+        QCOMPARE(int(f->seiteaktuell()), int(Seite::Backup));
         QCOMPARE(f->buch(), pfad);
         const QString backup = f->seiten()->text1b()->toPlainText();
         QVERIFY2(backup.contains(QStringLiteral("Version eins zwei")), qPrintable(backup));
         QVERIFY(!backup.contains(QStringLiteral("\\rtf")));
     } else {
-        QCOMPARE(int(f->seiteaktuell()), int(seite::Text));
+        QCOMPARE(int(f->seiteaktuell()), int(Seite::Text));
         QCOMPARE(f->buch(), slot);
         QCOMPARE(f->Text1()->toPlainText().trimmed(), QStringLiteral("Version eins"));
         QVERIFY(!f->text1veraendert());
@@ -621,7 +621,7 @@ void TestDokui::zwischenraumNachLadefehler()
 {
     QFETCH(bool, beimBeenden);
     auto f = neu();
-    const QString datei = f->Kritzmappe_Zwischenraum;
+    const QString datei = f->zwischenraumDatei();
     const QString ordner = QFileInfo(datei).absolutePath();
     auto aufraeumen = [&] {
         QFile::remove(datei);
@@ -681,7 +681,7 @@ void TestDokui::startargumentWirdAbsolut()
     QDir::setCurrent(m_u->dir.path());
     auto f = m_u->form(QStringLiteral("unter/brief.rtf"));
     QDir::setCurrent(vorher);
-    QCOMPARE(f->Startargument, m_u->dir.path() + QStringLiteral("/unter/brief.rtf"));
+    QCOMPARE(f->startargument(), m_u->dir.path() + QStringLiteral("/unter/brief.rtf"));
 }
 
 KM_GUI_TEST_MAIN(TestDokui)

@@ -288,7 +288,7 @@ void TestTexteFenster::seiteBearbeitenUndSpeichern()
     p->musterFeld()->selectAll();
     QTest::keyClicks(p->musterFeld(), QStringLiteral("yyyy"));
     QCOMPARE(p->vorschau()->text(), QStringLiteral("2006"));
-    QCOMPARE(f->seiten()->wechsel().extraTag(), 6);
+    QCOMPARE(int(f->seiten()->wechsel().extraTag()), 6);
 
     // Leaving asks; Ja saves through the save question.
     m_u->dlg.antworte(Antwort::Ja);

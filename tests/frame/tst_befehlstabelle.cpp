@@ -339,7 +339,7 @@ private slots:
         QFETCH(bool, zweit);
         QFETCH(QString, id);
         Tastenlage lage;
-        lage.seite = seite;
+        lage.seite = Seite(seite);
         lage.zweitfenster = zweit;
         QCOMPARE(fenstertaste(key, mods.contains(QLatin1Char('c')), mods.contains(QLatin1Char('s')),
                               mods.contains(QLatin1Char('a')), mods.contains(QLatin1Char('k')), lage),

@@ -20,7 +20,7 @@ int fahre(Seitenwechsel &s, const QStringList &schritte, ScriptedDialoge &d)
 {
     Seitenlage lage;
     for (const QString &x : schritte) {
-        int ziel = x.toInt();
+        Seite ziel = Seite(x.toInt());
         if (x == QLatin1String("hilfe"))
             ziel = s.zielHilfe();
         else if (x == QLatin1String("fehler"))
@@ -31,7 +31,7 @@ int fahre(Seitenwechsel &s, const QStringList &schritte, ScriptedDialoge &d)
             ziel = Seitenwechsel::zielText();
         s.umschalten(ziel, lage, d);
     }
-    return s.aktuell();
+    return int(s.aktuell());
 }
 
 } // namespace
@@ -75,13 +75,13 @@ private slots:
         ScriptedDialoge d;
         Seitenwechsel s;
         Seitenlage lage;
-        s.umschalten(seite::Code, lage, d);
-        QCOMPARE(s.vorher(), seite::Text); // 0 counts as the text page
-        s.umschalten(seite::Web, lage, d);
-        QCOMPARE(s.vorher(), seite::Code);
-        QCOMPARE(s.aktuell(), seite::Web);
-        QVERIFY(!s.umschalten(3, lage, d).gewechselt); // 3, 8, 9 are no pages
-        QCOMPARE(s.aktuell(), seite::Web);
+        s.umschalten(Seite::Code, lage, d);
+        QCOMPARE(s.vorher(), Seite::Text); // 0 counts as the text page
+        s.umschalten(Seite::Web, lage, d);
+        QCOMPARE(s.vorher(), Seite::Code);
+        QCOMPARE(s.aktuell(), Seite::Web);
+        QVERIFY(!s.umschalten(Seite(3), lage, d).gewechselt); // 3, 8, 9 are no pages
+        QCOMPARE(s.aktuell(), Seite::Web);
     }
 
     void ungespeicherteSeite_data()
@@ -109,14 +109,14 @@ private slots:
         ScriptedDialoge d;
         Seitenwechsel s;
         Seitenlage lage;
-        s.umschalten(seite, lage, d);
+        s.umschalten(Seite(seite), lage, d);
         s.bearbeitet();
-        QCOMPARE(s.extraTag(), seite);
+        QCOMPARE(int(s.extraTag()), seite);
         d.antworte(Antwort(antwort));
-        const Wechsel w = s.umschalten(seite::Text, lage, d);
-        QCOMPARE(s.aktuell(), erwartet);
+        const Wechsel w = s.umschalten(Seite::Text, lage, d);
+        QCOMPARE(int(s.aktuell()), erwartet);
         QCOMPARE(w.gewechselt, erwartet != seite);
-        QCOMPARE(w.speichern, speichern);
+        QCOMPARE(int(w.speichern), speichern);
         QCOMPARE(w.ton, QStringLiteral("abgebrochen"));
         QCOMPARE(d.fragen().size(), 1);
         const Frage f = d.letzteFrage();
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(f.symbol, Symbol::Frage);
         QCOMPARE(ScriptedDialoge::vorgabeIndex(f), 2); // Abbrechen
         // After Abbrechen the edits are still pending and asked about again.
-        QCOMPARE(s.extraTag(), erwartet == seite ? seite : 0);
+        QCOMPARE(int(s.extraTag()), erwartet == seite ? seite : 0);
     }
 
     void ohneAenderungKeineFrage()
@@ -134,8 +134,8 @@ private slots:
         ScriptedDialoge d;
         Seitenwechsel s;
         Seitenlage lage;
-        s.umschalten(seite::Einstellungen, lage, d);
-        QVERIFY(s.umschalten(seite::Text, lage, d).gewechselt);
+        s.umschalten(Seite::Einstellungen, lage, d);
+        QVERIFY(s.umschalten(Seite::Text, lage, d).gewechselt);
         QCOMPARE(d.fragen().size(), 0);
     }
 
@@ -144,14 +144,14 @@ private slots:
         ScriptedDialoge d;
         Seitenwechsel s;
         Seitenlage lage;
-        s.umschalten(seite::Einfuegen, lage, d);
+        s.umschalten(Seite::Einfuegen, lage, d);
         s.bearbeitet();
         d.antworte(Antwort::Nein);
         const Wechsel w = s.extraReiter(QStringLiteral("Abbrechen"), lage, d);
         QVERIFY(w.gewechselt);
-        QCOMPARE(s.aktuell(), seite::Text);
+        QCOMPARE(s.aktuell(), Seite::Text);
         QCOMPARE(d.fragen().size(), 1);
-        QCOMPARE(s.extraTag(), 0);
+        QCOMPARE(int(s.extraTag()), 0);
     }
 
     void listenfrageHaeltSeite()
@@ -159,10 +159,10 @@ private slots:
         ScriptedDialoge d;
         Seitenwechsel s;
         Seitenlage lage;
-        s.umschalten(seite::Text, lage, d);
+        s.umschalten(Seite::Text, lage, d);
         lage.listeVerlassen = [] { return false; };
-        QVERIFY(!s.umschalten(seite::Code, lage, d).gewechselt);
-        QCOMPARE(s.aktuell(), seite::Text);
+        QVERIFY(!s.umschalten(Seite::Code, lage, d).gewechselt);
+        QCOMPARE(s.aktuell(), Seite::Text);
     }
 
     void label1()
@@ -170,12 +170,12 @@ private slots:
         ScriptedDialoge d;
         Seitenwechsel s;
         Seitenlage lage;
-        s.umschalten(seite::Code, lage, d);
+        s.umschalten(Seite::Code, lage, d);
         s.label1(lage, d);
-        QCOMPARE(s.aktuell(), seite::Einfuegen);
-        QCOMPARE(s.label1Tag(), seite::Code);
+        QCOMPARE(s.aktuell(), Seite::Einfuegen);
+        QCOMPARE(s.label1Tag(), Seite::Code);
         s.label1(lage, d); // above page 3: leaves like "Abbrechen"
-        QCOMPARE(s.aktuell(), seite::Text);
+        QCOMPARE(s.aktuell(), Seite::Text);
     }
 
     void seitenbild_data()
@@ -212,7 +212,7 @@ private slots:
         Seitenwechsel s;
         Seitenlage lage;
         lage.buch = QStringLiteral("/home/u/Notizen/brief.rtf");
-        const Seitenbild b = s.umschalten(seite, lage, d).bild;
+        const Seitenbild b = s.umschalten(Seite(seite), lage, d).bild;
         QCOMPARE(b.hauptbereich, hauptbereich);
         QCOMPARE(b.hilfeFeld, hilfe);
         QCOMPARE(b.text1b, text1b);
@@ -232,7 +232,7 @@ private slots:
         Seitenwechsel s;
         Seitenlage lage;
         lage.reiterleiste = false;
-        const Seitenbild b = s.umschalten(seite::Web, lage, d).bild;
+        const Seitenbild b = s.umschalten(Seite::Web, lage, d).bild;
         QVERIFY(!b.seitenReiter);
         QVERIFY(!b.webKnopfleiste);
         QVERIFY(b.adressleiste);
@@ -245,9 +245,9 @@ private slots:
         Seitenwechsel s;
         Seitenlage lage;
         lage.adresszeile = QStringLiteral("https://example.org/");
-        QVERIFY(!s.umschalten(seite::Text, lage, d).bild.adresszeileAufBuch); // an address stays
-        s.umschalten(seite::Web, lage, d);
-        QVERIFY(s.umschalten(seite::Text, lage, d).bild.adresszeileAufBuch); // back from the web: Buch again
+        QVERIFY(!s.umschalten(Seite::Text, lage, d).bild.adresszeileAufBuch); // an address stays
+        s.umschalten(Seite::Web, lage, d);
+        QVERIFY(s.umschalten(Seite::Text, lage, d).bild.adresszeileAufBuch); // back from the web: Buch again
     }
 
     void backupseite()
@@ -256,7 +256,7 @@ private slots:
         Seitenwechsel s;
         Seitenlage lage;
         lage.buch = m_dir.filePath(QStringLiteral("neu.rtf"));
-        Seitenbild b = s.umschalten(seite::Backup, lage, d).bild;
+        Seitenbild b = s.umschalten(Seite::Backup, lage, d).bild;
         QVERIFY(b.backupDatei.isEmpty());
         QCOMPARE(b.backupText, QStringLiteral("Backup (noch) nicht vorhanden. Siehe im Menü > Datei > Sicherungskopie"));
 
@@ -264,12 +264,12 @@ private slots:
         QVERIFY(bak.open(QIODevice::WriteOnly));
         bak.write("{\\rtf1 x}");
         bak.close();
-        b = s.umschalten(seite::Backup, lage, d).bild;
+        b = s.umschalten(Seite::Backup, lage, d).bild;
         QCOMPARE(b.backupDatei, lage.buch + QStringLiteral("~.bak"));
         QVERIFY(b.backupText.isEmpty());
 
         lage.buch.clear(); // no document: no "~.bak" next to nothing
-        QVERIFY(s.umschalten(seite::Backup, lage, d).bild.backupDatei.isEmpty());
+        QVERIFY(s.umschalten(Seite::Backup, lage, d).bild.backupDatei.isEmpty());
     }
 
     void hilfeUndFehlerseite()
@@ -277,7 +277,7 @@ private slots:
         ScriptedDialoge d;
         Seitenwechsel s;
         Seitenlage lage;
-        QCOMPARE(s.umschalten(seite::Hilfe, lage, d).bild.hilfeDatei, QStringLiteral(":/hilfe/hilfe.rtf"));
+        QCOMPARE(s.umschalten(Seite::Hilfe, lage, d).bild.hilfeDatei, QStringLiteral(":/hilfe/hilfe.rtf"));
         const QString text = fehlerseitenText(QStringLiteral("2026-12-13 So 10:00:00  5 = x, Neu\n"), QStringLiteral("3.0.0"));
         const QStringList z = text.split(QLatin1Char('\n'));
         QCOMPARE(z.at(0), QStringLiteral("Fehlermeldungen:"));
@@ -329,10 +329,10 @@ private slots:
 
     void codeseite()
     {
-        QVERIFY(codeseiteZeigtWebquelle(QStringLiteral("HTTP://example.org"), seite::Text));
-        QVERIFY(codeseiteZeigtWebquelle(QString(), seite::Web));
-        QVERIFY(codeseiteZeigtWebquelle(QStringLiteral("https://example.org"), seite::Text));
-        QVERIFY(!codeseiteZeigtWebquelle(QStringLiteral("/home/u/a.rtf"), seite::Text));
+        QVERIFY(codeseiteZeigtWebquelle(QStringLiteral("HTTP://example.org"), Seite::Text));
+        QVERIFY(codeseiteZeigtWebquelle(QString(), Seite::Web));
+        QVERIFY(codeseiteZeigtWebquelle(QStringLiteral("https://example.org"), Seite::Text));
+        QVERIFY(!codeseiteZeigtWebquelle(QStringLiteral("/home/u/a.rtf"), Seite::Text));
         const Frage f = grosserQuelltextFrage(60000000);
         QCOMPARE(f.titel, QStringLiteral("Kritzmappe3 - Quelltext"));
         QCOMPARE(f.zeilen, (QStringList{"Großer Inhalt: 60.000 KB", "", "Weiter?"}));
@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(e.zweitfensterNeu, -1);
         // A busy web page is stopped first.
         EscLage web;
-        web.seite = seite::Web;
+        web.seite = Seite::Web;
         web.webBeschaeftigt = true;
         QVERIFY(esc(web).webStopKnopf);
         QVERIFY(!esc(web).caretZeigen);
@@ -518,7 +518,7 @@ private slots:
         QFETCH(QString, leseraum);
         QFETCH(QString, farben);
         Labellage lage;
-        lage.seite = seite;
+        lage.seite = Seite(seite);
         lage.zweitfenster = zweit;
         lage.notizHatText = notizText;
         lage.leseraumText = leseraum;
@@ -544,7 +544,7 @@ private slots:
             QCOMPARE(l.at(i).text, texte.at(i));
         QCOMPARE(l.at(2).tooltip, QStringLiteral("[Zwischenraum]    Esc-Taste"));
         QCOMPARE(l.at(6).tooltip, QStringLiteral("Textende \"|\""));
-        lage.seite = seite::Web;
+        lage.seite = Seite::Web;
         QVERIFY(!seitenlabels(lage).at(6).sichtbar);
         lage.minirand = false;
         for (const Seitenlabel &s : seitenlabels(lage))

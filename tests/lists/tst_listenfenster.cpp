@@ -134,7 +134,7 @@ void TestListenfenster::merkListeZeigtDieMerkdatei()
     const QString a = datei(QStringLiteral("a.rtf"));
     const QString b = datei(QStringLiteral("b.rtf"));
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(a) + eintrag(a) + eintrag(b) + eintrag(a));
+    schreiben(f->merkdatei(), eintrag(a) + eintrag(a) + eintrag(b) + eintrag(a));
     {
         SettingsStore s(m_u->store.file());
         s.write(QStringLiteral("Recent_Dateien"), QStringLiteral("Recent01"), b);
@@ -162,11 +162,11 @@ void TestListenfenster::layoutLiestNichtNeuEin()
 {
     const QString a = datei(QStringLiteral("a.rtf"));
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(a));
+    schreiben(f->merkdatei(), eintrag(a));
     merkListe(*f);
     QCOMPARE(seite(*f).modell().rowCount(), 1);
     // Every layout pass re-applies the panel mode; the list stays as read.
-    schreiben(f->Merkdatei, eintrag(a) + eintrag(datei(QStringLiteral("b.rtf"))));
+    schreiben(f->merkdatei(), eintrag(a) + eintrag(datei(QStringLiteral("b.rtf"))));
     f->resize(800, 650);
     f->seiten()->layoutAnpassen();
     QCoreApplication::processEvents();
@@ -179,7 +179,7 @@ void TestListenfenster::layoutLiestNichtNeuEin()
 void TestListenfenster::suchfeldHebtTrefferUndMerktSich()
 {
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(m_u->dir.filePath(QStringLiteral("brief an anna.rtf")))
+    schreiben(f->merkdatei(), eintrag(m_u->dir.filePath(QStringLiteral("brief an anna.rtf")))
                                 + eintrag(m_u->dir.filePath(QStringLiteral("rechnung.txt")))
                                 + eintrag(m_u->dir.filePath(QStringLiteral("anna brief 2.rtf"))));
     merkListe(*f);
@@ -209,7 +209,7 @@ void TestListenfenster::dropdownZeigtListeUndOeffnenListe()
     auto f = neu();
     f->store().write(QStringLiteral("Recent_SucheListe"), QStringLiteral("Recent01"), QStringLiteral("rechnung"));
     f->store().write(QStringLiteral("Recent_SucheListe"), QStringLiteral("Recent02"), QStringLiteral("brief"));
-    schreiben(f->Merkdatei, eintrag(m_u->dir.filePath(QStringLiteral("rechnung.txt"))));
+    schreiben(f->merkdatei(), eintrag(m_u->dir.filePath(QStringLiteral("rechnung.txt"))));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     SuchDropdown *d = s.dropdown();
@@ -239,7 +239,7 @@ void TestListenfenster::entfernenSpeichernRueckgaengig()
     const QString a = datei(QStringLiteral("a.rtf"));
     const QString b = datei(QStringLiteral("b.rtf"));
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(a) + eintrag(b) + eintrag(a));
+    schreiben(f->merkdatei(), eintrag(a) + eintrag(b) + eintrag(a));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     // Nothing selected: the hint, nothing removed.
@@ -258,8 +258,8 @@ void TestListenfenster::entfernenSpeichernRueckgaengig()
 
     m_u->dlg.antworte(Antwort::OK);
     QTest::mouseClick(s.knopf(2), Qt::LeftButton);
-    QVERIFY(!lesen(f->Merkdatei).contains("a.rtf"));
-    QVERIFY(lesen(f->Merkdatei).contains("b.rtf"));
+    QVERIFY(!lesen(f->merkdatei()).contains("a.rtf"));
+    QVERIFY(lesen(f->merkdatei()).contains("b.rtf"));
     QVERIFY(!s.knopf(2)->property("bearbeitet").toBool());
     QVERIFY(s.knopf(3)->isEnabled());
 
@@ -268,10 +268,10 @@ void TestListenfenster::entfernenSpeichernRueckgaengig()
     QTest::mouseClick(s.knopf(3), Qt::LeftButton);
     QCOMPARE(namen(s.modell()), (QStringList{QStringLiteral("a.rtf"), QStringLiteral("b.rtf")}));
     QVERIFY(s.modell().bearbeitet());
-    QVERIFY(!lesen(f->Merkdatei).contains("a.rtf"));
+    QVERIFY(!lesen(f->merkdatei()).contains("a.rtf"));
     m_u->dlg.antworte(Antwort::OK);
     QVERIFY(s.speichern());
-    QVERIFY(lesen(f->Merkdatei).contains("a.rtf"));
+    QVERIFY(lesen(f->merkdatei()).contains("a.rtf"));
 }
 
 void TestListenfenster::abbrechenFragtNachAenderungen_data()
@@ -291,7 +291,7 @@ void TestListenfenster::abbrechenFragtNachAenderungen()
     QFETCH(bool, geschrieben);
     const QString a = datei(QStringLiteral("a.rtf"));
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(a) + eintrag(datei(QStringLiteral("b.rtf"))));
+    schreiben(f->merkdatei(), eintrag(a) + eintrag(datei(QStringLiteral("b.rtf"))));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     s.zeileWaehlen(0);
@@ -305,7 +305,7 @@ void TestListenfenster::abbrechenFragtNachAenderungen()
     QTest::mouseClick(s.knopf(4), Qt::LeftButton);
     QCOMPARE(m_u->dlg.fragen().at(1).zeilen.first(), QStringLiteral("Die Liste wurde verändert!"));
     QCOMPARE(f->seiten()->panel()->isVisible(), offen);
-    QCOMPARE(!lesen(f->Merkdatei).contains("a.rtf"), geschrieben);
+    QCOMPARE(!lesen(f->merkdatei()).contains("a.rtf"), geschrieben);
     // Closing keeps the list search in list 6.
     QCOMPARE(f->store().read(QStringLiteral("Recent_SucheListe"), QStringLiteral("Recent01")),
              offen ? QString() : QStringLiteral("a.rtf"));
@@ -315,7 +315,7 @@ void TestListenfenster::leseraumUebernimmtDatei()
 {
     const QString a = datei(QStringLiteral("lesen.rtf"), "{\\rtf1\\ansi Lesestoff im Leseraum\\par}");
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(a));
+    schreiben(f->merkdatei(), eintrag(a));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     s.imLeseraumOeffnen(0);
@@ -334,7 +334,7 @@ void TestListenfenster::fehlendeDateiBekommtFragezeichen()
     const QString weg = m_u->dir.filePath(QStringLiteral("weg.rtf"));
     const QString da = datei(QStringLiteral("da.rtf"));
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(weg) + eintrag(da));
+    schreiben(f->merkdatei(), eintrag(weg) + eintrag(da));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     m_u->dlg.antworte(Antwort::OK);
@@ -364,7 +364,7 @@ void TestListenfenster::dateiSuchenTraegtFundEin()
     const QString alt = m_u->dir.filePath(QStringLiteral("projekt/notiz.rtf"));
     const QString neuPfad = datei(QStringLiteral("projekt/archiv/2025/notiz.rtf"));
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(alt));
+    schreiben(f->merkdatei(), eintrag(alt));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     m_u->dlg.antworte(Antwort(wahl));
@@ -442,7 +442,7 @@ void TestListenfenster::adresslisteLaedtErstNachDemHochrollen()
 void TestListenfenster::escImDropdownLaesstNotizZu()
 {
     auto f = neu();
-    schreiben(f->Merkdatei, eintrag(datei(QStringLiteral("a.rtf"))));
+    schreiben(f->merkdatei(), eintrag(datei(QStringLiteral("a.rtf"))));
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     s.dropdown()->oeffnen();

@@ -142,7 +142,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     m_suche = new SuchController(*this);
     m_web = new WebController(*this);
     m_update = new UpdateController(*this);
-    connect(m_seiten, &Seiten::seiteGewechselt, &m_signale, [this](int s) { emit m_signale.seiteGewechselt(Seite(s)); });
+    connect(m_seiten, &Seiten::seiteGewechselt, &m_signale, &RahmenSignale::seiteGewechselt);
     // A filtered paste into a selection and what " Text+ " moves are
     // recorded in the paragraph undo store.
     m_einfuegen->setEinfuegeSchnappschuss([this](QWidget *feld, const QString &art) {
@@ -724,7 +724,7 @@ void Form1::symbolschriftErsatz() {}              // no "Marlett" here: the side
 void Form1::Umschalten(Seite seite)
 {
     if (m_seiten)
-        m_seiten->umschalten(int(seite));
+        m_seiten->umschalten(seite);
     else
         m_seiteaktuell = seite;
 }
@@ -897,6 +897,7 @@ RichTextBox *Form1::Hilfe() const { return m_seiten ? m_seiten->hilfe() : nullpt
 WebView *Form1::webView() { return m_seiten ? m_seiten->webView() : nullptr; }
 QWidget *Form1::seitenbereich() { return m_seiten; }
 void Form1::setEinfuegeInhalt(QWidget *w) { m_seiten->setEinfuegeInhalt(w); }
+void Form1::setEinstellungsInhalt(QWidget *w) { m_seiten->setEinstellungsInhalt(w); }
 void Form1::setListenInhalt(QWidget *w) { m_seiten->setListenInhalt(w); }
 void Form1::setLeisteUeberAdresse(QWidget *w) { m_seiten->setLeisteUeberAdresse(w); }
 bool Form1::suchleisteVorn() const { return m_seiten && m_seiten->suchleisteVorn(); }
@@ -910,7 +911,7 @@ bool Form1::panelSichtbar() const
 int Form1::zweitfensterGezeigt() const { return m_seiten ? m_seiten->zweitfensterGezeigt() : zweitfenster::Zu; }
 void Form1::zweitfensterToggle(int modus) { m_seiten->zweitfensterToggle(modus); }
 void Form1::umschaltenZweitfenster(int modus) { m_seiten->umschaltenZweitfenster(modus); }
-void Form1::setSeitenExtraTag(int seite) { m_seiten->wechsel().setExtraTag(seite); }
+void Form1::setSeitenExtraTag(Seite seite) { m_seiten->wechsel().setExtraTag(seite); }
 void Form1::setPanelBefehle(QWidget *leiste) { m_seiten->setPanelBefehle(leiste); }
 void Form1::setUndoSeite(QWidget *knopf, std::function<void()> fuellen) { m_seiten->setUndoSeite(knopf, std::move(fuellen)); }
 QString Form1::notizZiel(const QString &datei) { return m_seiten ? m_seiten->notizZiel(datei) : datei; }

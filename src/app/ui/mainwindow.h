@@ -83,19 +83,13 @@ public:
     // file, scratch pad, running time, the start flag cleared - then quit.
     void beendenOhneFragen();
 
-    // Shared state (names as the whole program uses them). Buch,
-    // Text1veraendert and Seiteaktuell are read through buch(),
-    // text1veraendert() and seiteaktuell() and written by their owners
-    // through the setters.
-    QString Buch2;
-    bool Nureinmal = false;
-    QString Merkdatei;
-    QString Webseiten_inHTML;
-    QString Kritzmappe_Zwischenraum;
-    bool Backupwarschon = false;
-    bool BackupwarschonZRaum = false;
+    // Shared state (names as the whole program uses them), read through
+    // accessors and written by their owners through the setters.
     // The file named on the command line, for the document loader.
-    QString Startargument;
+    QString startargument() const { return Startargument; }
+    // True while the start-up runs (no layout passes yet).
+    bool nureinmal() const { return Nureinmal; }
+    bool backupwarschonZRaum() const { return BackupwarschonZRaum; }
 
     SettingsStore &store() override { return *m_store; }
     const Uhr &uhr() const override { return *m_uhr; }
@@ -222,6 +216,7 @@ public:
     WebView *webView() override;
     QWidget *seitenbereich() override;
     void setEinfuegeInhalt(QWidget *w) override;
+    void setEinstellungsInhalt(QWidget *w) override;
     void setListenInhalt(QWidget *w) override;
     void setLeisteUeberAdresse(QWidget *w) override;
     bool suchleisteVorn() const override;
@@ -231,7 +226,7 @@ public:
     void zweitfensterToggle(int modus) override;
     void umschaltenZweitfenster(int modus) override;
     void layoutAnpassen() override;              // lay out the pages
-    void setSeitenExtraTag(int seite) override;
+    void setSeitenExtraTag(Seite seite) override;
     void setPanelBefehle(QWidget *leiste) override;
     void setWebKnoepfe(const QList<QWidget *> &knoepfe) override;
     void webReiterLampe(const QString &lampe) override;
@@ -247,6 +242,15 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    QString Buch2;
+    bool Nureinmal = false;
+    QString Merkdatei;
+    QString Webseiten_inHTML;
+    QString Kritzmappe_Zwischenraum;
+    bool Backupwarschon = false;
+    bool BackupwarschonZRaum = false;
+    QString Startargument;
+
     void menuesAufbauen();
     void statusleisteAufbauen();
     void hilfeMenueAktualisieren();

@@ -339,7 +339,7 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
         return QObject::eventFilter(o, e);
     const Qt::KeyboardModifiers m = ke->modifiers() | m_gedrueckt.take(ke->key());
     Tastenlage lage;
-    lage.seite = int(m_form.seiteaktuell());
+    lage.seite = m_form.seiteaktuell();
     lage.zweitfenster = m_form.seiten() && m_form.seiten()->panel()->isVisible();
     // Farbfueller: the colour marking says so through its row's enabled state.
     const Befehl *farbe = m_tabelle.finde(ids::FarbeMitStrg);

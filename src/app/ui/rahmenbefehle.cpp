@@ -61,7 +61,7 @@ void rahmenBefehleSetzen(Form1 &f)
     // Pages.
     t.setzeHandler(ids::Text, [&s] { s.textseite(); });
     t.setzeHandler(ids::mnuQuelltextSeite, [&s] { s.codeseite(); });
-    t.setzeHandler(ids::mnuBackupSeite, [&s] { s.umschalten(seite::Backup); });
+    t.setzeHandler(ids::mnuBackupSeite, [&s] { s.umschalten(Seite::Backup); });
     t.setzeHandler(ids::mnuHilfeSeite, [&s] { s.hilfeUmschalten(); });
     t.setzeHandler(ids::mnuHilfe, [&s] { s.hilfeUmschalten(); });
     t.setzeHandler(ids::mnuFehlermeldungenSeite, [&s] { s.fehlerUmschalten(); });
@@ -71,7 +71,7 @@ void rahmenBefehleSetzen(Form1 &f)
         if (WebView *w = f.seiteaktuell() == Seite::Web ? s.webView() : nullptr)
             w->stoppen();
         EscLage l;
-        l.seite = int(f.seiteaktuell());
+        l.seite = f.seiteaktuell();
         l.hauptbereich = true;
         l.zweitfenster = s.panel()->isVisible() ? s.zweitfensterGezeigt() : zweitfenster::Zu;
         l.fortschrittSichtbar = f.fortschrittSichtbar();
@@ -99,7 +99,7 @@ void rahmenBefehleSetzen(Form1 &f)
     t.setzeMarkiert(ids::mnuFehlermeldungenSeite, [&f] { return f.seiteaktuell() == Seite::Fehler; });
 
     // Web page: Ctrl+W, Ctrl+F1 and the toolbar word.
-    t.setzeHandler(ids::Web, [&s] { s.umschalten(seite::Web); });
+    t.setzeHandler(ids::Web, [&s] { s.umschalten(Seite::Web); });
     t.setzeHandler(ids::StrgW, [&s] { s.strgW(); });
     t.setzeHandler(ids::WebZurueck, [&s] { s.webView()->zurueck(); });
     t.setzeHandler(ids::WebVor, [&s] { s.webView()->vor(); });

@@ -250,7 +250,7 @@ Seitenlage Seiten::lage() const
     return l;
 }
 
-bool Seiten::umschalten(int seite)
+bool Seiten::umschalten(Seite seite)
 {
     return ausfuehren(m_wechsel.umschalten(seite, lage(), m_form.dialoge()));
 }
@@ -259,7 +259,7 @@ bool Seiten::ausfuehren(const Wechsel &w)
 {
     if (!w.ton.isEmpty())
         m_form.Schalterton(w.ton);
-    if (w.speichern)
+    if (w.speichern != Seite::Keine)
         emit seiteSpeichern(w.speichern);
     if (!w.gewechselt)
         return false;
@@ -270,13 +270,13 @@ bool Seiten::ausfuehren(const Wechsel &w)
 void Seiten::bildAnwenden(const Seitenbild &b)
 {
     // Steps 3-11 of a switch: every step is tried, a failure is logged once.
-    m_form.setSeiteaktuell(Seite(b.seite));
+    m_form.setSeiteaktuell(b.seite);
     {
         const TagWaechter sperre(*m_text1, QStringLiteral("0"));
         // Without a document the title is the program's name alone.
         m_form.setWindowTitle(m_form.buch().isEmpty() ? QString::fromLatin1(kProdukt) : b.fensterTitel);
         m_text1c->setBackColor(notizFarbe());
-        if (m_webView && b.seite != seite::Web) {
+        if (m_webView && b.seite != Seite::Web) {
             m_webView->setOffline(true);
             m_webView->hide();
         }
@@ -319,9 +319,9 @@ void Seiten::bildAnwenden(const Seitenbild &b)
             }
             m_hilfe->setSelStart(0);
         }
-        if (b.seite == seite::Fehler)
+        if (b.seite == Seite::Fehler)
             fehlerlisteGeaendert();
-        if (b.seite == seite::Backup) {
+        if (b.seite == Seite::Backup) {
             const TagWaechter sperreB(*m_text1b, QStringLiteral("0"));
             if (!b.backupDatei.isEmpty()) {
                 m_text1b->setText(QStringLiteral("...Backup einlesen..."));
@@ -336,7 +336,7 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         }
         if (m_undoKnopf)
             m_undoKnopf->setVisible(b.undoLoeschen);
-        if (b.seite == seite::Undo && m_undoFueller)
+        if (b.seite == Seite::Undo && m_undoFueller)
             m_undoFueller();
         if (b.webansicht) {
             if (!m_webInhalt)
@@ -349,7 +349,7 @@ void Seiten::bildAnwenden(const Seitenbild &b)
         {
             const QSignalBlocker s2(m_tab2);
             const int i = reiterIndex(m_tab2, b.seitenReiterMarkiert == QLatin1String("Web") ? QString() : b.seitenReiterMarkiert);
-            m_tab2->setCurrentIndex(i >= 0 ? i : reiterIndex(m_tab2, b.seite == seite::Web ? QStringLiteral("Browser") : QStringLiteral("Text")));
+            m_tab2->setCurrentIndex(i >= 0 ? i : reiterIndex(m_tab2, b.seite == Seite::Web ? QStringLiteral("Browser") : QStringLiteral("Text")));
             const QSignalBlocker s3(m_tab3);
             const int j = reiterIndex(m_tab3, b.extraReiterAuswahl);
             if (j >= 0)
@@ -392,15 +392,15 @@ void Seiten::dateiReiterSetzen(const QStringList &pfade)
 void Seiten::textseite()
 {
     // The code, undo and backup views are copies: leaving them takes nothing over.
-    umschalten(seite::Text);
+    umschalten(Seite::Text);
 }
 
 void Seiten::codeseite()
 {
     const QString adresse = m_eingabefeld->text();
-    if (codeseiteZeigtWebquelle(adresse, int(m_form.seiteaktuell())) && (m_webView || m_webInhalt)) {
+    if (codeseiteZeigtWebquelle(adresse, m_form.seiteaktuell()) && (m_webView || m_webInhalt)) {
         const QString html = m_webView ? m_webView->dokument() : QString();
-        if (!umschalten(seite::Code))
+        if (!umschalten(Seite::Code))
             return;
         if (m_eingabefeld->text() != adresse)
             m_form.Eingabefeld_setzen(adresse);
@@ -424,7 +424,7 @@ void Seiten::codeseite()
             return;
         }
     }
-    if (!umschalten(seite::Code))
+    if (!umschalten(Seite::Code))
         return;
     // The source is written from the document in memory: no file of the
     // document in the shared work folder.
@@ -576,9 +576,9 @@ void Seiten::umschaltenZweitfenster(int modus)
 {
     Zweitfensterlage l;
     l.notizLeer = m_text1c->document()->isEmpty();
-    m_notiz.setDatei(m_form.Kritzmappe_Zwischenraum);
+    m_notiz.setDatei(m_form.zwischenraumDatei());
     l.notizGeladen = m_notiz.istGeladen();
-    l.notizDateiVorhanden = !m_form.Kritzmappe_Zwischenraum.isEmpty() && QFileInfo(m_form.Kritzmappe_Zwischenraum).isFile();
+    l.notizDateiVorhanden = !m_form.zwischenraumDatei().isEmpty() && QFileInfo(m_form.zwischenraumDatei()).isFile();
     l.leseraumLeer = m_text1d->document()->isEmpty();
     l.listeLeer = true;
     const Zweitfensterbild b = km::umschaltenZweitfenster(modus, m_form.store(), l);
@@ -586,7 +586,7 @@ void Seiten::umschaltenZweitfenster(int modus)
     if (b.notizLaden) {
         const TagWaechter sperre(*m_text1c, QStringLiteral("0"));
         m_form.Fortschrittsanzeige(50);
-        const LadeErgebnis e = m_text1c->LoadFile(m_form.Kritzmappe_Zwischenraum, RichTextBox::rtfRTF);
+        const LadeErgebnis e = m_text1c->LoadFile(m_form.zwischenraumDatei(), RichTextBox::rtfRTF);
         m_form.fortschrittVerbergen();
         // A file that could not be read is never overwritten: what is typed
         // into the pad goes to a file of its own.
@@ -598,7 +598,7 @@ void Seiten::umschaltenZweitfenster(int modus)
                                                            + m_notiz.ersatz() + QStringLiteral(" gespeichert."),
                                                     QString::fromLatin1(kFehlerZweitfenster)));
         }
-    } else if (b.notiz && !l.notizDateiVorhanden && !m_form.Kritzmappe_Zwischenraum.isEmpty()) {
+    } else if (b.notiz && !l.notizDateiVorhanden && !m_form.zwischenraumDatei().isEmpty()) {
         m_notiz.geladen();
     }
     if (!b.leseraumText.isEmpty()) {
@@ -664,7 +664,7 @@ bool Seiten::notizSpeichern(const QString &pfad)
 void Seiten::layoutAnpassen()
 {
     // Nothing before the start-up has named the work files.
-    if (m_imLayout || m_form.Nureinmal || m_form.Kritzmappe_Zwischenraum.isEmpty())
+    if (m_imLayout || m_form.nureinmal() || m_form.zwischenraumDatei().isEmpty())
         return;
     m_imLayout = true;
     // Every layout pass ends with the stored side panel mode.
@@ -684,7 +684,7 @@ void Seiten::labelsAktualisieren()
 {
     Labellage l;
     l.minirand = optionZahl(m_form.store(), Schalter::Minirandschalter) != 0;
-    l.seite = int(m_form.seiteaktuell());
+    l.seite = m_form.seiteaktuell();
     l.reiterGezeigt = m_reiterZeile->isVisibleTo(this) || m_tab3->isVisibleTo(this);
     l.notizHatText = !m_text1c->document()->isEmpty();
     l.zweitfenster = m_panel->isVisibleTo(this) ? m_zweitfenster : zweitfenster::Zu;

@@ -48,7 +48,7 @@ public:
     Seitenwechsel &wechsel() { return m_wechsel; }
 
     // Umschalten(page): false when a question kept the current page.
-    bool umschalten(int seite);
+    bool umschalten(Seite seite);
     // The text page command (tab "Text", Ctrl+Q): nothing typed into the
     // code, undo or backup view is taken over.
     void textseite();
@@ -116,10 +116,10 @@ public:
 
 signals:
     // Ja in the unsaved-page question: the owner of page 4 or 6 saves.
-    void seiteSpeichern(int seite);
+    void seiteSpeichern(km::Seite seite);
     void dateiReiterGewaehlt(const QString &pfad);
     // After every page switch (the update indicator follows).
-    void seiteGewechselt(int seite);
+    void seiteGewechselt(km::Seite seite);
     // The side panel shows mode `modus` now (2: the list is to be built
     // when `listeAufbauen`).
     void zweitfensterGewechselt(int modus, bool listeAufbauen);

@@ -685,9 +685,9 @@ void DokumentController::caretAnsEnde()
         m_text1->moveCursor(QTextCursor::End);
 }
 
-int DokumentController::seite() const
+Seite DokumentController::seite() const
 {
-    return int(m_form.seiteaktuell());
+    return m_form.seiteaktuell();
 }
 
 bool DokumentController::seitenpanelSichtbar() const
@@ -704,8 +704,8 @@ void DokumentController::umschaltenTextseite()
 // on the text page.
 void DokumentController::codeAnsichtVerbergen()
 {
-    const int s = int(m_form.seiteaktuell());
-    if (s == seite::Code || s == seite::Undo || s == seite::Backup)
+    const Seite s = m_form.seiteaktuell();
+    if (s == Seite::Code || s == Seite::Undo || s == Seite::Backup)
         m_form.Umschalten(Seite::Text);
 }
 

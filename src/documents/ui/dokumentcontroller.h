@@ -95,7 +95,7 @@ public:
     void textLeeren() override;
     qint64 textLaenge() override;
     void caretAnsEnde() override;
-    int seite() const override;
+    Seite seite() const override;
     bool seitenpanelSichtbar() const override;
     void umschaltenTextseite() override;
     void codeAnsichtVerbergen() override;

@@ -24,6 +24,10 @@ QIcon ListenSymbol(const QString &name)
         {QStringLiteral("OFFEN"), QStyle::SP_DirOpenIcon},
         {QStringLiteral("ICONPFEILRECHTS"), QStyle::SP_ArrowRight},
         {QStringLiteral("ICONPFEILLINKS"), QStyle::SP_ArrowLeft},
+        {QStringLiteral("UMBENANNT"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("UNDO"), QStyle::SP_ArrowBack},
+        {QStringLiteral("ICONPFEIL-"), QStyle::SP_ArrowDown},
+        {QStringLiteral("ICONPFEIL_"), QStyle::SP_ArrowUp},
     };
     const auto it = bilder.constFind(name);
     if (it == bilder.cend() || !qApp)

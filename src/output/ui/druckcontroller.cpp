@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,6 +62,7 @@ DruckController::DruckController(Rahmen &form) : QObject(form.fenster()), m_form
         return d.exec() == QDialog::Accepted;
     };
     befehleSetzen();
+    qApp->installEventFilter(this);
 }
 
 DruckController::~DruckController()
@@ -197,12 +199,26 @@ void DruckController::fotografieren(bool fragen, QWidget *fenster)
         m_form.Fehlerliste(e.fehler().text);
 }
 
+bool DruckController::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType())
+        return QObject::eventFilter(o, e);
+    const auto *k = static_cast<QKeyEvent *>(e);
+    if (k->key() != Qt::Key_1 || !(k->modifiers() & Qt::ControlModifier))
+        return QObject::eventFilter(o, e);
+    QWidget *fenster = static_cast<QWidget *>(o)->window();
+    // The main window has its own Strg+1 (the insert texts); menus and
+    // pop-ups are no windows of their own.
+    if (fenster == m_form.fenster() || fenster->windowType() == Qt::Popup || !fenster->isVisible())
+        return QObject::eventFilter(o, e);
+    fotografieren(false, fenster);
+    return true;
+}
+
 void DruckController::zwischenablageZeigen()
 {
     if (!m_ablage) {
         m_ablage = new ZwischenablageFenster(m_form.fenster());
-        connect(m_ablage, &ZwischenablageFenster::fotoVerlangt, this,
-                [this](QWidget *w) { fotografieren(false, w); });
     }
     m_ablage->einlesen();
     m_ablage->show();

@@ -2,7 +2,8 @@
 
 // The output aids of the main window: "Drucken..." (Strg+P, Strg+D) of the
 // active text area or of the web page, "Drucken extern...", the window
-// photo and the clipboard window. Registers its rows when created.
+// photo (Strg+1 in every secondary window) and the clipboard window.
+// Registers its rows when created.
 
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,10 @@ public:
     // The path of the last window photo ("" before the first).
     QString letztesFoto() const { return m_letztesFoto; }
     ZwischenablageFenster *zwischenablageFenster() const;
+
+protected:
+    // Strg+1 in any secondary window of the program takes its photo.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void befehleSetzen();

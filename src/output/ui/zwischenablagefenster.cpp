@@ -113,13 +113,4 @@ bool ZwischenablageFenster::eventFilter(QObject *o, QEvent *e)
     }
 }
 
-void ZwischenablageFenster::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_1 && (e->modifiers() & Qt::ControlModifier)) {
-        emit fotoVerlangt(this);
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 } // namespace km

@@ -28,13 +28,8 @@ public:
     QPlainTextEdit *nurText() const { return m_text; }
     RichTextBox *formatText() const { return m_rtf; }
 
-signals:
-    // Strg+1: the window photo, without the question.
-    void fotoVerlangt(QWidget *fenster);
-
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QWidget *m_rahmen = nullptr;

@@ -83,6 +83,12 @@ QString WebView::cacheOrdner()
         + QString::fromLatin1(kProfilname) + QLatin1Char('/');
 }
 
+QString WebView::speicherOrdner()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/QtWebEngine/")
+        + QString::fromLatin1(kProfilname) + QLatin1Char('/');
+}
+
 WebEngineTeil *WebView::engine()
 {
     if (m_engine || m_hinweis)

@@ -88,6 +88,8 @@ public:
     // The engine's cache folder (the web page list lives here), without
     // creating the engine.
     static QString cacheOrdner();
+    // Where the engine keeps cookies and site data.
+    static QString speicherOrdner();
 
 Q_SIGNALS:
     // Before a page is loaded; setting abbrechen refuses it.

@@ -14,7 +14,9 @@ QList<Befehl> EinstellungsBefehle()
             befehlsZeile(ids::mnuEinstellungenSpeichern, "Einstellungen als Datei speichern...", ids::mnuEinstellungen,
                          T::Einstellungsseite),
             befehlsZeile(ids::mnuEinstellungenDateiExtern, "Datei extern öffnen...                  re. Maustaste >Bearbeiten",
-                         ids::mnuEinstellungen, T::Einstellungsseite)};
+                         ids::mnuEinstellungen, T::Einstellungsseite),
+            // The Internet settings window, opened from the web menu.
+            befehlsZeile(ids::Internetoptionen, "Internetoptionen...", QString(), T::Einstellungsseite)};
 }
 
 } // namespace km

@@ -10,6 +10,8 @@
 #include "settings/einstellungsablauf.h"
 #include "settings/einstellungsdatei.h"
 #include "settings/ui/einstellungsbefehle.h"
+#include "settings/ui/einstellungsseite.h"
+#include "settings/ui/internetoptionenfenster.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -22,9 +24,12 @@ EinstellungsController::EinstellungsController(Rahmen &form) : QObject(form.fens
     Befehlstabelle &t = form.befehle();
     t.registriere(EinstellungsBefehle(), {{ids::mnuEinstellungenEinlesen, [this] { dateiEinlesen(); }},
                                           {ids::mnuEinstellungenSpeichern, [this] { dateiSpeichern(); }},
-                                          {ids::mnuEinstellungenDateiExtern, [this] { dateiExtern(); }}});
+                                          {ids::mnuEinstellungenDateiExtern, [this] { dateiExtern(); }},
+                                          {ids::Internetoptionen, [this] { internetoptionenZeigen(); }}});
     t.setzeHandler(QString::fromLatin1(ids::mnuAlleEinstellungenLoeschen), [this] { alleLoeschen(); });
     t.setzeHandler(QString::fromLatin1(ids::mnuSpurenLoeschen), [this] { spurenSchalter(); });
+    t.setzeHandler(QString::fromLatin1(ids::mnuEinstellungenBearbeiten), [this] { seiteFuellen(); });
+    t.setzeHandler(QString::fromLatin1(ids::mnuEinstellungenSeite), [this] { seiteFuellen(); });
     t.setzeVorhanden(Teil::Einstellungsseite);
     t.setzeVorhanden(Teil::Einstellungsspeicher);
     form.menuesNeuAufbauen();
@@ -69,8 +74,43 @@ void EinstellungsController::seiteWieder()
 void EinstellungsController::dateiEinlesen()
 {
     eingabeZuruecksetzen();
-    (void)EinstellungenLesen(umgebung());
-    seiteWieder();
+    if (EinstellungenLesen(umgebung()) >= 0)
+        seiteFuellen();
+    else
+        seiteWieder();
+}
+
+void EinstellungsController::internetoptionenZeigen()
+{
+    if (!m_io)
+        m_io = new InternetoptionenFenster(m_form);
+    m_io->laden();
+    m_io->show();
+    m_io->raise();
+    m_io->activateWindow();
+}
+
+void EinstellungsController::seiteFuellen()
+{
+    if (!m_seite) {
+        EinstellungsSeite::Ablauf a;
+        a.dateiSchreiben = [this] { return EinstellungenSchreiben(umgebung()); };
+        a.dateiLesen = [this] {
+            eingabeZuruecksetzen();
+            return EinstellungenLesen(umgebung());
+        };
+        a.zuruecksetzen = [this] { return AllesZuruecksetzen(umgebung()); };
+        a.anwenden = [this] { anwenden(); };
+        m_seite = new EinstellungsSeite(m_form, std::move(a));
+        m_form.setEinstellungsInhalt(m_seite);
+    }
+    // Unsaved edits are not thrown away by a second fill: the page is shown
+    // as it stands ("Rückgängig" or "Andere Einstellungen..." start afresh).
+    if (m_seite->liste().geaendert()) {
+        m_form.Umschalten(Seite::Einstellungen);
+        return;
+    }
+    m_seite->fuellen();
 }
 
 void EinstellungsController::dateiSpeichern()

@@ -32,10 +32,10 @@ namespace {
 const QString kMenue = QStringLiteral("mnuEinfuegetexte");
 
 // The date entry and the insert texts work while the text and web area is shown.
-bool hauptbereich(int seite)
+bool hauptbereich(Seite seite)
 {
-    return seite == seite::Text || seite == seite::Code || seite == seite::Undo || seite == seite::Backup
-        || seite == seite::Web;
+    return seite == Seite::Text || seite == Seite::Code || seite == Seite::Undo || seite == Seite::Backup
+        || seite == Seite::Web;
 }
 
 // The insert-and-quote font on a character format.
@@ -69,7 +69,7 @@ EinfuegeTexteController::EinfuegeTexteController(Rahmen &form) : QObject(form.fe
         m_seite->setAnzahlMenue([this](const QPoint &p) { m_anzahlMenue->popup(p); });
         connect(m_seite, &EinfuegeSeiteWidget::geaendert, this, [this](bool an) {
             if (m_form.seiteaktuell() == Seite::Einfuegen)
-                m_form.setSeitenExtraTag(an ? seite::Einfuegen : 0);
+                m_form.setSeitenExtraTag(an ? Seite::Einfuegen : Seite::Keine);
         });
         connect(m_seite, &EinfuegeSeiteWidget::gespeichert, this, [this] {
             menueAufbauen();
@@ -82,8 +82,8 @@ EinfuegeTexteController::EinfuegeTexteController(Rahmen &form) : QObject(form.fe
             if (!m_seite->modell().geaendert())
                 m_seite->oeffnen();
         });
-        connect(&m_form.signale(), &RahmenSignale::seiteSpeichern, this, [this](int seite) {
-            if (seite == seite::Einfuegen && m_seite)
+        connect(&m_form.signale(), &RahmenSignale::seiteSpeichern, this, [this](Seite seite) {
+            if (seite == Seite::Einfuegen && m_seite)
                 m_seite->speichernFragen();
         });
         connect(&m_form.signale(), &RahmenSignale::zweitfensterGewechselt, this, [this] { panelAbgleichen(); });
@@ -110,7 +110,7 @@ void EinfuegeTexteController::befehleSetzen()
 {
     Befehlstabelle &t = m_form.befehle();
     t.registriere(EinfuegetexteBefehle());
-    const auto imHauptbereich = [this] { return hauptbereich(int(m_form.seiteaktuell())); };
+    const auto imHauptbereich = [this] { return hauptbereich(m_form.seiteaktuell()); };
     for (int n = 1; n <= 9; ++n) {
         const QString id = QStringLiteral("Einfuegetext") + QString::number(n);
         t.setzeHandler(id, [this, n] { EinfuegetextEinfuegen(n); });
@@ -140,7 +140,7 @@ void EinfuegeTexteController::menueAufbauen()
     for (int n = 1; n <= kEinfuegetexteMax; ++n)
         if (Befehl *b = t.finde(EinfuegetextId(n)))
             b->versteckt = true;
-    const auto imHauptbereich = [this] { return hauptbereich(int(m_form.seiteaktuell())); };
+    const auto imHauptbereich = [this] { return hauptbereich(m_form.seiteaktuell()); };
     for (const Befehl &b : EinfuegeMenue(store, m_form.uhr().jetzt()))
         t.hinzufuegen(b);
     for (const Befehl &b : t.alle()) {
@@ -238,7 +238,7 @@ void EinfuegeTexteController::anzahlSetzen(int v)
             m_seite->speichernFragen();
     }
     m_seite->oeffnen();
-    m_form.setSeitenExtraTag(0);
+    m_form.setSeitenExtraTag(Seite::Keine);
 }
 
 void EinfuegeTexteController::seiteOeffnen()

@@ -169,7 +169,7 @@ void WebController::befehleSetzen()
                  view()->druckvorschau();
          }},
         {ids::mnuWebFavoriten, [this] { favoritenOeffnen(); }},
-        {ids::mnuWebEinstellungen, [this] { m_r.befehle().ausfuehren(ids::mnuEinstellungenBearbeiten); }},
+        {ids::mnuWebEinstellungen, [this] { m_r.befehle().ausfuehren(ids::Internetoptionen); }},
         {ids::mnuWebOrdner, [this] { OrdnerInWebAnsicht(); }},
         {ids::mnuWebAbbrechen, [] {}},
         {ids::WebListe, [this] { knopf(int(Webknopf::Liste)); }},
