@@ -277,6 +277,21 @@ private Q_SLOTS:
         QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Keine Änderung."));
     }
 
+    // After a load the caret writes in the standard font chosen on the edit page.
+    void standardschriftNachDemLaden()
+    {
+        m_u->store.write(QStringLiteral("Optionen"), QStringLiteral("Standardschrift_Name"), QStringLiteral("DejaVu Serif"));
+        m_u->store.write(QStringLiteral("Optionen"), QStringLiteral("Standardschrift_Size"), QStringLiteral("15"));
+        m_u->store.write(QStringLiteral("Optionen"), QStringLiteral("Standardschrift_Bold"), QStringLiteral("-1"));
+        const QString pfad = m_u->datei(QStringLiteral("brief.rtf"), "{\\rtf1\\ansi Hallo\\par}");
+        m_f->Dateiladen(pfad);
+        const QTextCharFormat f = m_f->Text1()->currentCharFormat();
+        QCOMPARE(f.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(f.fontPointSize(), 15.0);
+        QVERIFY(f.fontWeight() >= QFont::Bold);
+        QVERIFY(!m_f->text1veraendert());
+    }
+
 private:
     std::unique_ptr<test::Form1Umgebung> m_u;
     std::unique_ptr<Form1> m_f;

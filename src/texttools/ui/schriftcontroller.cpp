@@ -51,13 +51,13 @@ SchriftController::SchriftController(Rahmen &form) : QObject(form.fenster()), m_
         return ok ? std::optional<QFont>(f) : std::nullopt;
     };
     befehleSetzen();
-    // After a document was loaded (or a new one begun) the caret writes in the standard font.
+    // After a document was loaded (or a new one begun) the caret writes in
+    // the standard font, once the user has chosen one on the edit page.
     connect(&m_form.signale(), &RahmenSignale::buchGeaendert, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            RichTextBox *t = m_form.Text1();
-            if (t && !t->textCursor().hasSelection())
-                t->mergeCurrentCharFormat(SchriftAusEinstellungen(m_form.store(), true));
-        });
+        RichTextBox *t = m_form.Text1();
+        if (t && !t->textCursor().hasSelection()
+            && m_form.store().contains(kOpt, QStringLiteral("Standardschrift_Name")))
+            t->mergeCurrentCharFormat(SchriftAusEinstellungen(m_form.store(), true));
     });
 }
 
