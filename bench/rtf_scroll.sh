@@ -15,6 +15,7 @@ ARB=$(mktemp -d /tmp/rtf_scroll.XXXXXX)
 trap 'rm -rf "$ARB"' EXIT
 
 cat > "$ARB/harness.cpp" <<'CPP'
+#include "benchhilfe.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/richtext/rtftabelle.h"
 #include <QAbstractTextDocumentLayout>
@@ -31,34 +32,14 @@ cat > "$ARB/harness.cpp" <<'CPP'
 
 using namespace km;
 
-static QByteArray dokument(int mb)
-{
-    QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl ;\\red200\\green0\\blue0;}\\f0\\fs24 ";
-    int n = 0;
-    while (r.size() < qsizetype(mb) * 1024 * 1024) {
-        r += "Absatz " + QByteArray::number(++n) + ": Ein Text mit \\b fetten\\b0  W\\'f6rtern, \\i schr\\'e4gen\\i0  "
-             "und \\cf1 roten\\cf0  Teilen; \\f1 etwas Code\\f0  und Umlaute \\'e4\\'f6\\'fc\\'df. Noch ein Satz, damit "
-             "die Zeile umbricht und der Absatz zwei oder drei Zeilen hoch wird.\\par\n";
-    }
-    r += "Das Ende.\\par}";
-    return r;
-}
 
-// CPU time of this thread: the machine may be busy with other work, the
-// wall clock then says little.
-static double cpuJetzt()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 struct Uhr
 {
     double cpu0 = 0;
-    void start() { cpu0 = cpuJetzt(); }
-    qint64 elapsed() const { return qint64(cpuJetzt() - cpu0); }
+    void start() { cpu0 = cpuMs(); }
+    qint64 elapsed() const { return qint64(cpuMs() - cpu0); }
 };
-static double ms(Uhr &t) { return cpuJetzt() - t.cpu0; }
+static double ms(Uhr &t) { return cpuMs() - t.cpu0; }
 
 static void taste(QWidget *w, int key, Qt::KeyboardModifiers m = Qt::NoModifier, const QString &text = QString())
 {
@@ -188,7 +169,7 @@ int main(int argc, char **argv)
         return 0;
     }
     const int mb = argc > 1 ? atoi(argv[1]) : 10;
-    const QByteArray daten = dokument(mb);
+    const QByteArray daten = benchDokument(mb);
     std::printf("Dokument: %.1f MB RTF\n", daten.size() / 1048576.0);
     for (int runde = 0; runde < 2; ++runde) {
         RichTextBox box;
@@ -224,7 +205,7 @@ int main(int argc, char **argv)
 CPP
 
 /usr/lib/qt6/libexec/moc -I src src/platform/richtext/richtextbox.h -o "$ARB/moc_richtextbox.cpp"
-g++ -std=c++20 -O2 -fPIC -I src -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
+g++ -std=c++20 -O2 -fPIC -I src -I bench -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
     "$ARB/harness.cpp" src/platform/richtext/richtextbox.cpp "$ARB/moc_richtextbox.cpp" \
     "$BUILD/src/libkm_core.a" $([ -f "$BUILD/src/libkm_base.a" ] && echo "$BUILD/src/libkm_base.a") \
     $(pkg-config --libs Qt6Widgets) -o "$ARB/harness"

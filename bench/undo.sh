@@ -18,6 +18,7 @@ ARB=$(mktemp -d /tmp/undo_bench.XXXXXX)
 trap 'rm -rf "$ARB"' EXIT
 
 cat > "$ARB/harness.cpp" <<'CPP'
+#include "benchhilfe.h"
 #include "base/uhr.h"
 #include "documents/absatzausloeser.h"
 #include "documents/absatzschritt.h"
@@ -40,12 +41,6 @@ cat > "$ARB/harness.cpp" <<'CPP'
 
 using namespace km;
 
-static double cpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // Wall and CPU time of one measured step.
 struct Messreihe
@@ -76,14 +71,6 @@ struct Messreihe
     }
 };
 
-static QByteArray dokument(int mb)
-{
-    QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red0\\green0\\blue160;}\\f0\\fs22 ";
-    for (int n = 1; r.size() < qsizetype(mb) * 1024 * 1024; ++n)
-        r += "Notiz " + QByteArray::number(n) + " vom Tag, mit \\b wichtigen\\b0  und \\cf1 blauen\\cf0  Stellen sowie "
-             "Umlauten \\'e4\\'f6\\'fc. Ein zweiter Satz macht die Zeile lang genug, damit sie umbricht.\\par\n";
-    return r + "}";
-}
 
 struct TastenUhr : Uhr
 {
@@ -123,7 +110,7 @@ int main(int argc, char **argv)
     RichTextBox box;
     box.resize(1000, 700);
     box.show();
-    const QByteArray daten = dokument(mb);
+    const QByteArray daten = benchDokument(mb);
     box.RtfLaden(daten);
     QElapsedTimer ruhe;
     ruhe.start();
@@ -212,7 +199,7 @@ int main(int argc, char **argv)
 CPP
 
 /usr/lib/qt6/libexec/moc -I src src/platform/richtext/richtextbox.h -o "$ARB/moc_richtextbox.cpp"
-g++ -std=c++20 -O2 -fPIC -I src -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
+g++ -std=c++20 -O2 -fPIC -I src -I bench -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
     "$ARB/harness.cpp" src/platform/richtext/richtextbox.cpp "$ARB/moc_richtextbox.cpp" \
     "$BUILD/src/libkm_core.a" "$BUILD/src/libkm_base.a" \
     $(pkg-config --libs Qt6Widgets sqlite3) -o "$ARB/harness"

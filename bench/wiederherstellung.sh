@@ -18,6 +18,7 @@ ARB=$(mktemp -d /tmp/wiederherstellung.XXXXXX)
 trap 'rm -rf "$ARB"' EXIT
 
 cat > "$ARB/harness.cpp" <<'CPP'
+#include "benchhilfe.h"
 #include "base/uhr.h"
 #include "documents/dateisystem.h"
 #include "documents/wiederherstellung.h"
@@ -37,27 +38,7 @@ cat > "$ARB/harness.cpp" <<'CPP'
 
 using namespace km;
 
-static QByteArray dokument(int mb)
-{
-    QByteArray r = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl ;\\red200\\green0\\blue0;}\\f0\\fs24 ";
-    int n = 0;
-    while (r.size() < qsizetype(mb) * 1024 * 1024) {
-        r += "Absatz " + QByteArray::number(++n) + ": Ein Text mit \\b fetten\\b0  W\\'f6rtern, \\i schr\\'e4gen\\i0  "
-             "und \\cf1 roten\\cf0  Teilen; \\f1 etwas Code\\f0  und Umlaute \\'e4\\'f6\\'fc\\'df.\\par\n";
-        if (n % 500 == 0)
-            r += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl Zelle eins\\cell Zelle zwei\\cell\\row\\pard\n";
-    }
-    r += "Das Ende.\\par}";
-    return r;
-}
 
-// CPU time of this thread (the machine may be shared).
-static double cpuMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 int main(int argc, char **argv)
 {
@@ -65,7 +46,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int mb = argc > 1 ? atoi(argv[1]) : 10;
     RichTextBox box;
-    box.setTextRTF(QString::fromLatin1(dokument(mb)));
+    box.setTextRTF(QString::fromLatin1(benchDokument(mb, 500)));
     QTextDocument &doc = *box.document();
     // the control's own background layout first: its steps are not ours to measure
     while (box.LayoutLaeuft())
@@ -109,7 +90,7 @@ int main(int argc, char **argv)
 CPP
 
 /usr/lib/qt6/libexec/moc -I src src/platform/richtext/richtextbox.h -o "$ARB/moc_richtextbox.cpp"
-g++ -std=c++20 -O2 -fPIC -I src -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
+g++ -std=c++20 -O2 -fPIC -I src -I bench -I "$ARB" $(pkg-config --cflags Qt6Widgets) \
     "$ARB/harness.cpp" src/platform/richtext/richtextbox.cpp "$ARB/moc_richtextbox.cpp" \
     "$BUILD/src/libkm_core.a" $([ -f "$BUILD/src/libkm_base.a" ] && echo "$BUILD/src/libkm_base.a") \
     $(pkg-config --libs Qt6Widgets Qt6Network) -lsqlite3 -o "$ARB/harness"

@@ -9,12 +9,6 @@
 
 namespace km {
 
-namespace {
-const QString kAbschnitt = QString::fromLatin1(kUndoAbschnitt);
-const QString kMax = QString::fromUtf8(kUndoMaxAbsaetze);
-const QString kZaehler = QString::fromUtf8(kUndoZaehlerInDatei);
-} // namespace
-
 Schnappschuss Schnappschuss::absatz(const QByteArray &rtf, const QString &text)
 {
     return {Art::Absatz, rtf, true, text};
@@ -38,7 +32,7 @@ Absatzspeicher::Absatzspeicher(SettingsStore &einstellungen, const Uhr &uhr, Abs
 
 int Absatzspeicher::maximum() const
 {
-    return int(std::clamp<long long>(optionZahl(m_einstellungen, kMax), 0, 1000000));
+    return int(std::clamp<long long>(optionZahl(m_einstellungen, undoschluessel::Max), 0, 1000000));
 }
 
 QString Absatzspeicher::Schluessel(const QDateTime &zeit, const QString &herkunft)
@@ -62,10 +56,10 @@ Absatzspeicher::Ergebnis Absatzspeicher::speichern(const QString &herkunft, cons
     const QDateTime jetzt = m_uhr.jetzt();
 
     if (s.art != Schnappschuss::Art::Zwischenablage && !s.klartext.isEmpty())
-        ok &= m_einstellungen.write(kAbschnitt, Schluessel(jetzt, herkunft), s.klartext);
+        ok &= m_einstellungen.write(undoschluessel::Abschnitt, Schluessel(jetzt, herkunft), s.klartext);
 
-    const long long nummer = optionZahl(m_einstellungen, kZaehler) + 1;
-    ok &= optionSchreiben(m_einstellungen, kZaehler, QString::number(nummer));
+    const long long nummer = optionZahl(m_einstellungen, undoschluessel::Zaehler) + 1;
+    ok &= optionSchreiben(m_einstellungen, undoschluessel::Zaehler, QString::number(nummer));
     Absatzdatei::Eintrag eintrag;
     eintrag.kopf = Kopfzeile(nummer, jetzt, herkunft);
     eintrag.inhalt = s.formatiert;
@@ -78,9 +72,9 @@ Absatzspeicher::Ergebnis Absatzspeicher::speichern(const QString &herkunft, cons
     m_vorher = s.formatiert;
     e.gespeichert = true;
 
-    const auto liste = m_einstellungen.list(kAbschnitt);
+    const auto liste = m_einstellungen.list(undoschluessel::Abschnitt);
     for (qsizetype i = 0; i < liste.size() - max; ++i)
-        m_einstellungen.removeKey(kAbschnitt, liste.at(i).first);
+        m_einstellungen.removeKey(undoschluessel::Abschnitt, liste.at(i).first);
     return e;
 }
 

@@ -18,6 +18,12 @@ inline constexpr const char *kUndoAbschnitt = "Recent_Undo";
 // Options of the store (section "Optionen"), UTF-8.
 inline constexpr const char *kUndoMaxAbsaetze = "UndoMaxAbsätze";
 inline constexpr const char *kUndoZaehlerInDatei = "UndoZählerinDatei";
+// The same keys as texts.
+namespace undoschluessel {
+inline const QString Abschnitt = QString::fromLatin1(kUndoAbschnitt);
+inline const QString Max = QString::fromUtf8(kUndoMaxAbsaetze);
+inline const QString Zaehler = QString::fromUtf8(kUndoZaehlerInDatei);
+} // namespace undoschluessel
 
 // Origins of a snapshot (EingabeWie).
 namespace herkunft {

@@ -10,12 +10,6 @@
 
 namespace km {
 
-namespace {
-const QString kAbschnitt = QString::fromLatin1(kUndoAbschnitt);
-const QString kMax = QString::fromUtf8(kUndoMaxAbsaetze);
-const QString kZaehler = QString::fromUtf8(kUndoZaehlerInDatei);
-} // namespace
-
 UndoLoeschenErgebnis UndoLoeschen(Dialoge &dialoge, SettingsStore &einstellungen, Absatzdatei &datei)
 {
     UndoLoeschenErgebnis e;
@@ -34,18 +28,18 @@ UndoLoeschenErgebnis UndoLoeschen(Dialoge &dialoge, SettingsStore &einstellungen
 
     bool ok = true;
     if (a == Antwort::Ja)
-        ok &= einstellungen.removeSection(kAbschnitt);
+        ok &= einstellungen.removeSection(undoschluessel::Abschnitt);
     DateiFehler df;
     if (!datei.loeschen(df))
         e.fehler = Fehlerliste::meldung(df.nummer, df.beschreibung, QStringLiteral("Undo löschen"));
-    ok &= optionSchreiben(einstellungen, kZaehler, QStringLiteral("0"));
+    ok &= optionSchreiben(einstellungen, undoschluessel::Zaehler, QStringLiteral("0"));
     if (a == Antwort::Nein) {
-        const auto liste = einstellungen.list(kAbschnitt);
+        const auto liste = einstellungen.list(undoschluessel::Abschnitt);
         if (liste.size() > kUndoBehalten) {
             const auto letzte = liste.mid(liste.size() - kUndoBehalten);
-            ok &= einstellungen.removeSection(kAbschnitt);
+            ok &= einstellungen.removeSection(undoschluessel::Abschnitt);
             for (const auto &[schluessel, wert] : letzte)
-                ok &= einstellungen.write(kAbschnitt, schluessel, wert);
+                ok &= einstellungen.write(undoschluessel::Abschnitt, schluessel, wert);
         }
     }
     if (!ok && e.fehler.isEmpty())
@@ -56,7 +50,7 @@ UndoLoeschenErgebnis UndoLoeschen(Dialoge &dialoge, SettingsStore &einstellungen
 
 bool UndoMaximumFragen(Dialoge &dialoge, SettingsStore &einstellungen)
 {
-    QString wert = QString::number(optionZahl(einstellungen, kMax));
+    QString wert = QString::number(optionZahl(einstellungen, undoschluessel::Max));
     const QString text = QStringLiteral("Maximale Anzahl für Undo-Absätze\n(Zeitraum: 2 Tage)\n\nEine Zahl von 0 bis 1000 eingeben:");
     if (!dialoge.eingabe(QStringLiteral("Undo, max. Anzahl"), text, wert) || wert.isEmpty())
         return false;
@@ -68,7 +62,7 @@ bool UndoMaximumFragen(Dialoge &dialoge, SettingsStore &einstellungen)
     f.symbol = Symbol::Frage;
     if (dialoge.frage(f) != Antwort::OK || v < 0 || v > 1000)
         return false;
-    return optionSchreiben(einstellungen, kMax, QString::number(v));
+    return optionSchreiben(einstellungen, undoschluessel::Max, QString::number(v));
 }
 
 } // namespace km

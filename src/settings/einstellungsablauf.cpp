@@ -330,6 +330,12 @@ bool IstEigenerArbeitsordner(const QString &ordner)
     return QFileInfo(echt).fileName() == produkt();
 }
 
+bool ArbeitsdateiBewahren(const QString &dateiname)
+{
+    return dateiname.compare(produkt() + QStringLiteral("_Zwischenraum.rtf"), Qt::CaseInsensitive) == 0
+        || dateiname.startsWith(produkt() + QStringLiteral("_Wiederherstellung"), Qt::CaseInsensitive);
+}
+
 Ergebnis<int> ArbeitsordnerLeeren(const QString &ordner)
 {
     if (!IstEigenerArbeitsordner(ordner))
@@ -338,6 +344,8 @@ Ergebnis<int> ArbeitsordnerLeeren(const QString &ordner)
     QStringList uebrig;
     const QDir dir(ordner);
     for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (ArbeitsdateiBewahren(f.fileName()))
+            continue;
         if (QFile::remove(f.absoluteFilePath()))
             ++n;
         else

@@ -72,8 +72,13 @@ int AlleEinstellungenLoeschen(const Einstellungsumgebung &u, const Wipeschritte 
 
 // Deletes the files (not the sub-folders) of the program's own work folder
 // and gives their number. Any other folder is refused (nothing is deleted);
-// files that could not be deleted are named in the error.
+// files that could not be deleted are named in the error. The user's own
+// words stay (see ArbeitsdateiBewahren).
 Ergebnis<int> ArbeitsordnerLeeren(const QString &ordner);
+// Files of the work folder that hold text the user wrote and no cache:
+// the scratch pad "Kritzmappe3_Zwischenraum.rtf" and the recovery files
+// "Kritzmappe3_Wiederherstellung*" of unsaved text.
+bool ArbeitsdateiBewahren(const QString &dateiname);
 // Is this folder the program's own work folder (TempOrdner)?
 bool IstEigenerArbeitsordner(const QString &ordner);
 

@@ -1,6 +1,7 @@
 #include "settings/internetoptionen.h"
 
 #include "base/pfade.h"
+#include "settings/einstellungsablauf.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
@@ -132,8 +133,24 @@ Ergebnis<> CacheOrdnerLoeschen(const QString &ordner, const QString &arbeitsordn
         fremd = fremd || echt == kanonisch(f);
     if (!eigen || fremd)
         return Fehler{0, QStringLiteral("Nicht gelöscht: ") + ordner + QStringLiteral(" ist kein Cache-Ordner des Programms")};
-    QDir(echt).removeRecursively();
-    if (QFileInfo::exists(echt))
+    if (echt == kanonisch(arbeitsordner)) {
+        bool bewahrt = false;
+        const QDir dir(echt);
+        for (const QFileInfo &f : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (f.isFile() && ArbeitsdateiBewahren(f.fileName()))
+                bewahrt = true;
+            else if (f.isDir() && !f.isSymLink())
+                QDir(f.absoluteFilePath()).removeRecursively();
+            else
+                QFile::remove(f.absoluteFilePath());
+        }
+        if (bewahrt)
+            return {};
+        dir.rmdir(echt);
+    } else {
+        QDir(echt).removeRecursively();
+    }
+    if (QFileInfo::exists(echt) && !QDir(echt).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         return Fehler{0, QStringLiteral("Nicht gelöscht: ") + ordner};
     return {};
 }

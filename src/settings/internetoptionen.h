@@ -43,6 +43,8 @@ Frage CacheLoeschenFrage(IoZeile zeile, const QString &ordner, const QString &gr
 Frage CacheNichtGeloeschtHinweis(const QString &ordner);
 // Deletes a cache folder with everything in it, when it is one of the two
 // given folders of the program; any other folder is refused untouched.
+// The work folder keeps the files that hold the user's own words
+// (ArbeitsdateiBewahren) and so stays when it holds any.
 Ergebnis<> CacheOrdnerLoeschen(const QString &ordner, const QString &arbeitsordner, const QString &browserCache);
 
 } // namespace km

@@ -8,8 +8,10 @@
 #include "web/ui/webcontroller.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace km;
@@ -75,6 +77,56 @@ private slots:
         QVERIFY(html.contains("&lt;b&gt;Beispiel&lt;/b&gt;"));
         QVERIFY(WebController::eigeneSeite(QUrl::fromLocalFile(WebController::listenDatei()).toString()));
         QVERIFY(!WebController::eigeneSeite(QStringLiteral("https://example.org/Webseiten_Liste.html")));
+    }
+
+    // Enter on a line that names no file offers the repair first; Esc
+    // hides the plain editor.
+    void enterRepariertZuerst()
+    {
+        Form1Umgebung u(Form1Umgebung::UnerwartetSammeln);
+        auto f = u.form(QString(), true); // documents load for real
+        QVERIFY(f->starten());
+        const QString datei = u.datei(QStringLiteral("Brief.txt"), "Hallo");
+        f->Dateiladen(datei);
+        QCOMPARE(f->buch(), datei);
+        f->Eingabefeld_setzen(u.dir.filePath(QStringLiteral("Brif.txt")));
+        u.fragenVergessen();
+        u.dlg.antworte(Antwort::OK); // "Datei-Namen reparieren?"
+        QTest::keyClick(f->Eingabefeld(), Qt::Key_Return);
+        QVERIFY(!u.dlg.fragen().isEmpty());
+        QVERIFY(u.dlg.fragen().first().zeilen.contains(QStringLiteral("Datei-Namen reparieren?")));
+        QCOMPARE(f->Eingabefeld()->text(), datei);
+        QCOMPARE(f->buch(), datei);
+        QLineEdit *ed = f->web()->adresszeile()->editor();
+        QVERIFY(ed && !ed->isVisible());
+
+        f->web()->adresszeile()->reparieren();
+        QVERIFY(ed->isVisible());
+        QTest::keyClick(f->Text1(), Qt::Key_Escape);
+        QVERIFY(!ed->isVisible());
+    }
+
+    // "Menü" pops up MenuWeb; its settings entry opens the Internet settings window.
+    void webMenue()
+    {
+        Form1Umgebung u(Form1Umgebung::UnerwartetSammeln);
+        auto f = u.gestartet();
+        QVERIFY(f);
+        f->Umschalten(Seite::Web);
+        f->web()->knopf(0);
+        QMenu *m = f->menue(QStringLiteral("mnuMenuWeb"));
+        QVERIFY(m);
+        QTRY_VERIFY(m->isVisible());
+        QAction *einstellungen = nullptr;
+        for (QAction *a : m->actions())
+            if (a->text().startsWith(QStringLiteral("Einstellungen...")))
+                einstellungen = a;
+        QVERIFY(einstellungen);
+        m->hide();
+        einstellungen->trigger();
+        QDialog *io = f->findChild<QDialog *>(QStringLiteral("IO"));
+        QVERIFY(io && io->isVisible());
+        io->close();
     }
 };
 

@@ -423,8 +423,15 @@ private slots:
         QVERIFY(QFile::link(falsch, link));
         QCOMPARE(ArbeitsordnerLeeren(link).wertOder(-1), -1);
         QVERIFY(schreiben(TempOrdner() + QStringLiteral("b.txt"), "x"));
+        // the scratch pad and the recovery file hold the user's words
+        QVERIFY(schreiben(TempOrdner() + QStringLiteral("Kritzmappe3_Zwischenraum.rtf"), "{\\rtf1 Notiz}"));
+        QVERIFY(schreiben(TempOrdner() + QStringLiteral("Kritzmappe3_Wiederherstellung.txt"), "Dokument="));
         QVERIFY(ArbeitsordnerLeeren(TempOrdner()).wertOder(-1) >= 1);
         QVERIFY(!QFile::exists(TempOrdner() + QStringLiteral("b.txt")));
+        QVERIFY(QFile::exists(TempOrdner() + QStringLiteral("Kritzmappe3_Zwischenraum.rtf")));
+        QVERIFY(QFile::exists(TempOrdner() + QStringLiteral("Kritzmappe3_Wiederherstellung.txt")));
+        QFile::remove(TempOrdner() + QStringLiteral("Kritzmappe3_Zwischenraum.rtf"));
+        QFile::remove(TempOrdner() + QStringLiteral("Kritzmappe3_Wiederherstellung.txt"));
     }
 
     void spurenSchalter_data()

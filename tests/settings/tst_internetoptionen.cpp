@@ -78,6 +78,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(arbeit));
     }
 
+    // The scratch pad and the recovery file are the user's words, no cache.
+    void notizenBleiben()
+    {
+        const QString arbeit = m_dir.filePath(QStringLiteral("arbeit2"));
+        datei(arbeit + QStringLiteral("/Kritzmappe3_Zwischenraum.rtf"), 10);
+        datei(arbeit + QStringLiteral("/Kritzmappe3_Wiederherstellung.rtf"), 10);
+        datei(arbeit + QStringLiteral("/update_info.htm"), 10);
+        datei(arbeit + QStringLiteral("/QtWebEngine/x.bin"), 10);
+        QVERIFY(CacheOrdnerLoeschen(arbeit, arbeit, QString()));
+        QVERIFY(QFile::exists(arbeit + QStringLiteral("/Kritzmappe3_Zwischenraum.rtf")));
+        QVERIFY(QFile::exists(arbeit + QStringLiteral("/Kritzmappe3_Wiederherstellung.rtf")));
+        QVERIFY(!QFile::exists(arbeit + QStringLiteral("/update_info.htm")));
+        QVERIFY(!QFileInfo::exists(arbeit + QStringLiteral("/QtWebEngine")));
+    }
+
     void fragen()
     {
         const Frage f = CacheLoeschenFrage(IoZeile::BrowserCache, QStringLiteral("/c/"), QStringLiteral("1,0 MB"));

@@ -58,8 +58,17 @@ void Menueleiste::menuesAufbauen()
     m_menues.clear();
     m_aktionen.clear();
     for (const Befehl *b : m_tabelle.menue(QString())) {
-        if (b->versteckt)
+        if (b->versteckt) {
+            // The pop-up menus ("MenuWeb", "Maus", ...) are built like the
+            // others but never shown in the menu bar.
+            if (b->art == Art::Menue) {
+                auto *m = new QMenu(b->text, m_leiste);
+                m->setObjectName(b->id);
+                m_menues.insert(k(b->id), m);
+                menueBauen(m, b->id);
+            }
             continue;
+        }
         if (b->art == Art::Menue) {
             auto *m = new QMenu(b->text, m_leiste);
             m->setObjectName(b->id);

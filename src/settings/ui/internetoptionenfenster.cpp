@@ -222,7 +222,7 @@ void InternetoptionenFenster::cacheLoeschen(IoZeile z)
     const Ergebnis<> e = CacheOrdnerLoeschen(ordner, TempOrdner(), browserCacheOrdner());
     if (!e)
         m_r.Fehlerliste(e.fehler().text);
-    if (QFileInfo::exists(ordner)) {
+    if (!e) {
         m_r.dialoge().frage(CacheNichtGeloeschtHinweis(ordner));
     } else {
         // The work folder is created anew at once; the web cache when the engine needs it.

@@ -6,6 +6,7 @@
 #include "base/fehlerliste.h"
 #include "base/pfade.h"
 #include "base/uhr.h"
+#include "documents/dateihilfen.h"
 #include "documents/ui/lampenbild.h"
 #include "platform/herunterladen.h"
 #include "platform/webview/webview.h"
@@ -376,6 +377,19 @@ bool Adresszeile::eventFilter(QObject *o, QEvent *e)
     if (o == zeile() && e->type() == QEvent::MouseButtonDblClick) {
         reparieren();
         return true;
+    }
+    // Enter on the other pages: a line that names no file is offered the
+    // repair first; then the line is loaded as it stands (the documents
+    // take Enter) and the plain editor goes.
+    if (o == zeile() && e->type() == QEvent::KeyPress && !webseite()) {
+        const int taste = static_cast<QKeyEvent *>(e)->key();
+        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !zeile()->text().trimmed().isEmpty()
+            && !DateiVorhanden(PfadAusAdresszeile(zeile()->text()))) {
+            reparieren();
+            if (m_editor)
+                m_editor->hide();
+        }
+        return false;
     }
     if (o == m_editor && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
         m_editor->hide();

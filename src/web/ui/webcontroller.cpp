@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -99,6 +100,7 @@ WebController::WebController(Rahmen &rahmen)
     connect(&s, &RahmenSignale::seiteGewechselt, this, &WebController::seiteGewechselt);
     connect(&s, &RahmenSignale::sekunde, this, &WebController::reiterLampe);
     m_w.zustand().webseiteAktiv = m_r.seiteaktuell() == Seite::Web;
+    qApp->installEventFilter(this);
 }
 
 WebController::~WebController()
@@ -128,6 +130,9 @@ void WebController::knoepfeBauen()
         b->setToolTip(t.tipp);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoFillBackground(true);
+        // Narrow enough that the row with its two switches fits a small window.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(t.text) + 10);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         if (!t.tag.isEmpty())
             b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, i] { knopf(i); });
@@ -740,7 +745,8 @@ void WebController::webMenueEintrag(const QString &tag)
 
 void WebController::reiterLampe()
 {
-    if (!m_view)
+    // Only while the page tabs are shown.
+    if (!m_view || !optionSchalter(m_r.store(), Schalter::Reiterleiste))
         return;
     if (m_view->busy() && m_r.webReiterLampe() != QLatin1String("ICONLEDROT"))
         m_r.webReiterLampe(QStringLiteral("ICONLEDROT"));
@@ -752,6 +758,17 @@ void WebController::reiterLampe()
 
 bool WebController::eventFilter(QObject *o, QEvent *e)
 {
+    // Esc: the plain address editor goes, and on the web page a page that
+    // is still loading is stopped through the stop button (its check of
+    // the address, the counters); the window's Esc then runs as always.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && o->isWidgetType()
+        && static_cast<QWidget *>(o)->window() == m_r.fenster()) {
+        if (QLineEdit *ed = m_zeile->editor())
+            ed->hide();
+        if (m_r.seiteaktuell() == Seite::Web && m_view && m_view->busy())
+            knopf(int(Webknopf::Stopp));
+        return false;
+    }
     if (e->type() == QEvent::Enter) {
         if (o == knopfWidget(int(Webknopf::StartseiteImProgramm)))
             knopfWidget(1)->setToolTip(WebknopfHoverTipp(optionLesen(m_r.store(), QStringLiteral("InternetStartseite")),
