@@ -219,6 +219,24 @@ inline constexpr char mnuDateiTrennerListen[] = "mnuDateiTrennerListen";
 inline constexpr char mnuDateiTrennerSpeichern[] = "mnuDateiTrennerSpeichern";
 inline constexpr char mnuDateiTrennerOeffnenListe[] = "mnuDateiTrennerOeffnenListe";
 inline constexpr char mnuBearbeitenTrennerSuchen[] = "mnuBearbeitenTrennerSuchen";
+inline constexpr char mnuAnsichtTrennerFensterposition[] = "mnuAnsichtTrennerFensterposition";
+// Helper programs and openers: "Hilfsprogramm starten..." (F7) with its two
+// setting entries, the submenu "Öffnen mit..." of "&Bearbeiten".
+inline constexpr char mnuHilfsprogrammWaehlen[] = "mnuHilfsprogrammWaehlen";
+inline constexpr char mnuHilfsprogrammListe[] = "mnuHilfsprogrammListe";
+inline constexpr char mnuOeffnenMitX0[] = "mnuOeffnenMitX(0)";
+inline constexpr char mnuOeffnenMitX1[] = "mnuOeffnenMitX(1)";
+inline constexpr char mnuOeffnenMitX2[] = "mnuOeffnenMitX(2)";
+inline constexpr char mnuOeffnenMitX3[] = "mnuOeffnenMitX(3)";
+inline constexpr char mnuOeffnenMitX4[] = "mnuOeffnenMitX(4)";
+// Shortcuts: the program symbol toggles of "Einstellungen" and the
+// document's shortcut of "&Bearbeiten".
+inline constexpr char mnuEinstellungenTrennerSymbole[] = "mnuEinstellungenTrennerSymbole";
+inline constexpr char mnuSymbolDesktop1[] = "mnuSymbolDesktop(1)";
+inline constexpr char mnuSymbolDesktop2[] = "mnuSymbolDesktop(2)";
+inline constexpr char mnuSymbolDesktop3[] = "mnuSymbolDesktop(3)";
+inline constexpr char mnuSymbolDesktop4[] = "mnuSymbolDesktop(4)";
+inline constexpr char mnuDateiVerknuepfung[] = "mnuDateiVerknuepfung";
 
 // Font formats and colour marking (texttools/schriftbefehle).
 inline constexpr char FarbleistenEsc[] = "FarbleistenEsc";

@@ -147,7 +147,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.wort("Drucken", T::Drucken);
     a.wort("Album", T::Album);
     a.wort("KopierenAB", T::Dateimanager);
-    a.wort("Hilfsprogramm", T::Hilfsprogramme);
     a.wort("Bildkleiner", T::Befehle);
     a.wort("Papierkorb", T::Befehle);
     a.wort("Suchin", T::Befehle);
@@ -218,7 +217,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.trenner("mnuBearbeiten", "mnuBearbeitenTrennerSuchen");
     a.trenner("mnuBearbeiten");
     a.eintrag("mnuPapierkorb", "Papierkorb...", "mnuBearbeiten", T::Befehle, "Papierkorb");
-    a.eintrag("mnuOeffnenMit", "Öffnen mit...", "mnuBearbeiten", T::Hilfsprogramme);
 
     // Bildgröße
     a.eintrag("mnuBildHalbieren", "markiertes Bild verkleinern  M 1:2      (über  Zwischenablage)", "mnuBildgroesse",
@@ -228,8 +226,6 @@ Befehlstabelle Befehlstabelle::standard()
               T::Befehle);
     a.trenner("mnuBildgroesse");
     a.eintrag("mnuBildProgramm", "Programm starten", "mnuBildgroesse", T::Befehle, "", "", "", "HilfsprogrammBild");
-    a.eintrag("mnuBildProgrammWaehlen", "    - Einstellung: Anderes Programm wählen...", "mnuBildgroesse",
-              T::Hilfsprogramme);
 
     // &Ansicht
     a.eintrag("mnuTextSeite", "Text-Seite   (Vordergrund)           Strg+Q      wechseln mit   Strg+W   Strg+F1 ",
@@ -244,9 +240,7 @@ Befehlstabelle Befehlstabelle::standard()
               T::Webseite, "Web");
     a.eintrag("mnuAlbum", "Album", "mnuAnsicht", T::Album, "Album");
     a.trenner("mnuAnsicht");
-    a.eintrag("mnuHilfsprogrammStarten", "Hilfsprogramm starten...", "mnuAnsicht", T::Hilfsprogramme, "Hilfsprogramm",
-              "F7", "F7", "Hilfsprogramm");
-    a.trenner("mnuAnsicht");
+    a.trenner("mnuAnsicht", "mnuAnsichtTrennerFensterposition");
     a.eintrag("mnuFensterpositionSpeichern", "Fensterposition speichern", "mnuAnsicht", T::Start);
     a.eintrag("mnuGeheZuFensterposition", "Gehe zu Fensterposition", "mnuAnsicht", T::Start);
     a.eintrag("mnuFensterpositionEinschalten", "Fensterposition einschalten", "mnuAnsicht", T::Start, "", "", "",

@@ -1,5 +1,7 @@
 #include "app/kleinbefehle.h"
 
+#include "platform/oeffner.h"
+
 #include "app/befehlstabelle.h"
 #include "base/datumformat.h"
 #include "base/pfade.h"
@@ -225,7 +227,7 @@ Frage geschwisterFehltFrage(const QString &pfad, const QString &adresse)
         f.symbol = Symbol::Information;
         return f;
     }
-    f.zeilen << QString() << QStringLiteral("OK = Internetseite des Herstellers öffnen: ") + adresse;
+    f.zeilen << QString() << QStringLiteral("Weiter zur Internet-Adresse ") + adresse + QStringLiteral("...");
     f.knoepfe = Knoepfe::OKAbbrechen;
     f.symbol = Symbol::Frage;
     return f;
@@ -233,23 +235,7 @@ Frage geschwisterFehltFrage(const QString &pfad, const QString &adresse)
 
 QStringList systemprogrammKandidaten(const QString &kennung)
 {
-    const QString k = kennung.toLower();
-    // The internet options: the desktop's settings program (network, proxy).
-    if (k == QLatin1String("control") || k == QLatin1String("inetcpl"))
-        return {QStringLiteral("gnome-control-center"), QStringLiteral("systemsettings"),
-                QStringLiteral("xfce4-settings-manager"), QStringLiteral("mate-control-center"),
-                QStringLiteral("lxqt-config")};
-    if (k == QLatin1String("calc"))
-        return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
-                QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
-    if (k == QLatin1String("taskmgr"))
-        return {QStringLiteral("gnome-system-monitor"), QStringLiteral("plasma-systemmonitor"),
-                QStringLiteral("ksysguard"), QStringLiteral("xfce4-taskmanager"), QStringLiteral("mate-system-monitor"),
-                QStringLiteral("lxtask")};
-    if (k == QLatin1String("mspaint"))
-        return {QStringLiteral("kolourpaint"), QStringLiteral("pinta"), QStringLiteral("gimp"),
-                QStringLiteral("mtpaint")};
-    return {};
+    return ErsatzprogrammKandidaten(kennung);
 }
 
 QList<Programmaufruf> systemsucheKandidaten(const QString &ordner)

@@ -77,8 +77,9 @@ QString dateiOrdnerZiel(bool listeGezeigt, const QString &listenpfad, const QStr
 // Sibling programs ("pfadschau", "lumigraf"): the candidate executables in
 // search order; the first existing one is started.
 QStringList geschwisterKandidaten(const QString &name);
-// The question when none is installed: OK opens the maker's web page
-// `adresse`; without an address only the note is shown.
+// The question when none is installed (the path tried last first): OK
+// leads on to the maker's web page `adresse`; without an address only the
+// note is shown.
 Frage geschwisterFehltFrage(const QString &pfad, const QString &adresse = QString());
 
 // Linux programs standing in for the old system entries ("control", "calc",

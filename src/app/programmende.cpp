@@ -1,6 +1,7 @@
 #include "app/programmende.h"
 
 #include "app/laufzeit.h"
+#include "app/programmeintrag.h"
 #include "app/programmfenster.h"
 #include "app/programmzustand.h"
 #include "base/datumformat.h"
@@ -188,44 +189,9 @@ bool Programmende::einstellungenInDateiSchreiben()
 
 void Programmende::programmeintragPruefen()
 {
-    const QString ordner = Sonderordner(QStringLiteral("Programs"));
-    if (ordner.isEmpty())
-        return;
-    const QString name = kProgramm + QStringLiteral(".desktop");
-    if (QFileInfo::exists(ordner + name))
-        return;
-    QDirIterator it(ordner, QStringList{name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    if (it.hasNext())
-        return;
-    // The entry an installed package brings counts as well.
-    if (!QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("kritzmappe3.desktop")).isEmpty())
-        return;
-    Frage f;
-    f.titel = kProgramm;
-    f.zeilen = QStringList{QStringLiteral("Der Eintrag in der Software-Liste fehlt. Siehe in '' >Start > Programme''."), QString(),
-                           QStringLiteral("Programm merken?")};
-    f.knoepfe = Knoepfe::OKAbbrechen;
-    f.symbol = Symbol::Frage;
-    if (m_fenster.dialoge().frage(f) != Antwort::OK)
-        return;
-    QDir().mkpath(ordner);
-    DesktopEintrag e;
-    e.name = kProgramm;
-    e.kommentar = QStringLiteral("Notizen in RTF und Text schreiben");
-    e.programm = QCoreApplication::applicationFilePath();
-    e.arbeitsordner = Programmordner();
-    // The program's own picture, kept beside its data.
-    const QString symbol = Programmordner() + QStringLiteral("kritzmappe3.svg");
-    if (!QFileInfo::exists(symbol)) {
-        QFile::copy(QStringLiteral(":/icons/kritzmappe3.svg"), symbol);
-        QFile::setPermissions(symbol, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    }
-    e.symbol = symbol;
-    if (const Ergebnis<> r = desktopEintragSchreiben(ordner + name, e); !r) {
-        m_fenster.Fehlerliste(Fehlerliste::meldung(r.fehler(), QStringLiteral("Programmeintrag")));
-        return;
-    }
-    m_fenster.Schalterton(QStringLiteral("blubb"));
+    EintragDienste d{m_fenster.dialoge(), [this](const QString &t) { m_fenster.Schalterton(t); },
+                     [this](const QString &z) { m_fenster.Fehlerliste(z); }};
+    ProgrammeintragPruefen(d, false);
 }
 
 } // namespace km

@@ -13,7 +13,7 @@ QList<Befehl> ListenBefehle()
     Befehl leseraum = befehlsZeile(ids::mnuLeseraum, "Leseraum für Liste", ids::mnuAnsicht, Teil::Listenseite);
     leseraum.nach = ids::mnuZwischenraum;
     Befehl liste = befehlsZeile(ids::mnuListe, "Liste...", ids::mnuAnsicht, Teil::Listenseite, ids::Liste);
-    liste.vor = ids::mnuHilfsprogrammStarten;
+    liste.vor = ids::mnuAnsichtTrennerFensterposition;
     z << merkListe << leseraum << liste;
     return z;
 }

@@ -1,6 +1,11 @@
 #include "platform/shell.h"
 
 #include "platform/desktopeintrag.h"
+#include "platform/eigenschaftendialog.h"
+#include "platform/oeffner.h"
+#include "platform/oeffnenmitdialog.h"
+
+#include <QApplication>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -124,14 +129,29 @@ Ergebnis<> Shell::inPapierkorb(const QString &pfad)
     return {};
 }
 
+Ergebnis<> Shell::oeffnenMitAuswahl(const QString &pfad)
+{
+    OeffnenMitDialog d(pfad, OeffnenMitKandidaten(pfad), QApplication::activeWindow());
+    if (d.exec() != QDialog::Accepted)
+        return {};
+    const QStringList aufruf = d.aufruf();
+    if (aufruf.isEmpty())
+        return {};
+    return starten(aufruf.first(), aufruf.mid(1), QFileInfo(pfad).absolutePath());
+}
+
+void Shell::eigenschaftenZeigen(const QString &pfad)
+{
+    auto *d = new EigenschaftenDialog(pfad, *this, QApplication::activeWindow());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
 QString Shell::erstesProgramm(const QStringList &kandidaten)
 {
-    for (const QString &k : kandidaten) {
-        const QString p = QStandardPaths::findExecutable(k);
-        if (!p.isEmpty())
-            return p;
-    }
-    return {};
+    return ErstesInstalliertes(kandidaten);
 }
 
 } // namespace km

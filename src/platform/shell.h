@@ -31,6 +31,13 @@ public:
     virtual Ergebnis<> imDateimanagerZeigen(const QString &pfad);
     // Moves a file or folder into the trash; never deletes for good.
     virtual Ergebnis<> inPapierkorb(const QString &pfad);
+    // Our open-with chooser (platform/oeffnenmitdialog.h): the installed
+    // programs for the file's type; starts the chosen one with the file.
+    // Cancelling is no failure.
+    virtual Ergebnis<> oeffnenMitAuswahl(const QString &pfad);
+    // Our properties dialog of a file or folder (platform/eigenschaftendialog.h),
+    // shown without blocking.
+    virtual void eigenschaftenZeigen(const QString &pfad);
 
     // The first of the candidates that is installed ("" when none is).
     static QString erstesProgramm(const QStringList &kandidaten);

@@ -336,7 +336,11 @@ void TestRahmen::menuesZeigenNurWasEtwasTut_data()
     QTest::newRow("Papierkorb") << QStringLiteral("mnuPapierkorb") << true;
     QTest::newRow("Untere Schalterleiste") << QStringLiteral("mnuUntereSchalterleiste") << true;
     QTest::newRow("Bild verkleinern") << QStringLiteral("mnuBildHalbieren") << true;
-    QTest::newRow("Anderes Bildprogramm: Teil fehlt") << QStringLiteral("mnuBildProgrammWaehlen") << false;
+    QTest::newRow("Anderes Bildprogramm") << QStringLiteral("mnuBildProgrammWaehlen") << true;
+    QTest::newRow("Hilfsprogramm starten") << QStringLiteral("mnuHilfsprogrammStarten") << true;
+    QTest::newRow("Öffnen mit") << QStringLiteral("mnuOeffnenMit") << true;
+    QTest::newRow("Symbol auf dem Desktop") << QStringLiteral("mnuSymbolDesktop(1)") << true;
+    QTest::newRow("Datei-Verknüpfung") << QStringLiteral("mnuDateiVerknuepfung") << true;
     QTest::newRow("Update-Seite") << QStringLiteral("mnuHerstellerSeite") << true;
     QTest::newRow("Schrift-Menü") << QStringLiteral("mnuSchrift") << true;
     QTest::newRow("Textmarkierer") << QStringLiteral("mnuTextmarkierer") << true;
@@ -519,14 +523,20 @@ void TestRahmen::systemprogrammFehlt()
 {
     auto f = neu();
     QVERIFY(f);
-    // A sibling program that is not installed: the paths tried, no web page offer.
+    // A sibling program that is not installed: the path tried last, the
+    // offer of the maker's page; OK leads on to the maker-page question.
     m_u->dlg.antworte(Antwort::OK);
+    m_u->dlg.antworte(Antwort::Abbrechen);
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuPfadschau")));
-    const Frage q = m_u->dlg.letzteFrage();
-    QVERIFY(q.zeilen.first().contains(QStringLiteral("/opt/pfadschau/pfadschau")));
-    QCOMPARE(q.zeilen.last(), QStringLiteral("Programmdatei nicht gefunden. Noch nicht installiert?"));
-    QCOMPARE(q.knoepfe, Knoepfe::OK);
+    const QList<Frage> fragen = m_u->dlg.fragen();
+    QCOMPARE(fragen.size(), 2);
+    const Frage q = fragen.first();
+    QCOMPARE(q.zeilen.first(), QStringLiteral("/opt/pfadschau/pfadschau"));
+    QCOMPARE(q.zeilen.at(2), QStringLiteral("Programmdatei nicht gefunden. Noch nicht installiert?"));
+    QCOMPARE(q.zeilen.last(), QStringLiteral("Weiter zur Internet-Adresse https://kritzmappe3.example.org/..."));
+    QCOMPARE(q.knoepfe, Knoepfe::OKAbbrechen);
     QVERIFY(m_u->shell.gestartet.isEmpty());
+    QVERIFY(m_u->shell.geoeffnet.isEmpty());
     // The picture program: a path from the settings is started as it stands,
     // without arguments and without a shell.
     m_u->store.write(kOpt, QStringLiteral("HilfsprogrammBild"), QStringLiteral("/usr/bin/mein bild; rm -rf ~"));

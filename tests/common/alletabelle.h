@@ -3,9 +3,12 @@
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
 // (documents, paragraph undo store, lists, paste filters, insert texts, search,
-// output, font formats, colour marking, accessories, designs, settings file) - without windows or handlers.
+// output, font formats, colour marking, accessories, helper programs, shortcuts, designs, settings file) - without
+// windows or handlers.
 
 #include "accessories/befehle.h"
+#include "accessories/hilfsprogrammbefehle.h"
+#include "accessories/verknuepfungbefehle.h"
 #include "app/befehlstabelle.h"
 #include "documents/befehle.h"
 #include "lists/befehle.h"
@@ -29,6 +32,8 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::SchriftBefehle());
     t.registriere(km::FarbBefehle());
     t.registriere(km::ZubehoerBefehle());
+    t.registriere(km::HilfsprogrammBefehle());
+    t.registriere(km::VerknuepfungBefehle());
     t.registriere(km::DesignBefehle());
     t.registriere(km::EinstellungsBefehle());
     return t;

@@ -43,6 +43,8 @@ public:
     QStringList geoeffnet;      // oeffnen: the path; oeffnenAls: mime + " " + path
     QStringList gestartet;      // program + " " + arguments joined by " | "
     QStringList gezeigt;        // imDateimanagerZeigen
+    QStringList auswahl;        // oeffnenMitAuswahl: the path
+    QStringList eigenschaften;  // eigenschaftenZeigen: the path
     bool oeffnenGelingt = true;
 
     Ergebnis<> starten(const QString &programm, const QStringList &argumente, const QString &) override
@@ -67,6 +69,12 @@ public:
         gezeigt << pfad;
         return {};
     }
+    Ergebnis<> oeffnenMitAuswahl(const QString &pfad) override
+    {
+        auswahl << pfad;
+        return {};
+    }
+    void eigenschaftenZeigen(const QString &pfad) override { eigenschaften << pfad; }
 };
 
 struct Form1Umgebung

@@ -176,7 +176,8 @@ private slots:
             << QStringList{"mnuNotizen", "mnuKritzmappeOrdner", "-", "mnuEinstellungenEinlesen",
                            "mnuEinstellungenSpeichern", "mnuEinstellungenDateiExtern", "mnuEinstellungenBearbeiten", "mnuAnzahlEinfuegetexte",
                            "mnuEinfuegetexteBearbeiten", "mnuUndoEinstellung", "mnuAlleEinstellungenLoeschen",
-                           "mnuSpurenLoeschen", "mnuSchaltertoene", "mnuEinstellungenSymbolleiste"};
+                           "mnuSpurenLoeschen", "mnuSchaltertoene", "mnuEinstellungenSymbolleiste", "-",
+                           "mnuSymbolDesktop(1)", "mnuSymbolDesktop(2)", "mnuSymbolDesktop(3)", "mnuSymbolDesktop(4)"};
         QTest::newRow("Sicherungskopie") << "mnuSicherungskopie"
             << QStringList{"mnuSicherungskopieX(0)", "mnuSicherungskopieX(1)", "mnuSicherungskopieX(2)",
                            "mnuSicherungskopieX(3)", "mnuSicherungskopieX(4)", "mnuSicherungskopieX(5)",
@@ -190,18 +191,24 @@ private slots:
                            "mnuDoppelteEntfernen", "mnuSuchenFaerben", "mnuSchriftformatAnpassen", "mnuAufzaehlung", "-",
                            "mnuSuchen", "mnuSuchenOeffnenListe",
                            "mnuErsetzen", "mnuErsetzenOeffnenListe", "-", "mnuZwischenablage", "mnuPapierkorb",
-                           "mnuOeffnenMit"};
+                           "mnuOeffnenMit", "mnuDateiVerknuepfung"};
         QTest::newRow("Schrift") << "mnuSchrift"
             << QStringList{"mnuFormatKopieren", "mnuFormatEinfuegen", "mnuFormatLinks", "mnuFormatRechts", "-",
                            "mnuZweiPunktKleiner", "mnuZweiPunktGroesser", "mnuAnfuehrungszeichen", "mnuGrossbuchstaben",
                            "mnuKleinbuchstaben", "-", "mnuZitatschrift", "mnuStandardschrift", "mnuStandardFarbe",
                            "mnuStandardFarbeEinstellung", "-", "mnuFett", "mnuSchriftFormate", "mnuUnterstrichen", "-",
                            "mnuTextfarbe", "mnuTextmarkierer", "mnuSonderzeichen"};
+        QTest::newRow("Öffnen mit") << "mnuOeffnenMit"
+            << QStringList{"mnuOeffnenMitX(0)", "mnuOeffnenMitX(1)", "mnuOeffnenMitX(2)", "mnuOeffnenMitX(3)", "mnuOeffnenMitX(4)"};
+        QTest::newRow("Bildgröße") << "mnuBildgroesse"
+            << QStringList{"mnuBildHalbieren", "mnuBildAufGroesse", "mnuBildGroesseEinstellung", "-", "mnuBildProgramm",
+                           "mnuBildProgrammWaehlen"};
         QTest::newRow("Ansicht") << "mnuAnsicht"
             << QStringList{"mnuTextSeite", "mnuQuelltextSeite", "mnuVorschauExtern", "mnuUndoSeite", "mnuBackupSeite",
                            "mnuEinfuegenBearbeiten", "mnuEinstellungenSeite", "mnuFehlermeldungenSeite",
                            "mnuHilfeSeite", "mnuZwischenraum", "mnuLeseraum", "mnuWebSeite", "mnuAlbum", "-",
-                           "mnuListe", "mnuHilfsprogrammStarten", "-", "mnuFensterpositionSpeichern",
+                           "mnuListe", "mnuHilfsprogrammStarten", "mnuHilfsprogrammWaehlen", "mnuHilfsprogrammListe", "-",
+                           "mnuFensterpositionSpeichern",
                            "mnuGeheZuFensterposition", "mnuFensterpositionEinschalten", "-", "mnuMinirandschalter",
                            "mnuSymbolleisteAnsicht", "mnuReiterleiste", "mnuGehezumTextende",
                            "mnuUntereSchalterleiste", "mnuWenigerMehr", "mnuEinstellungenSymbolleisteAnsicht"};
@@ -217,7 +224,8 @@ private slots:
         QCOMPARE(ist, zeilen);
         // The frame's own table holds none of the subsystems' rows.
         const Befehlstabelle gerippe = Befehlstabelle::standard();
-        for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu"})
+        for (const char *id : {"mnuNeu", "mnuEinfuegen", "mnuSuchen", "mnuListe", "Einfuegetext1", "Neu", "Hilfsprogramm",
+                               "mnuHilfsprogrammStarten", "mnuOeffnenMit", "mnuBildProgrammWaehlen"})
             QVERIFY2(!gerippe.enthaelt(QString::fromLatin1(id)), id);
     }
 

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void dateiReiterFolgenDerListe();
     void adresslisteLaedtErstNachDemHochrollen();
     void escImDropdownLaesstNotizZu();
+    void infosOeffnenMitUndVerknuepfung();
 
 private:
     std::unique_ptr<Form1> neu();
@@ -452,5 +454,37 @@ void TestListenfenster::escImDropdownLaesstNotizZu()
     QCOMPARE(f->seiten()->zweitfensterGezeigt(), zweitfenster::Liste);
 }
 
+// "Datei-Infos", the "i/ö" button and the shortcut submenu act on the
+// selected row's file.
+void TestListenfenster::infosOeffnenMitUndVerknuepfung()
+{
+    const QString da = datei(QStringLiteral("Brief.rtf"));
+    auto f = neu();
+    schreiben(f->merkdatei(), eintrag(da));
+    merkListe(*f);
+    ListenSeiteFenster &s = seite(*f);
+    s.ansicht()->setCurrentIndex(s.modell().index(0, 0));
+    QMenu *m = s.kontextMenue();
+    m->findChild<QAction *>(QStringLiteral("Datei-Infos"))->trigger();
+    QCOMPARE(m_u->shell.eigenschaften, QStringList{da});
+    QToolButton *io = s.knopf(6);
+    QTest::mouseClick(io, Qt::RightButton);
+    QCOMPARE(m_u->shell.auswahl, QStringList{da});
+
+    QMenu *symbole = m->findChild<QMenu *>(QStringLiteral("DateiVerknuepfung"));
+    QVERIFY(symbole);
+    QStringList sichtbar;
+    for (QAction *a : symbole->actions())
+        if (a->isVisible())
+            sichtbar << a->text();
+    QCOMPARE(sichtbar.size(), 5);
+    QCOMPARE(sichtbar.first(), QStringLiteral("Symbol in Desktop (Bildschirm)"));
+    m_u->dlg.antworte(Antwort::OK);         // create
+    m_u->dlg.antworte(Antwort::Abbrechen);  // do not look at it
+    symbole->actions().first()->trigger();
+    QVERIFY(QFileInfo::exists(QDir::homePath() + QStringLiteral("/Desktop/Brief.rtf.desktop")));
+}
+
 KM_GUI_TEST_MAIN(TestListenfenster)
 #include "tst_listenfenster.moc"
+

@@ -39,6 +39,8 @@
 #include "web/ui/webcontroller.h"
 #include "output/ui/druckcontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
+#include "accessories/ui/hilfsprogrammcontroller.h"
+#include "accessories/ui/verknuepfungcontroller.h"
 #include "settings/ui/designcontroller.h"
 #include "settings/ui/einstellungscontroller.h"
 
@@ -158,6 +160,8 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     new SchriftController(*this);
     new FarbController(*this);
     new ZubehoerController(*this);
+    new HilfsprogrammController(*this);
+    new VerknuepfungController(*this);
     new DesignController(*this);
     new EinstellungsController(*this);
     // The save lamp of the lower bar follows the lamp the controller sets

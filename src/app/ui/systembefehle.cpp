@@ -73,7 +73,14 @@ void geschwister(Form1 &f, const QString &name)
             return;
         }
     }
-    f.dialoge().frage(geschwisterFehltFrage(kandidaten.join(QLatin1Char('\n'))));
+    // The path tried last in the program folder of the maker (/opt).
+    QString zuletzt = kandidaten.value(kandidaten.size() - 1);
+    for (const QString &k : kandidaten)
+        if (k.startsWith(QLatin1String("/opt/")))
+            zuletzt = k;
+    const QString adresse = optionLesen(f.store(), QStringLiteral("HerstellerSeite"));
+    if (f.dialoge().frage(geschwisterFehltFrage(zuletzt, adresse)) == Antwort::OK)
+        f.befehle().ausfuehren(ids::mnuHerstellerSeite);
 }
 
 // The text area a picture command works on: the focused one of this

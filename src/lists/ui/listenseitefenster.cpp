@@ -16,7 +16,9 @@
 #include "search/suchhilfen.h"
 #include "platform/eingabe.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/oeffner.h"
 #include "platform/shell.h"
+#include "accessories/verknuepfungen.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
@@ -492,31 +494,15 @@ void ListenSeiteFenster::imLeseraumOeffnen(int zeile)
 
 void ListenSeiteFenster::dateiInfos(int zeile)
 {
-    // DateiEigenschaften: the platform has no common properties dialog; the
-    // file's facts in a box instead.
     const QString pfad = zeile >= 0 && zeile < m_modell->rowCount() ? m_modell->zeile(zeile).pfad : m_form.buch();
-    if (pfad.isEmpty())
-        return;
-    const QFileInfo fi(pfad);
-    QStringList z{pfad, QString()};
-    if (!fi.exists()) {
-        z << QStringLiteral("Datei nicht vorhanden.");
-    } else {
-        z << QStringLiteral("Größe: %1 Bytes").arg(fi.size())
-          << QStringLiteral("Geändert: ") + ListenSeite::zeitText(fi.lastModified())
-          << QStringLiteral("Erstellt: ")
-                 + ListenSeite::zeitText(fi.birthTime().isValid() ? fi.birthTime() : fi.metadataChangeTime())
-          << QStringLiteral("Besitzer: ") + fi.owner()
-          << QStringLiteral("Schreibgeschützt: ") + (fi.isWritable() ? QStringLiteral("Nein") : QStringLiteral("Ja"));
-    }
-    m_form.dialoge().frage(listenInfo(titel(QStringLiteral("Datei-Infos")), z));
+    DateiEigenschaften(m_form.shell(), pfad);
 }
 
 void ListenSeiteFenster::oeffnenMit(int zeile)
 {
     if (zeile < 0 || zeile >= m_modell->rowCount())
         return;
-    if (const Ergebnis<> r = m_form.shell().oeffnen(m_modell->zeile(zeile).pfad); !r)
+    if (const Ergebnis<> r = OeffnenMitAuswahl(m_form.shell(), m_modell->zeile(zeile).pfad); !r)
         fehler(r.fehler().text, QStringLiteral("Liste-Menü"));
 }
 
@@ -725,6 +711,23 @@ QMenu *ListenSeiteFenster::kontextMenue()
     eintrag(QStringLiteral("Datei suchen..."), [this] { dateiSuchen(aktuelleZeile()); });
     eintrag(QStringLiteral("Datei-Namen kopieren       (>Zwischenablage)"), [this] { namenKopieren(aktuelleZeile()); });
     eintrag(QStringLiteral("Datei löschen...                 (>Papierkorb)"), [this] { dateiLoeschen(); });
+    // The shortcut of the selected file; item k is location k + 1 (the
+    // recent-documents place has no counterpart here and stays hidden).
+    QMenu *symbole = m_menue->addMenu(QStringLiteral("Datei-Verknüpfung erstellen/entfernen"));
+    symbole->setObjectName(QStringLiteral("DateiVerknuepfung"));
+    for (int ort = 1; ort <= 6; ++ort) {
+        QAction *a = symbole->addAction(DokumentSymbolText(ort));
+        a->setObjectName(a->text());
+        a->setVisible(ort != 4);
+        connect(a, &QAction::triggered, this, [this, ort] {
+            const int zeile = aktuelleZeile();
+            if (zeile < 0)
+                return;
+            SymbolDienste d{m_form.dialoge(), m_form.shell(), [this](const QString &t) { m_form.Schalterton(t); },
+                            [this](const QString &z) { m_form.Fehlerliste(z); }};
+            DokumentSymbol(d, m_modell->zeile(zeile).pfad, ort);
+        });
+    }
     m_menue->addSeparator();
     eintrag(QStringLiteral("Merk-Liste als Datei öffnen...     (inkl. Protokoll Datei-Startzeiten)"), [this] {
         if (!m_form.merkdatei().isEmpty())
