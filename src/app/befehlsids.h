@@ -238,4 +238,40 @@ inline constexpr char mnuSymbolDesktop3[] = "mnuSymbolDesktop(3)";
 inline constexpr char mnuSymbolDesktop4[] = "mnuSymbolDesktop(4)";
 inline constexpr char mnuDateiVerknuepfung[] = "mnuDateiVerknuepfung";
 
+// Font formats and colour marking (texttools/schriftbefehle).
+inline constexpr char FarbleistenEsc[] = "FarbleistenEsc";
+inline constexpr char mnuFormatKopieren[] = "mnuFormatKopieren";
+inline constexpr char mnuFormatEinfuegen[] = "mnuFormatEinfuegen";
+inline constexpr char mnuFormatLinks[] = "mnuFormatLinks";
+inline constexpr char mnuFormatRechts[] = "mnuFormatRechts";
+inline constexpr char mnuZweiPunktKleiner[] = "mnuZweiPunktKleiner";
+inline constexpr char mnuZweiPunktGroesser[] = "mnuZweiPunktGroesser";
+inline constexpr char mnuAnfuehrungszeichen[] = "mnuAnfuehrungszeichen";
+inline constexpr char mnuGrossbuchstaben[] = "mnuGrossbuchstaben";
+inline constexpr char mnuKleinbuchstaben[] = "mnuKleinbuchstaben";
+inline constexpr char mnuZitatschrift[] = "mnuZitatschrift";
+inline constexpr char mnuStandardschrift[] = "mnuStandardschrift";
+inline constexpr char mnuStandardFarbe[] = "mnuStandardFarbe";
+inline constexpr char mnuStandardFarbeEinstellung[] = "mnuStandardFarbeEinstellung";
+inline constexpr char mnuFett[] = "mnuFett";
+inline constexpr char mnuSchriftFormate[] = "mnuSchriftFormate";
+inline constexpr char mnuUnterstrichen[] = "mnuUnterstrichen";
+inline constexpr char mnuSonderzeichen[] = "mnuSonderzeichen";
+inline constexpr char mnuTextfarbe[] = "mnuTextfarbe";
+inline constexpr char mnuTextmarkierer[] = "mnuTextmarkierer";
+inline constexpr char mnuMarkierungLoeschen[] = "mnuMarkierungLoeschen";
+inline constexpr char mnuAllesMarkieren[] = "mnuAllesMarkieren";
+inline constexpr char mnuEingabePosition[] = "mnuEingabePosition";
+inline constexpr char mnuAbsatzVorMarkierung[] = "mnuAbsatzVorMarkierung";
+inline constexpr char mnuBuendigLinks[] = "mnuBuendigLinks";
+inline constexpr char mnuBuendigMittig[] = "mnuBuendigMittig";
+inline constexpr char mnuBuendigRechts[] = "mnuBuendigRechts";
+inline constexpr char mnuMarkierungLinkszug[] = "mnuMarkierungLinkszug";
+inline constexpr char mnuMarkierungRechtszug[] = "mnuMarkierungRechtszug";
+inline constexpr char mnuDoppelteMarkieren[] = "mnuDoppelteMarkieren";
+inline constexpr char mnuDoppelteEntfernen[] = "mnuDoppelteEntfernen";
+inline constexpr char mnuSuchenFaerben[] = "mnuSuchenFaerben";
+inline constexpr char mnuSchriftformatAnpassen[] = "mnuSchriftformatAnpassen";
+inline constexpr char mnuAufzaehlung[] = "mnuAufzaehlung";
+
 } // namespace km::ids

@@ -143,12 +143,6 @@ Befehlstabelle Befehlstabelle::standard()
     a.wort("Ausschneiden", T::Textfeld);
     a.wort("Loeschen", T::Befehle);
     a.wort("Rueckgaengig", T::Befehle);
-    a.wort("Standard", T::Schriftformate);
-    a.wort("Zitat", T::Schriftformate);
-    for (const char *w : {"Fett", "Kursiv", "Unter", "Durch", "Farbe", "Schriftanpassen", "Striche", "Punkte",
-                          "Links", "Mittig", "Rechts", "Linkszug", "Rechtszug", "DoppelteAbsaetze", "Schriftformat"})
-        a.wort(w, T::Schriftformate);
-    a.wort("Farbfuellung", T::Farbmarkierung);
     a.wort("Notizen", T::Start);
     a.wort("Drucken", T::Drucken);
     a.wort("Album", T::Album);
@@ -165,11 +159,8 @@ Befehlstabelle Befehlstabelle::standard()
     // Rows that keys and panel buttons run.
     a.intern("Esc", "Abbrechen [Esc]", T::Seiten);
     a.intern("StrgW", "Web-Seite / Text-Seite wechseln", T::Webseite);
-    a.intern("FarbeMitStrg", "Markierung mit Textfarbe färben", T::Farbmarkierung);
     a.intern("WebZurueck", "Seite zurück", T::Webseite);
     a.intern("WebVor", "Seite vor", T::Webseite);
-    a.intern("2p kleiner", "2p kleiner", T::Schriftformate);
-    a.intern("2p größer", "2p größer", T::Schriftformate);
     a.intern("NaechstesDesign", "Nächstes Design", T::Designs);
 
     // Menu bar, in its order, and the hidden pop-up menus.
@@ -298,12 +289,8 @@ Befehlstabelle Befehlstabelle::standard()
     a.taste("Ctrl+F10", "Strg+F10", "mnuZwischenraum", T::Seiten);
     a.taste("Ctrl+D", "Strg+D", "Drucken", T::Drucken);
     a.taste("Ctrl+Q", "Strg+Q", "Text", T::Seiten);
-    a.taste("F10", "F10", "Unter", T::Schriftformate);
-    a.taste("Ctrl", "Strg (loslassen)", "FarbeMitStrg", T::Farbmarkierung);
     a.taste("Ctrl+Left", "Strg+Links", "WebZurueck", T::Webseite);
     a.taste("Ctrl+Right", "Strg+Rechts", "WebVor", T::Webseite);
-    a.taste("Num+Ctrl+-", "Strg+Minus (Ziffernblock)", "2p kleiner", T::Schriftformate);
-    a.taste("Num+Ctrl++", "Strg+Plus (Ziffernblock)", "2p größer", T::Schriftformate);
     a.taste("Ctrl+W", "Strg+W", "StrgW", T::Webseite);
     a.taste("Ctrl+F1", "Strg+F1", "StrgW", T::Webseite);
     a.taste("F1", "F1", "Kopieren", T::Textfeld);
@@ -599,13 +586,21 @@ QString mitTastenspalte(const QString &caption)
     };
     QString ohneTab = caption;
     ohneTab.remove(QLatin1Char('\t'));
+    // Only a whole shortcut text counts ("Entf", not the start of "Entfernen").
+    const auto ganz = [&](qsizetype p, qsizetype n) {
+        return (p == 0 || ohneTab.at(p - 1).isSpace()) && (p + n == ohneTab.size() || ohneTab.at(p + n).isSpace());
+    };
     int pos = -1;
     for (const char *t : texte) {
-        const int p = ohneTab.indexOf(QString::fromUtf8(t));
-        if (p >= 0) {
-            pos = p;
-            break;
+        const QString such = QString::fromUtf8(t);
+        for (qsizetype p = ohneTab.indexOf(such); p >= 0; p = ohneTab.indexOf(such, p + 1)) {
+            if (ganz(p, such.size())) {
+                pos = int(p);
+                break;
+            }
         }
+        if (pos >= 0)
+            break;
     }
     if (pos < 0)
         return caption;

@@ -342,7 +342,9 @@ void TestRahmen::menuesZeigenNurWasEtwasTut_data()
     QTest::newRow("Symbol auf dem Desktop") << QStringLiteral("mnuSymbolDesktop(1)") << true;
     QTest::newRow("Datei-Verknüpfung") << QStringLiteral("mnuDateiVerknuepfung") << true;
     QTest::newRow("Update-Seite") << QStringLiteral("mnuHerstellerSeite") << true;
-    QTest::newRow("Schrift-Menü: Teil fehlt") << QStringLiteral("mnuSchrift") << false;
+    QTest::newRow("Schrift-Menü") << QStringLiteral("mnuSchrift") << true;
+    QTest::newRow("Textmarkierer") << QStringLiteral("mnuTextmarkierer") << true;
+    QTest::newRow("Doppelte Absätze entfernen") << QStringLiteral("mnuDoppelteEntfernen") << true;
     QTest::newRow("Drucken") << QStringLiteral("mnuDrucken") << true;
 }
 
@@ -371,7 +373,7 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
             gezeigt << t->tabData(i).toString();
     QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Undo"),
                                    QStringLiteral("Backup"), QStringLiteral("Browser")}));
-    QVERIFY(!f->menueleiste()->knopf(QStringLiteral("Fett"))->isVisible());
+    QVERIFY(!f->menueleiste()->knopf(QStringLiteral("Album"))->isVisible());
     // The file manager's toolbar word has its window now.
     QVERIFY(f->menueleiste()->knopf(QStringLiteral("KopierenAB"))->isVisible());
     // Without its part the page's tab goes.
@@ -380,18 +382,18 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
     QVERIFY(!t->isTabVisible(3));
 
     // A controller wires its rows; menus, toolbar and tabs follow.
-    f->befehle().setzeVorhanden(Teil::Schriftformate);
+    f->befehle().setzeVorhanden(Teil::Album);
     f->befehle().setzeVorhanden(Teil::Absatzspeicher);
-    int fett = 0;
-    f->befehle().setzeHandler(QStringLiteral("Fett"), [&fett] { ++fett; });
+    int album = 0;
+    f->befehle().setzeHandler(QStringLiteral("Album"), [&album] { ++album; });
     f->befehle().setzeHandler(QStringLiteral("mnuUndoSeite"), [] {});
     f->befehle().setzeHandler(QStringLiteral("mnuPapierkorb"), [] {});
     f->menuesNeuAufbauen();
-    QAction *knopf = f->menueleiste()->knopf(QStringLiteral("Fett"));
+    QAction *knopf = f->menueleiste()->knopf(QStringLiteral("Album"));
     QVERIFY(knopf->isVisible());
-    QCOMPARE(knopf->text(), QStringLiteral("Fett"));
+    QCOMPARE(knopf->text(), QStringLiteral("Album"));
     knopf->trigger();
-    QCOMPARE(fett, 1);
+    QCOMPARE(album, 1);
     QVERIFY(t->isTabVisible(3));
     f->menueleiste()->menueAktualisieren(QStringLiteral("mnuBearbeiten"));
     QVERIFY(f->menueleiste()->aktion(QStringLiteral("mnuPapierkorb"))->isVisible());
@@ -637,12 +639,12 @@ void TestRahmen::symbolleisteAnpassenNurVorhandene()
     QVERIFY(!gezeigt.isEmpty());
     for (const QString &w : std::as_const(gezeigt))
         QVERIFY2(f->befehle().sichtbar(w), qPrintable(w));
-    QVERIFY(!gezeigt.contains(QStringLiteral("Fett")));
+    QVERIFY(!gezeigt.contains(QStringLiteral("Album")));
     QVERIFY(gezeigt.contains(QStringLiteral("KopierenAB")));
     const symbolleiste::Anordnung a = symbolleiste::Anordnung::laden(f->store());
     const symbolleiste::Anordnung standard = symbolleiste::Anordnung::standard();
     QCOMPARE(a.eintraege().size(), standard.eintraege().size());
-    QCOMPARE(a.index(QStringLiteral("Fett")), standard.index(QStringLiteral("Fett")));
+    QCOMPARE(a.index(QStringLiteral("Album")), standard.index(QStringLiteral("Album")));
     QVERIFY(a.index(gezeigt.first()) > a.index(gezeigt.last()));
 }
 

@@ -3,7 +3,8 @@
 // The whole command table as the window builds it: the frame's skeleton
 // and the rows every existing subsystem registers, in the window's order
 // (documents, paragraph undo store, lists, paste filters, insert texts, search,
-// output, file manager, accessories, helper programs, shortcuts, designs, settings file) - without windows or handlers.
+// output, file manager, font formats, colour marking, accessories, helper programs, shortcuts, designs, settings
+// file) - without windows or handlers.
 
 #include "accessories/befehle.h"
 #include "accessories/hilfsprogrammbefehle.h"
@@ -16,6 +17,7 @@
 #include "settings/ui/designbefehle.h"
 #include "settings/ui/einstellungsbefehle.h"
 #include "texttools/befehle.h"
+#include "texttools/schriftbefehle.h"
 #include "texttools/suchenersetzen.h"
 
 inline km::Befehlstabelle alleBefehle()
@@ -29,6 +31,8 @@ inline km::Befehlstabelle alleBefehle()
     t.registriere(km::SuchBefehle());
     t.registriere(km::DruckBefehle());
     t.registriere(km::DateimanagerBefehle());
+    t.registriere(km::SchriftBefehle());
+    t.registriere(km::FarbBefehle());
     t.registriere(km::ZubehoerBefehle());
     t.registriere(km::HilfsprogrammBefehle());
     t.registriere(km::VerknuepfungBefehle());

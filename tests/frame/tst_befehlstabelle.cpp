@@ -185,9 +185,19 @@ private slots:
         QTest::newRow("Bearbeiten") << "mnuBearbeiten"
             << QStringList{"mnuRueckgaengig", "mnuAusschneiden", "mnuKopieren", "mnuEinfuegen", "mnuEinfuegenX(0)",
                            "mnuEinfuegenX(1)", "mnuEinfuegenX(2)", "mnuEinfuegenX(3)", "mnuEinfuegenX(4)",
-                           "mnuEinfuegenX(5)", "mnuEinfuegenX(6)", "-", "mnuSuchen", "mnuSuchenOeffnenListe",
+                           "mnuEinfuegenX(5)", "mnuEinfuegenX(6)", "-", "mnuMarkierungLoeschen", "mnuAllesMarkieren",
+                           "mnuEingabePosition", "mnuAbsatzVorMarkierung", "mnuBuendigLinks", "mnuBuendigMittig",
+                           "mnuBuendigRechts", "mnuMarkierungLinkszug", "mnuMarkierungRechtszug", "mnuDoppelteMarkieren",
+                           "mnuDoppelteEntfernen", "mnuSuchenFaerben", "mnuSchriftformatAnpassen", "mnuAufzaehlung", "-",
+                           "mnuSuchen", "mnuSuchenOeffnenListe",
                            "mnuErsetzen", "mnuErsetzenOeffnenListe", "-", "mnuZwischenablage", "mnuPapierkorb",
                            "mnuOeffnenMit", "mnuDateiVerknuepfung"};
+        QTest::newRow("Schrift") << "mnuSchrift"
+            << QStringList{"mnuFormatKopieren", "mnuFormatEinfuegen", "mnuFormatLinks", "mnuFormatRechts", "-",
+                           "mnuZweiPunktKleiner", "mnuZweiPunktGroesser", "mnuAnfuehrungszeichen", "mnuGrossbuchstaben",
+                           "mnuKleinbuchstaben", "-", "mnuZitatschrift", "mnuStandardschrift", "mnuStandardFarbe",
+                           "mnuStandardFarbeEinstellung", "-", "mnuFett", "mnuSchriftFormate", "mnuUnterstrichen", "-",
+                           "mnuTextfarbe", "mnuTextmarkierer", "mnuSonderzeichen"};
         QTest::newRow("Öffnen mit") << "mnuOeffnenMit"
             << QStringList{"mnuOeffnenMitX(0)", "mnuOeffnenMitX(1)", "mnuOeffnenMitX(2)", "mnuOeffnenMitX(3)", "mnuOeffnenMitX(4)"};
         QTest::newRow("Bildgröße") << "mnuBildgroesse"
@@ -282,6 +292,10 @@ private slots:
         QTest::newRow("switch text") << "Web-Seite  wechseln mit   Strg+W   Strg+F1" << "Web-Seite  \twechseln mit   Strg+W   Strg+F1";
         QTest::newRow("Esc") << "[Zwischenraum]   Alt+Z     [Esc]" << "[Zwischenraum]   Alt+Z     \t[Esc]";
         QTest::newRow("no shortcut text") << "Album" << "Album";
+        QTest::newRow("part of a word is no shortcut") << "''Anführungszeichen''  Einfügen/Entfernen"
+                                                       << "''Anführungszeichen''  Einfügen/Entfernen";
+        QTest::newRow("Strg+A inside a longer word") << "2p größer     Strg+Addition(+)" << "2p größer     Strg+Addition(+)";
+        QTest::newRow("Entf at the end") << "Markierung lös&chen     Entf" << "Markierung lös&chen     \tEntf";
     }
     void tastenspalte()
     {

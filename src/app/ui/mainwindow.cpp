@@ -33,6 +33,8 @@
 #include "texttools/ui/einfuegetextecontroller.h"
 #include "texttools/einfuegetexte.h"
 #include "texttools/ui/suchcontroller.h"
+#include "texttools/ui/schriftcontroller.h"
+#include "texttools/ui/farbcontroller.h"
 #include "accessories/ui/updatecontroller.h"
 #include "web/ui/webcontroller.h"
 #include "output/ui/druckcontroller.h"
@@ -157,6 +159,8 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     // children of the window that reach nothing of it when they go
     new DruckController(*this);
     new DateimanagerController(*this);
+    new SchriftController(*this);
+    new FarbController(*this);
     new ZubehoerController(*this);
     new HilfsprogrammController(*this);
     new VerknuepfungController(*this);

@@ -329,7 +329,7 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
         auto *pw = qobject_cast<QWidget *>(o);
         auto *pk = static_cast<QKeyEvent *>(e);
         if (pw && pw->window() == &m_form && !pk->isAutoRepeat())
-            m_gedrueckt.insert(pk->key());
+            m_gedrueckt.insert(pk->key(), pk->modifiers());
         return QObject::eventFilter(o, e);
     }
     if (e->type() != QEvent::KeyRelease)
@@ -344,12 +344,15 @@ bool Menueleiste::eventFilter(QObject *o, QEvent *e)
     auto *ke = static_cast<QKeyEvent *>(e);
     if (ke->isAutoRepeat())
         return QObject::eventFilter(o, e);
-    if (!w || w->window() != &m_form || !m_gedrueckt.remove(ke->key()))
+    if (!w || w->window() != &m_form || !m_gedrueckt.contains(ke->key()))
         return QObject::eventFilter(o, e);
-    const Qt::KeyboardModifiers m = ke->modifiers();
+    const Qt::KeyboardModifiers m = ke->modifiers() | m_gedrueckt.take(ke->key());
     Tastenlage lage;
     lage.seite = m_form.seiteaktuell();
     lage.zweitfenster = m_form.seiten() && m_form.seiten()->panel()->isVisible();
+    // Farbfueller: the colour marking says so through its row's enabled state.
+    const Befehl *farbe = m_tabelle.finde(ids::FarbeMitStrg);
+    lage.farbfueller = farbe && farbe->aktiv && farbe->aktiv();
     const QString id = fenstertaste(ke->key(), m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier,
                                     m & Qt::KeypadModifier, lage);
     if (id.isEmpty())

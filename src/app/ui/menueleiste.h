@@ -75,8 +75,9 @@ private:
     QPointer<QWidget> m_letzterEmpfaenger;
     // Keys pressed while this window had the focus: a release acts only
     // when its press was seen here (the Esc that closed a dialog or a
-    // drop-down never reaches the window's keys).
-    QSet<int> m_gedrueckt;
+    // drop-down never reaches the window's keys), with the modifiers held
+    // at the press (Ctrl let go before the key still counts).
+    QHash<int, Qt::KeyboardModifiers> m_gedrueckt;
 };
 
 } // namespace km

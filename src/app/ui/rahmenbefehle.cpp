@@ -75,11 +75,19 @@ void rahmenBefehleSetzen(Form1 &f)
         l.hauptbereich = true;
         l.zweitfenster = s.panel()->isVisible() ? s.zweitfensterGezeigt() : zweitfenster::Zu;
         l.fortschrittSichtbar = f.fortschrittSichtbar();
+        const Befehl *farbe = f.befehle().finde(ids::FarbeMitStrg);
+        l.farbleisteAktiv = farbe && farbe->aktiv && farbe->aktiv();
         const EscSchritte e = esc(l);
         if (e.nurFortschrittVerbergen) {
             f.fortschrittVerbergen();
             return;
         }
+        // The caret display of the edit menu, and the colour bars (rows of
+        // their subsystems, when they are there).
+        if (e.caretZeigen && f.befehle().sichtbar(ids::mnuEingabePosition))
+            f.befehle().ausfuehren(ids::mnuEingabePosition);
+        if (e.farbleisteSchliessen && f.befehle().sichtbar(ids::FarbleistenEsc))
+            f.befehle().ausfuehren(ids::FarbleistenEsc);
         if (e.zweitfensterNeu >= 0)
             s.notizToggle();
     });

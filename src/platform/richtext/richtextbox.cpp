@@ -1160,6 +1160,13 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
         e->ignore();
         return;
     }
+    // Ctrl with a key of the numeric pad is a command (Ctrl+plus / minus:
+    // the size step), never the key's character over the selection.
+    if ((mod & Qt::ControlModifier) && (mod & Qt::KeypadModifier) && !(mod & Qt::AltModifier) && !e->text().isEmpty()
+        && e->text().at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
     if (m_layoutTakt->isActive()
         && (!m_wartendeTasten.isEmpty() || (e->key() == Qt::Key_End && (e->modifiers() & Qt::ControlModifier)))) {
         // A jump to the end waits for the background layout (the keys after

@@ -14,6 +14,7 @@
 #include "settings/settingsstore.h"
 #include "texttools/einfuegen.h"
 #include "texttools/einfuegetexte.h"
+#include "texttools/schriftformate.h"
 #include "texttools/ui/einfuegeseite.h"
 #include "texttools/ui/suchleiste.h"
 
@@ -37,24 +38,10 @@ bool hauptbereich(Seite seite)
         || seite == Seite::Web;
 }
 
-QColor farbeVon(long long nummer)
-{
-    return QColor(int(nummer & 0xff), int((nummer >> 8) & 0xff), int((nummer >> 16) & 0xff));
-}
-
 // The insert-and-quote font on a character format.
 QTextCharFormat zitatFormat(const SettingsStore &store, QTextCharFormat f)
 {
-    const Schrift s = SchriftLesen(store, QStringLiteral("Optionen"), QStringLiteral("Zitatschrift"));
-    if (!s.name.isEmpty())
-        f.setFontFamilies({s.name});
-    if (s.groesse > 0)
-        f.setFontPointSize(s.groesse);
-    f.setFontWeight(s.fett ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(s.kursiv);
-    f.setFontUnderline(s.unterstrichen);
-    f.setFontStrikeOut(s.durchgestrichen);
-    f.setForeground(farbeVon(s.farbe));
+    f.merge(SchriftAusEinstellungen(store, false));
     return f;
 }
 
