@@ -313,8 +313,10 @@ void UpdateController::vonHand()
                                        paketName(), m_r.uhr().jetzt().date().year());
     if (m_r.dialoge().frage(f) != Antwort::OK)
         return;
-    m_r.shell().oeffnen(option(m_r, "UpdatePaketOrdner") + paketName());
-    m_r.shell().imDateimanagerZeigen(Dokumentenordner());
+    for (const Ergebnis<> &r : {m_r.shell().oeffnen(option(m_r, "UpdatePaketOrdner") + paketName()),
+                                m_r.shell().imDateimanagerZeigen(Dokumentenordner())})
+        if (!r)
+            m_r.Fehlerliste(Fehlerliste::meldung(r.fehler(), QStringLiteral("Update_Programmdatei")));
     m_r.setUpdateFragen(1);
     m_r.fenster()->close();
 }
