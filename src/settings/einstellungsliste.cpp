@@ -14,16 +14,6 @@ namespace {
 
 QString produkt() { return QString::fromLatin1(kProdukt); }
 
-Frage frage(const QString &titel, const QStringList &zeilen, Knoepfe k, Symbol s = Symbol::Frage)
-{
-    Frage f;
-    f.titel = titel;
-    f.zeilen = zeilen;
-    f.knoepfe = k;
-    f.symbol = s;
-    return f;
-}
-
 bool istOrdnerwert(const QString &wert)
 {
     return wert.endsWith(QLatin1Char('\\')) || wert.endsWith(QLatin1Char('/'));
@@ -207,10 +197,10 @@ void Einstellungsliste::sortieren(bool absteigend)
 
 Frage LoeschenKeineAuswahlHinweis()
 {
-    return frage(produkt() + QStringLiteral(" - Merkliste"),
+    return Frage{produkt() + QStringLiteral(" - Merkliste"),
                  {QStringLiteral("Zuerst eine oder mehrere Zeilen markieren."), QString(),
                   QStringLiteral("Tipp: Auswählen mit zusätzlich gedrückter Strg-Taste")},
-                 Knoepfe::OK, Symbol::Information);
+                 Knoepfe::OK, Symbol::Information};
 }
 
 Frage ZeilenLoeschenFrage(const QStringList &zeilen, int anzahl)
@@ -218,38 +208,38 @@ Frage ZeilenLoeschenFrage(const QStringList &zeilen, int anzahl)
     QStringList z = zeilen;
     z << QString() << QStringLiteral("Diese %1 Zeile(n) entfernen?").arg(anzahl) << QStringLiteral("(Dateien bleiben unberührt)")
       << QString() << QStringLiteral("Tipp: Mit zusätzlich gedrückter Strg-Taste auswählen.");
-    return frage(produkt() + QStringLiteral(" - Entfernen"), z, Knoepfe::OKAbbrechen);
+    return Frage{produkt() + QStringLiteral(" - Entfernen"), z, Knoepfe::OKAbbrechen, Symbol::Frage};
 }
 
 Frage ListeRueckgaengigFrage()
 {
-    return frage(produkt() + QStringLiteral(" - Rückgängig machen"), {QStringLiteral("Alle Zeilen rückgängig machen?"), QString()},
-                 Knoepfe::OKAbbrechen);
+    return Frage{produkt() + QStringLiteral(" - Rückgängig machen"), {QStringLiteral("Alle Zeilen rückgängig machen?"), QString()},
+                 Knoepfe::OKAbbrechen, Symbol::Frage};
 }
 
 Frage KeineVeraenderungHinweis()
 {
-    return frage(produkt(), {QStringLiteral("Rückgängig"), QString(), QStringLiteral("Keine Veränderung gefunden")}, Knoepfe::OK,
-                 Symbol::Information);
+    return Frage{produkt(), {QStringLiteral("Rückgängig"), QString(), QStringLiteral("Keine Veränderung gefunden")}, Knoepfe::OK,
+                 Symbol::Information};
 }
 
 Frage ListeSpeichernFrage(bool veraendert)
 {
-    return frage(produkt() + QStringLiteral(" - Einstellungen speichern"),
+    return Frage{produkt() + QStringLiteral(" - Einstellungen speichern"),
                  {veraendert ? QStringLiteral("Verändert") : QStringLiteral("Unverändert"), QString(),
                   QStringLiteral("Einstellungen speichern?"), QStringLiteral("(Dateien bleiben unberührt)")},
-                 Knoepfe::OKAbbrechen);
+                 Knoepfe::OKAbbrechen, Symbol::Frage};
 }
 
 Frage EinstellungsseiteInfo()
 {
-    return frage(produkt() + QStringLiteral(" - Info"),
+    return Frage{produkt() + QStringLiteral(" - Info"),
                  {QStringLiteral("Tipp: Mit zusätzlich gedrückter Strg-Taste mehrere Zeilen auswählen."),
                   QStringLiteral("Wert = 0-Ausgeschaltet, 1-Eingeschaltet"), QStringLiteral("Farbe = (in Zahlen)"),
                   QStringLiteral("Datei = c:\\Ordner\\Datei.xyz   (mit Prüfung in Eingabe)"),
                   QStringLiteral("Standardwert = leer oder löschen"),
                   QStringLiteral("Ändern = (Nur Zeilen-Einträge, Dateien bleiben unberührt)")},
-                 Knoepfe::OK);
+                 Knoepfe::OK, Symbol::Frage};
 }
 
 Frage WertHinweis(const QString &wert, const QString &bearbeitet, const QString &bildTooltip)
@@ -260,7 +250,7 @@ Frage WertHinweis(const QString &wert, const QString &bearbeitet, const QString 
     z << QString() << QStringLiteral("Tipp: Löschen oder korrigieren (auf Symbol achten und ''Ändern'')");
     if (!bildTooltip.isEmpty())
         z << bildTooltip;
-    return frage(produkt(), z, Knoepfe::OK, Symbol::Information);
+    return Frage{produkt(), z, Knoepfe::OK, Symbol::Information};
 }
 
 } // namespace km
