@@ -13,7 +13,7 @@ KM_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-webengine-dev qt6-webengine-dev-tools
   qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-translations-l10n
   libgl-dev libvulkan-dev libsqlite3-dev
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils shared-mime-info
 )
 
 km_missing_packages() {
