@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace km {
+
 // The album window's file list as the slide-show window sees it. The slide
 // show works directly on that list and its selected row: moving in one
 // window moves in the other.
@@ -19,3 +21,5 @@ public:
     // The file name shown in a row (without folder).
     virtual QString name(int zeile) const = 0;
 };
+
+} // namespace km
