@@ -32,6 +32,14 @@ class Shell;
 class Uhr;
 class WebView;
 
+// The secondary windows that take a path handed over by another window.
+enum class Zielfenster {
+    Album,           // the album window's folder line
+    Dateimanager1,   // the file manager, pane 1
+    Dateimanager2,   // the file manager, pane 2
+    Ordnersuche,     // the search window
+};
+
 // The signals of the frame (Rahmen itself is no QObject: Form1 already is one).
 class RahmenSignale : public QObject
 {
@@ -68,6 +76,10 @@ signals:
     // Settings were read from a file or wiped: windows take them anew
     // (the design, for one).
     void einstellungenGeaendert();
+    // A window hands a path (folder or file; empty: none) to another
+    // window: the target window shows itself, puts the path into its
+    // address line and reads it. Only the target's controller answers.
+    void pfadUebergeben(km::Zielfenster ziel, const QString &pfad);
 };
 
 class Rahmen
