@@ -59,6 +59,9 @@ QStringList ErsatzprogrammKandidaten(const QString &kennung)
                 QStringLiteral("flameshot"), QStringLiteral("mate-screenshot")};
     if (k == QLatin1String("regedit") || k == QLatin1String("regedt32"))
         return {QStringLiteral("dconf-editor")};
+    // The desktop's own find window, started on a folder.
+    if (k == QLatin1String("findfiles"))
+        return {QStringLiteral("catfish"), QStringLiteral("kfind")};
     if (k == QLatin1String("soffice") || k == QLatin1String("msworks"))
         return {QStringLiteral("libreoffice"), QStringLiteral("soffice")};
     return {};

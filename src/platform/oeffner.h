@@ -30,7 +30,7 @@ class Shell;
 
 // Linux programs standing in for the old system's programs and entries
 // ("control", "calc", "taskmgr", "mspaint", "notepad", "wordpad",
-// "winword", "snippingtool", "regedit", "soffice"): names in order of
+// "winword", "snippingtool", "regedit", "soffice", "findfiles"): names in order of
 // preference; {} for an unknown name.
 QStringList ErsatzprogrammKandidaten(const QString &kennung);
 

@@ -48,7 +48,8 @@ BesuchteSeite BesuchteSeiteZu(const QString &zeile, const QString &ort, const QS
 
 bool BesuchteSeiteSpeichern(const BesuchteSeite &b, const QString &recent00, const QString &listenDateiname)
 {
-    if (b.eintrag.isEmpty() || b.adresse.isEmpty())
+    // "about:blank" is the page the program itself wrote (a defused page).
+    if (b.eintrag.isEmpty() || b.adresse.isEmpty() || b.adresse.startsWith(QLatin1String("about:"), Qt::CaseInsensitive))
         return false;
     if (recent00.contains(b.adresse + kTab) || recent00 == b.eintrag)
         return false;

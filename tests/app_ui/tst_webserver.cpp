@@ -128,6 +128,37 @@ private slots:
         QVERIFY(!html.contains(QLatin1String("<script"), Qt::CaseInsensitive));
         QVERIFY(!v->skripte());
         QVERIFY(v->titel() != QLatin1String("Skript lief"));
+        // The address line names the page the defused copy was made from,
+        // and the program's own blank page is no visited page.
+        QTRY_COMPARE(m_f->Eingabefeld()->text(), m_server.adresse("umleiten"));
+        const QString besucht = m_u->store.read(QStringLiteral("Recent_Webseiten"), QStringLiteral("Recent00"));
+        QVERIFY2(!besucht.contains(QLatin1String("about:blank")), qPrintable(besucht));
+    }
+
+    // With the lock already open the page starts on the web page list; the
+    // first address typed after it is no foreign change.
+    void sperreSchonOffen()
+    {
+        m_u = std::make_unique<Form1Umgebung>(Form1Umgebung::UnerwartetSammeln);
+        optionSchreiben(m_u->store, QStringLiteral("InternetSperreIstOffen"), QStringLiteral("0"));
+        m_f = m_u->gestartet();
+        QVERIFY(m_f);
+        m_f->Umschalten(Seite::Web);
+        WebView *v = m_f->web()->view();
+        if (!v || !v->hinweis().isEmpty())
+            QSKIP("Die Web-Anzeige startet hier nicht.");
+        QTRY_VERIFY2_WITH_TIMEOUT(v->location().contains(QLatin1String("Webseiten_Liste")) && !v->busy(), qPrintable(v->location() + QLatin1Char('|') + m_f->Eingabefeld()->text()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(v->dokument().contains(QLatin1String("Webseiten")), 10000);
+        // Typed key by key, as a user does.
+        QLineEdit *zeile = m_f->Eingabefeld();
+        zeile->setFocus();
+        zeile->selectAll();
+        QTest::keyClicks(zeile, m_server.adresse("ok"));
+        QTest::keyClick(zeile, Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(v->dokument().contains(QLatin1String("Hallo vom Server")),
+                                  qPrintable(v->location() + QLatin1Char('|') + v->dokument().left(300)), 10000);
+        QVERIFY(!v->dokument().contains(QLatin1String("Adress-Sicherung eingeschaltet")));
+        QCOMPARE(v->location(), m_server.adresse("ok"));
     }
 
     void stoppen()

@@ -11,6 +11,7 @@
 
 #include "app/befehlsids.h"
 #include "app/befehlstabelle.h"
+#include "app/rahmen.h"
 #include "app/ui/mainwindow.h"
 #include "baum.h"
 #include "filemanager/dateiliste.h"
@@ -362,6 +363,41 @@ private slots:
         f7->trigger();
         QVERIFY(m_u->store.read(QStringLiteral("Optionen"), QStringLiteral("HilfsprogrammAB")) != programm);
         QCOMPARE(m_u->shell.gestartet.size(), 2);
+    }
+
+    // Paths go to and come from the other windows through the frame.
+    void uebergaben()
+    {
+        QList<QPair<Zielfenster, QString>> gesendet;
+        connect(&m_f->signale(), &RahmenSignale::pfadUebergeben, this,
+                [&gesendet](Zielfenster z, const QString &p) { gesendet << qMakePair(z, p); });
+        // A hand-over to pane 2 opens the window and lists the folder there.
+        emit m_f->signale().pfadUebergeben(Zielfenster::Dateimanager2, m_d1 + QStringLiteral("b.txt"));
+        auto *c = m_f->findChild<DateimanagerController *>();
+        Form2_OrdnerDateien *w = c->fenster();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->bereich(2)->ordner(), m_d1);
+        QCOMPARE(w->bereich(1)->ordner(), m_d1);
+        // "&Album+Dia" hands over the folder and file of the pane used last.
+        w->bereich(2)->OrdnerAlles(m_d2);
+        emit w->bereich(2)->benutzt(2);
+        Ordnerbereich *b2 = w->bereich(2);
+        b2->liste()->setCurrentIndex(b2->modell()->index(b2->modell()->zeileVon(QStringLiteral("g.txt")), 0));
+        gesendet.clear();
+        QMenu *album = w->menuBar()->findChild<QMenu *>(QStringLiteral("mnuAlbumDia"));
+        QVERIFY(album);
+        album->actions().value(0)->trigger();
+        QCOMPARE(gesendet.value(0), qMakePair(Zielfenster::Album, m_d2 + QStringLiteral("g.txt")));
+        // F1 hands pane 1's address line to the folder search.
+        QMenu *suche = w->menuBar()->findChild<QMenu *>(QStringLiteral("mnuOrdnerDateiSuche"));
+        QVERIFY(suche);
+        emit suche->aboutToShow();
+        QCOMPARE(suche->actions().value(0)->text(), QStringLiteral("System-Suche  1.Ordner: eins"));
+        gesendet.clear();
+        QAction *f1 = suche->actions().value(3);
+        QCOMPARE(f1->shortcut(), QKeySequence(Qt::Key_F1));
+        f1->trigger();
+        QCOMPARE(gesendet.value(0), qMakePair(Zielfenster::Ordnersuche, w->bereich(1)->adresse()));
     }
 
 private:

@@ -52,6 +52,7 @@ private slots:
         QTest::newRow("gleich") << "https://a.org/\tA" << "https://a.org/\tA" << false;
         QTest::newRow("die Liste selbst") << "/c/Webseiten_Liste.html\t/c/webseiten_liste.html" << "" << false;
         QTest::newRow("Update-Seite") << "/t/update_info.htm\tx" << "" << false;
+        QTest::newRow("leere Seite nach dem Entschärfen") << "about:blank\tSTOPP:Umleiter" << "" << false;
     }
     void speichern()
     {

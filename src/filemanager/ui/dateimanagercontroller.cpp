@@ -4,6 +4,7 @@
 #include "app/befehlstabelle.h"
 #include "app/rahmen.h"
 #include "filemanager/befehle.h"
+#include "filemanager/ui/ordnerbereich.h"
 #include "filemanager/ui/ordnerdateien.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,17 @@ DateimanagerController::DateimanagerController(Rahmen &rahmen) : QObject(rahmen.
     t.registriere(DateimanagerBefehle(), {{ids::KopierenAB, [this] { zeigen(); }}});
     t.setzeVorhanden(Teil::Dateimanager);
     m_r.menuesNeuAufbauen();
+    // Another window hands a path to pane 1 or 2: the pane lists it.
+    connect(&m_r.signale(), &RahmenSignale::pfadUebergeben, this, [this](Zielfenster ziel, const QString &pfad) {
+        if (ziel != Zielfenster::Dateimanager1 && ziel != Zielfenster::Dateimanager2)
+            return;
+        zeigen();
+        if (pfad.isEmpty())
+            return;
+        Ordnerbereich *b = m_fenster->bereich(ziel == Zielfenster::Dateimanager1 ? 1 : 2);
+        b->setAdresse(pfad);
+        b->OrdnerAlles();
+    });
     // The program ends: the window keeps its folders for the next start.
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] {

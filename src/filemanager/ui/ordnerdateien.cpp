@@ -16,6 +16,7 @@
 #include "filemanager/ui/ordnerbereich.h"
 #include "lists/ui/dialogoeffnenliste.h"
 #include "platform/eingabe.h"
+#include "platform/oeffner.h"
 #include "platform/shell.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
@@ -556,6 +557,15 @@ void Form2_OrdnerDateien::menuesAufbauen()
     fuellbar(QStringLiteral("&Verlauf"), QStringLiteral("mnuVerlauf"), [this](QMenu *m) { verlaufFuellen(m); });
     fuellbar(QStringLiteral("&Filtermerker"), QStringLiteral("mnuFiltermerker"), [this](QMenu *m) { filtermerkerFuellen(m); });
 
+    // "&Album+Dia": the album window takes the folder and the selected file
+    // of the pane used last.
+    QMenu *album = mb->addMenu(QStringLiteral("&Album+Dia"));
+    album->setObjectName(QStringLiteral("mnuAlbumDia"));
+    connect(album->addAction(QStringLiteral("Album+Dia...")), &QAction::triggered, this, [this] {
+        const Ordnerbereich *b = bereich(m_letzter);
+        emit m_r.signale().pfadUebergeben(Zielfenster::Album, b->ordner() + b->markierteDatei());
+    });
+
     QMenu *extern_ = mb->addMenu(QStringLiteral("&Extern-Bearbeiten"));
     QAction *e1 = extern_->addAction(QString());
     QAction *e2 = extern_->addAction(QString());
@@ -565,6 +575,25 @@ void Form2_OrdnerDateien::menuesAufbauen()
     });
     connect(e1, &QAction::triggered, this, [this] { (void)m_r.shell().imDateimanagerZeigen(m_b1->ordner() + m_b1->markierteDatei()); });
     connect(e2, &QAction::triggered, this, [this] { (void)m_r.shell().imDateimanagerZeigen(m_b2->ordner() + m_b2->markierteDatei()); });
+
+    QMenu *suche = mb->addMenu(QStringLiteral("&Ordner-Datei-Suche"));
+    suche->setObjectName(QStringLiteral("mnuOrdnerDateiSuche"));
+    QAction *s1 = suche->addAction(QString());
+    QAction *s2 = suche->addAction(QString());
+    suche->addSeparator();
+    QAction *f1 = suche->addAction(QStringLiteral("Suche   Ordner+Dateien"));
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::WindowShortcut);
+    addAction(f1);
+    connect(suche, &QMenu::aboutToShow, this, [this, s1, s2] {
+        s1->setText(QStringLiteral("System-Suche  ") + m_b1->pfadText());
+        s2->setText(QStringLiteral("System-Suche  ") + m_b2->pfadText());
+    });
+    connect(s1, &QAction::triggered, this, [this] { systemSuche(m_b1->ordner()); });
+    connect(s2, &QAction::triggered, this, [this] { systemSuche(m_b2->ordner()); });
+    connect(f1, &QAction::triggered, this, [this] {
+        emit m_r.signale().pfadUebergeben(Zielfenster::Ordnersuche, m_b1->adresse());
+    });
 
     QMenu *design = mb->addMenu(QStringLiteral("Design"));
     for (int w : {0, 1}) {
@@ -815,6 +844,17 @@ void Form2_OrdnerDateien::filtermerkerFuellen(QMenu *m)
             b->FilterAnwenden();
         });
     }
+}
+
+void Form2_OrdnerDateien::systemSuche(const QString &ordner)
+{
+    const QString programm = ErstesInstalliertes(ErsatzprogrammKandidaten(QStringLiteral("findfiles")));
+    if (programm.isEmpty()) {
+        emit m_r.signale().pfadUebergeben(Zielfenster::Ordnersuche, ordner);
+        return;
+    }
+    if (const auto e = ProgrammStarten(m_r.shell(), programm, ordner); !e)
+        m_r.Fehlerliste(e.fehler().zeile());
 }
 
 void Form2_OrdnerDateien::fehlermeldungenZeigen()

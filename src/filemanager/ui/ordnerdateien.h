@@ -79,6 +79,9 @@ private:
     void achseGezogen();
     void merkplatz(int platz, bool links);
     void fehlermeldungenZeigen();
+    // "System-Suche": the desktop's find window on the folder; without one
+    // our own folder search takes the folder.
+    void systemSuche(const QString &ordner);
     void achsePruefen();
     Antwort frage(const QStringList &zeilen, Knoepfe k, Symbol s, int vorgabe, const QString &titel = QString());
 

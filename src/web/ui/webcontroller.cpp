@@ -349,9 +349,14 @@ void WebController::befehlAusfuehren(Navigationsentscheidung e)
 
 void WebController::dokumentFertig(const QString &adresse)
 {
-    const bool entschaerfen = m_w.dokumentFertig(adresse);
+    // A defused page is written by the program ("about:blank"): it stands
+    // for the page it was made from, and so does the address line.
+    const bool entschaerft = adresse == QLatin1String("about:blank") && !m_entschaerftVon.isEmpty();
+    const QString ort = entschaerft ? m_entschaerftVon : adresse;
+    m_entschaerftVon.clear();
+    const bool entschaerfen = m_w.dokumentFertig(ort);
     if (m_r.seiteaktuell() == Seite::Web && m_view)
-        m_r.Eingabefeld_setzen(m_view->location());
+        m_r.Eingabefeld_setzen(entschaerft ? ort : m_view->location());
     if (entschaerfen)
         SeiteEntschaerfen();
     m_r.fortschrittVerbergen();
@@ -436,6 +441,7 @@ void WebController::SeiteEntschaerfen()
     InternetIstFremdadresse();
     // The defused page runs without JavaScript.
     v->setSkripte(false);
+    m_entschaerftVon = v->location();
     v->dokumentOeffnen();
     v->dokumentSchreiben(km::SeiteEntschaerfen(html, e));
     v->dokumentSchliessen();

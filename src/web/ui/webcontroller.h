@@ -90,6 +90,7 @@ private:
     QCheckBox *m_sicherung = nullptr;
     QLabel *m_prozent = nullptr;      // Text2(0)
     QString m_prozentText;
+    QString m_entschaerftVon;   // the page a defused page was made from
     QPointer<WebView> m_view;
     QString m_gemerkterOrt;           // location at the previous button press
     bool m_updateGeprueft = false;    // the automatic update check ran in this run
