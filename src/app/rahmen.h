@@ -16,6 +16,7 @@
 #include <functional>
 
 class QAction;
+class QColor;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -80,6 +81,10 @@ signals:
     // window: the target window shows itself, puts the path into its
     // address line and reads it. Only the target's controller answers.
     void pfadUebergeben(km::Zielfenster ziel, const QString &pfad);
+    // The highlighter bar is minimised: the window's backdrop takes this
+    // flat colour as a reminder that marking is on; an invalid colour gives
+    // the design back.
+    void hintergrundErinnerung(const QColor &farbe);
 };
 
 class Rahmen

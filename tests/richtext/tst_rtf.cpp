@@ -190,6 +190,7 @@ private slots:
     void shppictWaehltDasBessereBild_data();
     void shppictWaehltDasBessereBild();
     void verstecktBleibtVersteckt();
+    void hochUndTiefMitBetrag();
     void tabellen_data();
     void tabellen();
     void tabelleKlartext();
@@ -785,6 +786,24 @@ void TestRtf::verstecktBleibtVersteckt()
     const QByteArray aus = RtfSchreiben(doc);
     QVERIFY(aus.contains("\\v bar"));
     QCOMPARE(RtfZuText(aus), QStringLiteral("sichtweiter\n"));
+}
+
+// Raised and lowered text keeps its amount through a save; plain
+// superscript stays \super.
+void TestRtf::hochUndTiefMitBetrag()
+{
+    QTextDocument doc;
+    RtfLesen("{\\rtf1 a{\\up6 b}{\\dn4 c}{\\super d}e\\par}", doc);
+    QTextCursor c(&doc);
+    c.setPosition(2);
+    QCOMPARE(c.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(c.charFormat().intProperty(rtf::kHochVersatz), 6);
+    const QByteArray aus = RtfSchreiben(doc);
+    QVERIFY2(aus.contains("\\up6 b"), aus.constData());
+    QVERIFY2(aus.contains("\\dn4 c"), aus.constData());
+    QVERIFY2(aus.contains("\\super d"), aus.constData());
+    QVERIFY2(!aus.contains("\\up6 e") && !aus.contains("\\up6e"), aus.constData());
+    QCOMPARE(RtfZuText(aus), QStringLiteral("abcde\n"));
 }
 
 void TestRtf::tabellen_data()

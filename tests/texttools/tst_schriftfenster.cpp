@@ -15,10 +15,12 @@
 #include "platform/richtext/richtextbox.h"
 #include "texttools/ui/farbcontroller.h"
 #include "texttools/ui/markiererleiste.h"
+#include "texttools/ui/schriftdialog.h"
 #include "texttools/ui/schriftcontroller.h"
 #include "texttools/ui/textfarbleiste.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -248,6 +250,47 @@ private Q_SLOTS:
         QVERIFY(!t->SelBackColor().value<QColor>().isValid());
         hg->close();
         QCOMPARE(fc->TextmarkierungHGAn(), Markiermodus::Neutral);
+    }
+
+    // Minimised, the highlighter bar tints the main window with its colour;
+    // restored or closed, the design is back.
+    void markiererMinimiertFaerbtDasFenster()
+    {
+        QWidget *fenster = m_f.get();
+        const QColor vorher = fenster->palette().color(QPalette::Window);
+        FarbController *fc = m_f->findChild<FarbController *>();
+        QVERIFY(m_f->befehle().ausfuehren(ids::mnuTextmarkierer));
+        MarkiererLeiste *hg = fc->markierer();
+        QVERIFY(hg);
+        hg->setWindowState(Qt::WindowMinimized);
+        QCOMPARE(fenster->palette().color(QPalette::Window), fc->markierfarbe());
+        hg->setWindowState(Qt::WindowNoState);
+        QCOMPARE(fenster->palette().color(QPalette::Window), vorher);
+        hg->setWindowState(Qt::WindowMinimized);
+        hg->close();
+        QCOMPARE(fenster->palette().color(QPalette::Window), vorher);
+        // Maximised, it comes back as a normal bar.
+        QVERIFY(m_f->befehle().ausfuehren(ids::mnuTextmarkierer));
+        hg->setWindowState(Qt::WindowMaximized);
+        QVERIFY(!hg->isMaximized());
+        QCOMPARE(hg->height(), 900 * hg->logicalDpiY() / 1440);
+        hg->close();
+    }
+
+    // "Hochstellung ²" raises the preview by size x size / 2 twips, which a
+    // save keeps as \up in half points; unchecked it is back on the line.
+    void hochstellungMitBetrag()
+    {
+        SchriftDialog d(m_u->store, nullptr);
+        d.oeffnen(QStringLiteral("Text1"), QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Wort\\par}"));
+        d.kaestenLesen();
+        QVERIFY(!d.kasten(6)->isChecked());
+        d.kasten(6)->setChecked(true);
+        d.kastenGeklickt(6);
+        QVERIFY2(d.vorschau()->SelRTF().contains(QLatin1String("\\up7 Wort")), qPrintable(d.vorschau()->SelRTF()));
+        d.kasten(6)->setChecked(false);
+        d.kastenGeklickt(6);
+        QVERIFY(!d.vorschau()->SelRTF().contains(QLatin1String("\\up")));
     }
 
     void standardfarbeHinUndZurueck()

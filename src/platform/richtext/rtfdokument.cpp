@@ -663,6 +663,8 @@ private:
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (z.vert < 0)
             f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        if (z.versatz != 0)
+            f.setProperty(kHochVersatz, z.versatz);
         if (const QColor c = farbe(z.cf); c.isValid())
             f.setForeground(c);
         if (const QColor c = farbe(z.bg); c.isValid())

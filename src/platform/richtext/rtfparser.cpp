@@ -603,13 +603,16 @@ void Parser::Impl::steuerwort()
     case Kw::Up:
     case Kw::Super:
         st.z.vert = (info.kw == Kw::Super || !hatParam || param > 0) ? 1 : 0;
+        st.z.versatz = (info.kw == Kw::Up && hatParam && param > 0) ? std::min(param, 32767) : 0;
         break;
     case Kw::Dn:
     case Kw::Sub:
         st.z.vert = (info.kw == Kw::Sub || !hatParam || param > 0) ? -1 : 0;
+        st.z.versatz = (info.kw == Kw::Dn && hatParam && param > 0) ? -std::min(param, 32767) : 0;
         break;
     case Kw::NoSuperSub:
         st.z.vert = 0;
+        st.z.versatz = 0;
         break;
     case Kw::V:
         bytesLeeren();

@@ -27,6 +27,7 @@ struct Zeichen
     int bg = 0;           // background colour index, 0 = none
     int link = -1;        // index into Parser::links(), -1 = none
     std::int8_t vert = 0; // 1 superscript, -1 subscript
+    int versatz = 0;      // \up / \dn amount in half points (+ up, - down), 0 = none
     bool b = false, i = false, ul = false, strike = false, hidden = false;
 
     bool operator==(const Zeichen &) const = default;
@@ -172,6 +173,7 @@ enum : int {
     kTabellenFuge = kBildArt + 6,   // block format: the hidden paragraph joining two pieces of one table
     kListeHaengend = kBildArt + 7,  // block format: hanging first line (\fi twips) of a list item, whose
                                     // marker stands in that space, so its first line starts at the margin
+    kHochVersatz = kBildArt + 8,    // char format: raised (+) or lowered (-) by this many half points (\up, \dn)
 };
 
 // Where the original bytes of a picture are kept (beside its image).

@@ -599,10 +599,12 @@ private:
             s += "\\ul";
         if (f.fontStrikeOut())
             s += "\\strike";
+        // Raised or lowered by an amount: \up / \dn with it, else \super / \sub.
+        const int versatz = f.intProperty(rtf::kHochVersatz);
         if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-            s += "\\super";
+            versatz > 0 ? zahl(s, "\\up", versatz) : void(s += "\\super");
         else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
-            s += "\\sub";
+            versatz < 0 ? zahl(s, "\\dn", -versatz) : void(s += "\\sub");
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
             zahl(s, "\\cf", farbIndex(f.foreground().color()));
         if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)

@@ -43,6 +43,16 @@ DesignController::DesignController(Rahmen &form) : QObject(form.fenster()), m_fo
     // settings read from a file or wiped: the stored design anew
     connect(&form.signale(), &RahmenSignale::einstellungenGeaendert, this,
             [this] { DesignAnwenden(int(optionZahl(m_form.store(), kDesign))); });
+    connect(&form.signale(), &RahmenSignale::hintergrundErinnerung, this, [this](const QColor &farbe) {
+        if (!farbe.isValid()) {
+            DesignAnwenden(int(optionZahl(m_form.store(), kDesign)));
+            return;
+        }
+        DesignPlan p;
+        p.nummer = 0;   // a flat colour, whatever the design
+        p.farbe = farbe;
+        planAnwenden(p);
+    });
     DesignAnwenden(int(optionZahl(form.store(), kDesign)));
 }
 

@@ -223,7 +223,11 @@ void FarbController::markiererOeffnen()
         connect(m_hg, &MarkiererLeiste::zuruecksetzen, this, [this] { zuruecksetzen(Farbleiste::Hintergrund, true); });
         connect(m_hg, &MarkiererLeiste::markieren, this, [this] { markKnopf(false); });
         connect(m_hg, &MarkiererLeiste::hilfe, this, [this] { m_form.dialoge().frage(MarkiererHilfeFrage()); });
-        connect(m_hg, &FarbleisteFenster::geschlossen, this, [this] { modusSetzen(Markiermodus::Neutral); });
+        connect(m_hg, &FarbleisteFenster::geschlossen, this, [this] {
+            modusSetzen(Markiermodus::Neutral);
+            emit m_form.signale().hintergrundErinnerung(QColor());
+        });
+        connect(m_hg, &MarkiererLeiste::zustandGeaendert, this, &FarbController::markiererZustand);
     }
     m_hg->setFarben(PaletteLaden(m_form.store(), Farbleiste::Hintergrund));
     m_hg->waehlen(int(qBound(0LL, m_form.store().readNumber(kOpt, kTopfHG, 0), qint64(kFarbknoepfe - 1))));
@@ -232,6 +236,23 @@ void FarbController::markiererOeffnen()
     platzieren(m_hg, false);
     m_hg->show();
     m_hg->raise();
+}
+
+// Minimised, the bar tints the main window with the highlighter colour (a
+// reminder that marking is on); restored, the design comes back; maximised,
+// it returns to normal, 900 twips high, where it opened.
+void FarbController::markiererZustand()
+{
+    if (m_hg->isMinimized()) {
+        emit m_form.signale().hintergrundErinnerung(markierfarbe());
+        return;
+    }
+    emit m_form.signale().hintergrundErinnerung(QColor());
+    if (m_hg->isMaximized()) {
+        m_hg->showNormal();
+        platzieren(m_hg, false);
+        m_hg->resize(m_hg->width(), 900 * m_hg->logicalDpiY() / 1440);
+    }
 }
 
 void FarbController::modusSetzen(Markiermodus m)

@@ -51,6 +51,8 @@ public:
 
     TextfarbLeiste *textleiste() const;
     MarkiererLeiste *markierer() const;
+    // The highlighter colour.
+    QColor markierfarbe() const;
 
 private:
     void befehleSetzen();
@@ -65,9 +67,9 @@ private:
     void textHilfe(bool links);
     void markKnopf(bool textleiste);
     void platzieren(QWidget *leiste, bool unten);
+    void markiererZustand();
     RichTextBox *letztesFeld() const;
     QColor textfarbe() const;
-    QColor markierfarbe() const;
 
     Rahmen &m_form;
     Farbdialog m_farbdialog;

@@ -3,6 +3,7 @@
 #include "texttools/ui/suchleiste.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -83,6 +84,13 @@ QLabel *MarkiererLeiste::markierenLabel() const
 QToolButton *MarkiererLeiste::schalter(Markiermodus m) const
 {
     return m_schalter[int(m)];
+}
+
+void MarkiererLeiste::changeEvent(QEvent *e)
+{
+    FarbleisteFenster::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        emit zustandGeaendert();
 }
 
 } // namespace km

@@ -34,6 +34,11 @@ signals:
     void zuruecksetzen();
     void markieren();
     void hilfe();
+    // Minimised, maximised or back to normal.
+    void zustandGeaendert();
+
+protected:
+    void changeEvent(QEvent *e) override;
 
 private:
     Klicklabel *m_markieren = nullptr;

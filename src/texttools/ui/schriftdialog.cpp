@@ -2,6 +2,7 @@
 
 #include "accessories/farbwahl.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/rtfparser.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "texttools/farbmarkierung.h"
@@ -206,8 +207,11 @@ void SchriftDialog::kastenGeklickt(int i)
     case Unter: v.setSelUnderline(an); break;
     case Fett: v.setSelBold(an); break;
     case Hoch: {
+        // Raised by the box's value in twips (kept as half points, the
+        // unit of the saved text); unchecked, back on the line.
         QTextCharFormat f;
         f.setVerticalAlignment(an ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
+        f.setProperty(rtf::kHochVersatz, an ? qMax(1, m_werte.at(Hoch).toInt() / 10) : 0);
         QTextCursor c = v.textCursor();
         c.mergeCharFormat(f);
         break;
