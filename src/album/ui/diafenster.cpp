@@ -192,20 +192,18 @@ void DiaFenster::effektlisteBauen()
     f.setBold(true);
     ende->setFont(f);
     m_effektliste->hide();
-    connect(m_effektliste, &QListWidget::itemClicked, this, [this](QListWidgetItem *z) {
+    // A click or Enter on a row picks it; "[Abbrechen]" only closes.
+    const auto gewaehlt = [this](QListWidgetItem *z) {
+        if (m_effektliste->isHidden())
+            return; // a click that also activates: once is enough
         const int i = m_effektliste->row(z);
         if (i >= 0 && i < kDiaEffekte)
             effektWaehlen(i);
         else
             effektwahlSchliessen();
-    });
-    connect(m_effektliste, &QListWidget::itemActivated, this, [this](QListWidgetItem *z) {
-        const int i = m_effektliste->row(z);
-        if (i >= 0 && i < kDiaEffekte)
-            effektWaehlen(i);
-        else
-            effektwahlSchliessen();
-    });
+    };
+    connect(m_effektliste, &QListWidget::itemClicked, this, gewaehlt);
+    connect(m_effektliste, &QListWidget::itemActivated, this, gewaehlt);
 }
 
 void DiaFenster::starten()

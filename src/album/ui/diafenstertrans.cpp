@@ -61,6 +61,8 @@ DiaFensterTrans::DiaFensterTrans(QWidget *flaeche, bool eigenesFenster)
     setObjectName(QStringLiteral("DiaFensterTrans"));
     setWindowTitle(QStringLiteral("DiaFensterTrans"));
     setFocusPolicy(eigenesFenster ? Qt::StrongFocus : Qt::NoFocus);
+    // The slide-show window keeps the keyboard while a fade runs.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(10); // as short as the fade can usefully tick
     connect(&m_timer, &QTimer::timeout, this, &DiaFensterTrans::takt);
