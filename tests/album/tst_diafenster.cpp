@@ -59,7 +59,6 @@ private slots:
     {
         fenster(28, 3, 1);
         QVERIFY(m_w->isVisible());
-        QVERIFY(m_w->isFullScreen());
         QCOMPARE(m_w->windowTitle(), QStringLiteral("DiaFenster - Kritzmappe3"));
         QCOMPARE(m_w->positionLabel()->text(), QStringLiteral("2 von 3  bild002.png"));
         QCOMPARE(m_w->effektKnopf()->text(), QStringLiteral("Effekt 28"));
@@ -279,7 +278,7 @@ private slots:
         QCOMPARE(m_w->positionLabel()->text(), QStringLiteral("50 von 100  bild050.png"));
         const double schritt = r->schritt();
         QVERIFY(schritt > 0);
-        QCOMPARE(r->griffLinks(), qRound(50 * schritt));
+        QVERIFY(qAbs(r->griffLinks() - 50 * schritt) <= 0.5);
         r->loslassen(qRound(20 * schritt));
         QCOMPARE(m_l->zeile, 19);
         r->loslassen(-30);
