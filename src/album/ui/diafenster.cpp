@@ -26,6 +26,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -208,6 +209,9 @@ void DiaFenster::effektlisteBauen()
 
 void DiaFenster::starten()
 {
+    // Without a window manager full screen is only the screen's size.
+    if (QScreen *s = screen())
+        setGeometry(s->geometry());
     showFullScreen();
     raise();
     activateWindow();
@@ -259,6 +263,11 @@ void DiaFenster::anordnen()
     m_effektliste->setGeometry((r.width() - breite) / 2, (r.height() - hoehe) / 2, std::max(breite, 100), std::max(hoehe, 100));
     if (m_trans && m_trans->isVisible() && !m_trans->eigenesFenster())
         m_trans->setGeometry(r);
+}
+
+WebView *DiaFenster::webView() const
+{
+    return m_web.data();
 }
 
 WebView *DiaFenster::web()
@@ -530,7 +539,9 @@ void DiaFenster::effektwahlOeffnen()
     for (int i = 0; i < m_effektliste->count(); ++i)
         m_effektliste->item(i)->setBackground(i == m_effekt ? QBrush(QColor(0x80, 0xff, 0x80)) : QBrush());
     anordnen();
-    m_effektliste->setCurrentRow(m_effekt);
+    // The current effect is marked green, not by the selection.
+    m_effektliste->setCurrentRow(m_effekt, QItemSelectionModel::NoUpdate);
+    m_effektliste->clearSelection();
     m_effektliste->show();
     m_effektliste->raise();
     m_effektliste->setFocus();

@@ -93,7 +93,7 @@ public:
     QListWidget *effektliste() const { return m_effektliste; }
     QWidget *leiste() const { return m_leiste; }
     QWidget *bildflaeche() const { return m_flaeche; }
-    WebView *webView() const { return m_web; }
+    WebView *webView() const;
     DiaFensterTrans *trans() const { return m_trans; }
 
 signals:

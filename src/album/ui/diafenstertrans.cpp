@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #ifdef KM_MIT_XCB
 #include <xcb/xcb.h>
 #include <cstdlib>
@@ -65,7 +67,7 @@ DiaFensterTrans::DiaFensterTrans(QWidget *flaeche, bool eigenesFenster)
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(10); // as short as the fade can usefully tick
-    connect(&m_timer, &QTimer::timeout, this, &DiaFensterTrans::takt);
+    connect(&m_timer, &QTimer::timeout, this, &DiaFensterTrans::zeitTakt);
     hide();
 }
 
@@ -90,7 +92,18 @@ void DiaFensterTrans::einblenden(const QImage &bild, const DiaWischer &w, const 
     show();
     raise();
     update();
+    m_uhr.start();
+    m_getaktet = 0;
     m_timer.start();
+}
+
+void DiaFensterTrans::zeitTakt()
+{
+    const qint64 faellig = std::max<qint64>(1, m_uhr.elapsed() / m_timer.interval());
+    while (m_getaktet < faellig && m_blende.laeuft()) {
+        ++m_getaktet;
+        takt();
+    }
 }
 
 void DiaFensterTrans::takt()

@@ -10,6 +10,7 @@
 
 #include "album/diafensterlauf.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -54,6 +55,9 @@ protected:
 
 private:
     void platzieren();
+    // The timer's work: as many ticks as its period fits into the time
+    // gone by, so a slow screen does not stretch the fade.
+    void zeitTakt();
 
     QWidget *m_flaeche;
     bool m_eigenesFenster;
@@ -63,6 +67,8 @@ private:
     DiaWischer m_wischer;
     DiaUeberblendung m_blende;
     QTimer m_timer;
+    QElapsedTimer m_uhr;
+    qint64 m_getaktet = 0;
 };
 
 } // namespace km
