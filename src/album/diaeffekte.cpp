@@ -99,7 +99,7 @@ Bewegung bewegung(int effekt)
     case 12: // fine dots that grow until they touch
         return {mask, {}, {},
                 QStringLiteral("-webkit-mask-image: radial-gradient(circle farthest-corner, #000 var(--p), transparent var(--p)); "
-                               "-webkit-mask-size: 6px 6px;")};
+                               "-webkit-mask-size: 10px 10px;")};
     case 13:
         return {mask, {}, {}, QStringLiteral("-webkit-mask-image: ") + beidseitig.arg(QStringLiteral("to right")) + QLatin1Char(';')};
     case 14:
