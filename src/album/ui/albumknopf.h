@@ -1,0 +1,29 @@
+#pragma once
+
+// A push button of the album window that also answers a right click
+// (many of its buttons do one thing on the left and another on the right).
+
+#include <QPushButton>
+
+namespace km {
+
+class AlbumKnopf : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit AlbumKnopf(const QString &text, QWidget *parent = nullptr);
+    // The button's background ("" = the standard look).
+    void setFarbe(const QString &farbe);
+    QString farbe() const { return m_farbe; }
+
+signals:
+    void rechtsGeklickt();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QString m_farbe;
+};
+
+} // namespace km
