@@ -36,36 +36,33 @@ QString seitenfarbe(const QString &feld)
 
 } // namespace
 
+// The stored text fields; the two colours are resolved on the way.
+const std::pair<const char *, QString DiaschauFelder::*> kGespeichert[] = {
+    {"AlbumDia_HintergrundFarbe", &DiaschauFelder::hintergrund}, {"AlbumDia_TextFarbe", &DiaschauFelder::textfarbe},
+    {"AlbumDia_Diaschaudatei", &DiaschauFelder::ersteSeite},     {"AlbumDia_HöhevomFenster", &DiaschauFelder::hoehe},
+    {"AlbumDia_BreitevomFenster", &DiaschauFelder::breite},      {"AlbumDia_Zurückdatei", &DiaschauFelder::ziel},
+    {"AlbumDia_Dauer", &DiaschauFelder::sekunden},               {"AlbumDia_Überschrift", &DiaschauFelder::titel},
+    {"AlbumDia_Unterschrift", &DiaschauFelder::untertitel}};
+
+static bool istFarbe(QString DiaschauFelder::*feld)
+{
+    return feld == &DiaschauFelder::hintergrund || feld == &DiaschauFelder::textfarbe;
+}
+
 DiaschauFelder DiaschauFelderLesen(const SettingsStore &store)
 {
     DiaschauFelder f;
-    auto lesen = [&](const char *schluessel) { return optionLesen(store, QString::fromUtf8(schluessel)); };
-    f.hintergrund = DiaFarbfeld(lesen("AlbumDia_HintergrundFarbe"));
-    f.textfarbe = DiaFarbfeld(lesen("AlbumDia_TextFarbe"));
-    f.ersteSeite = lesen("AlbumDia_Diaschaudatei");
-    f.hoehe = lesen("AlbumDia_HöhevomFenster");
-    f.breite = lesen("AlbumDia_BreitevomFenster");
-    f.ziel = lesen("AlbumDia_Zurückdatei");
-    f.sekunden = lesen("AlbumDia_Dauer");
-    f.titel = lesen("AlbumDia_Überschrift");
-    f.untertitel = lesen("AlbumDia_Unterschrift");
+    for (const auto &[schluessel, feld] : kGespeichert) {
+        const QString wert = optionLesen(store, QString::fromUtf8(schluessel));
+        f.*feld = istFarbe(feld) ? DiaFarbfeld(wert) : wert;
+    }
     return f;
 }
 
 void DiaschauFelderSchreiben(SettingsStore &store, const DiaschauFelder &f)
 {
-    auto schreiben = [&](const char *schluessel, const QString &wert) {
-        store.write(kAbschnitt, QString::fromUtf8(schluessel), wert);
-    };
-    schreiben("AlbumDia_HintergrundFarbe", farbeZumSpeichern(f.hintergrund));
-    schreiben("AlbumDia_TextFarbe", farbeZumSpeichern(f.textfarbe));
-    schreiben("AlbumDia_Diaschaudatei", f.ersteSeite);
-    schreiben("AlbumDia_HöhevomFenster", f.hoehe);
-    schreiben("AlbumDia_BreitevomFenster", f.breite);
-    schreiben("AlbumDia_Zurückdatei", f.ziel);
-    schreiben("AlbumDia_Dauer", f.sekunden);
-    schreiben("AlbumDia_Überschrift", f.titel);
-    schreiben("AlbumDia_Unterschrift", f.untertitel);
+    for (const auto &[schluessel, feld] : kGespeichert)
+        store.write(kAbschnitt, QString::fromUtf8(schluessel), istFarbe(feld) ? farbeZumSpeichern(f.*feld) : f.*feld);
 }
 
 void DiaschauSeite2Zuruecksetzen(DiaschauFelder &f)

@@ -167,7 +167,8 @@ private slots:
         QCOMPARE(m_u->shell.geoeffnet.value(0), erste);
         const QString seite = lesen(erste);
         QVERIFY(seite.contains(QStringLiteral("alt=\"&lt;b&gt;&amp;&quot;Grüße&quot; #1.jpg\"")));
-        QVERIFY(seite.contains(QStringLiteral("%3Cb%3E%26%22Gr%C3%BC%C3%9Fe%22%20%231.jpg")));
+        QVERIFY(seite.contains(QStringLiteral("src=\"file://") + QUrl::fromLocalFile(m_bilder).toString(QUrl::FullyEncoded).mid(7)
+                               + QStringLiteral("%3Cb%3E&amp;%22Gr%C3%BC%C3%9Fe%22%20%231.jpg\"")));
         QVERIFY(!QFileInfo::exists(m_bilder + QStringLiteral("albumseite_kritzmappe3_001.html")));
 
         // Saving asks twice and puts the pages into the folder, then lists them.
@@ -181,7 +182,9 @@ private slots:
         QCOMPARE(w->filterzeile()->text(), QStringLiteral("*.jpg;albumseite_kritzmappe3_*.htm*"));
         QVERIFY(w->namen().contains(QStringLiteral("albumseite_kritzmappe3_002.html")));
         QCOMPARE(m_u->shell.auswahl.value(0), m_bilder + QStringLiteral("albumseite_kritzmappe3_001.html"));
-        QVERIFY(lesen(m_bilder + QStringLiteral("albumseite_kritzmappe3_001.html")).contains(QStringLiteral("Kritzmappe3 - Album 2026")));
+        const QString gespeichert = lesen(m_bilder + QStringLiteral("albumseite_kritzmappe3_001.html"));
+        QVERIFY(gespeichert.contains(QStringLiteral("Kritzmappe3 - Album 2026")));
+        QVERIFY(gespeichert.contains(QStringLiteral("src=\"%3Cb%3E%26%22Gr%C3%BC%C3%9Fe%22%20%231.jpg\"")));
 
         // A folder line naming another folder stops with the message.
         w->ordnerzeile()->setText(m_u->dir.filePath(QStringLiteral("fehlt/")));

@@ -20,6 +20,7 @@
 #include "base/uhr.h"
 #include "filemanager/dateiliste.h"
 #include "filemanager/unterbrechung.h"
+#include "filemanager/ui/dateilistenansicht.h"
 #include "filemanager/ui/dateisymbole.h"
 #include "lists/ui/dialogoeffnenliste.h"
 #include "platform/eingabe.h"
@@ -44,7 +45,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -144,11 +144,6 @@ Form2_DiaOrdner::Form2_DiaOrdner(Rahmen &rahmen, QWidget *parent) : QMainWindow(
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
     setCentralWidget(teiler);
-
-    m_fortschritt = new QProgressBar(this);
-    m_fortschritt->setMaximumWidth(150);
-    m_fortschritt->hide();
-    statusBar()->addPermanentWidget(m_fortschritt);
 
     auto *diaKurz = new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), this);
     connect(diaKurz, &QShortcut::activated, this, &Form2_DiaOrdner::diaSeite);
@@ -276,17 +271,8 @@ QWidget *Form2_DiaOrdner::linkeSeite()
 
     // The file list, or the view pane in its place.
     m_links = new QStackedWidget(w);
-    m_liste = new QTreeView(m_links);
-    m_liste->setObjectName(QStringLiteral("Albumliste"));
-    m_modell = new Dateiliste(m_liste);
-    m_modell->setSymbole(&DateiSymbol);
-    m_liste->setModel(m_modell);
-    m_liste->setRootIsDecorated(false);
-    m_liste->setUniformRowHeights(true);
-    m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_liste->setAllColumnsShowFocus(true);
+    m_modell = new Dateiliste;
+    m_liste = DateilistenAnsicht(m_modell, "Albumliste", m_links);
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
     m_liste->installEventFilter(this);
     m_liste->viewport()->installEventFilter(this);
@@ -830,15 +816,13 @@ void Form2_DiaOrdner::info(const QString &text, bool rot)
     labelFarbe(m_info, rot ? QStringLiteral("red") : QStringLiteral("black"));
 }
 
+// The main window's progress indicator, as every long loop of the program uses it.
 void Form2_DiaOrdner::fortschritt(int wert)
 {
-    if (wert < 0) {
-        m_fortschritt->hide();
-        return;
-    }
-    m_fortschritt->setRange(0, 100);
-    m_fortschritt->setValue(wert % 101);
-    m_fortschritt->show();
+    if (wert < 0)
+        m_r.fortschrittVerbergen();
+    else
+        m_r.Fortschrittsanzeige(wert % 101);
 }
 
 void Form2_DiaOrdner::fehler(const QString &zeile)

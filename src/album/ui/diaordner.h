@@ -20,7 +20,6 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QStackedWidget;
 class QTextEdit;
 class QTimer;
@@ -203,7 +202,6 @@ private:
     QString m_demoGemerkt;
     bool m_demo = false;
     QList<QAction *> m_seitenAktionen;
-    QProgressBar *m_fortschritt = nullptr;
     std::unique_ptr<DiaschauSeiten> m_diaschau;
     QPointer<DiaFenster> m_dia;
 };

@@ -610,9 +610,8 @@ DiaschauErgebnis DiaschauSeiten::lauf(DiaschauArt art)
     m_takt->stop();
     farbenNormalisieren();
     const DiaschauAuftrag a = auftrag(art);
-    const bool vorhanden = art == DiaschauArt::Speichern
-                           && std::any_of(DiaschauSeitendateien(a).cbegin(), DiaschauSeitendateien(a).cend(),
-                                          [](const QString &p) { return QFileInfo::exists(p); });
+    const QStringList seiten = art == DiaschauArt::Speichern ? DiaschauSeitendateien(a) : QStringList();
+    const bool vorhanden = std::any_of(seiten.cbegin(), seiten.cend(), [](const QString &p) { return QFileInfo::exists(p); });
     feld(QStringLiteral("Name"))->setStyleSheet(vorhanden ? QStringLiteral("background: %1;").arg(kHellrot) : QString());
     const DiaschauErgebnis e = DiaschauErstellen(a, m_r.dialoge(), m_r.uhr(), m_q.ablauf());
     m_r.fortschrittVerbergen();
