@@ -347,11 +347,10 @@ QWidget *Form2_DiaOrdner::albumSeite()
     m_albumname->setToolTip(QStringLiteral("Name der Albumseiten"));
     m_albumnameKnopf = new AlbumKnopf(QStringLiteral("Standard / Eigener"), w);
     connect(m_albumnameKnopf, &QPushButton::clicked, this, [this] {
-        static QString eigener;
         if (m_albumname->text() == AlbumStandardname()) {
-            m_albumname->setText(eigener.isEmpty() ? QStringLiteral("album_") : eigener);
+            m_albumname->setText(m_eigenerName.isEmpty() ? QStringLiteral("album_") : m_eigenerName);
         } else {
-            eigener = m_albumname->text();
+            m_eigenerName = m_albumname->text();
             m_albumname->setText(AlbumStandardname());
         }
     });
@@ -522,10 +521,12 @@ void Form2_DiaOrdner::uebergeben(const QString &pfad)
 {
     m_uebergabe = pfad;
     m_uebergabeDa = !pfad.isEmpty();
+    // The first showing reads through showEvent, every later one here.
+    const bool schonAktiviert = m_aktiviert;
     show();
     raise();
     activateWindow();
-    if (m_aktiviert)
+    if (schonAktiviert)
         aktivieren();
 }
 

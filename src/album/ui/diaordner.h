@@ -168,6 +168,7 @@ private:
     int m_seite = 1;
     int m_alle = 0;
     QString m_titel;
+    QString m_eigenerName; // the user's own album name while the default shows
 
     QLineEdit *m_ordnerzeile = nullptr;
     QLineEdit *m_filterzeile = nullptr;

@@ -645,8 +645,8 @@ void DiaschauSeiten::betreten(int seite)
 {
     m_text->setFarbe(seite == 3 ? kGruen : QString());
     if (seite == 2) {
+        m_nurFarben = false;
         zeitUm();
-        vorschau();
     } else if (seite == 3) {
         QLineEdit *s = feld(QStringLiteral("Sekunden"));
         s->setFocus();
@@ -806,7 +806,8 @@ void DiaschauSeiten::quelltextZeigen(bool faerben)
     m_vorschauKnopf->setFarbe(kHellgruen);
     if (!faerben)
         return;
-    const QuelltextFarbung f = QuelltextFaerben(m_quelle->toPlainText(), m_q.ablauf());
+    const QString vorher = m_quelle->toPlainText();
+    const QuelltextFarbung f = QuelltextFaerben(vorher, m_q.ablauf());
     const bool war = m_geaendert;
     m_laedt = true;
     m_quelle->setPlainText(f.text);
@@ -824,7 +825,8 @@ void DiaschauSeiten::quelltextZeigen(bool faerben)
         c.mergeCharFormat(fmt);
     }
     m_laedt = false;
-    quelleMarkieren(war || f.text != m_quelle->toPlainText());
+    // Splitting the tags onto lines changes the text: it counts as an edit.
+    quelleMarkieren(war || f.text != vorher);
 }
 
 void DiaschauSeiten::musterZeigen()
