@@ -87,7 +87,7 @@ AlbumListing AlbumOrdnerLesen(const QString &ordnerzeile, const QString &filterz
         }
         if (!filter.passt(fi.fileName()))
             continue;
-        Dateizeile z;
+        Albumdatei z;
         z.name = fi.fileName();
         z.groesse = fi.size();
         z.geaendert = fi.lastModified().toSecsSinceEpoch();

@@ -5,8 +5,6 @@
 // (frame sizes, filters, folders) and the small decisions around them.
 // The window shows what comes back.
 
-#include "filemanager/ordnerliste.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,11 +19,20 @@ class SettingsStore;
 
 // --- Reading ---------------------------------------------------------------
 
+// One listed file.
+struct Albumdatei
+{
+    QString name;
+    qint64 geaendert = 0; // modification time, seconds since the epoch
+    qint64 groesse = 0;
+    int eingang = 0;      // reading order, from 1
+};
+
 struct AlbumListing
 {
     QString ordner;           // the folder read, with a trailing "/"
     bool lesbar = false;      // false: the folder does not exist or cannot be read
-    QList<Dateizeile> zeilen; // the files that pass the filter, in the folder's order
+    QList<Albumdatei> zeilen; // the files that pass the filter, in the folder's order
     int alle = 0;             // every file of the folder
     qint64 bytes = 0;         // sum of the listed files' sizes
     QString markieren;        // the file the folder line named (to be marked), or ""

@@ -5,12 +5,12 @@
 #include "album/seitennamen.h"
 #include "album/seitenverweise.h"
 #include "base/pfade.h"
-#include "filemanager/ordnerliste.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -94,6 +94,13 @@ QString DiaVorschauFarbenErsetzen(QString seite, const QString &altHintergrund, 
     return seite;
 }
 
+// A name against a pattern with "*" and "?", letter case ignored.
+static bool musterPasst(const QString &name, const QString &muster)
+{
+    const QRegularExpression r(QRegularExpression::wildcardToRegularExpression(muster), QRegularExpression::CaseInsensitiveOption);
+    return r.match(name).hasMatch();
+}
+
 QList<Diaseitenzeile> DiaseitenListe(const QString &ordner, const QString &ersteSeite, bool auchHtm)
 {
     const DiaschauName n = DiaschauNameZerlegen(ersteSeite);
@@ -105,13 +112,13 @@ QList<Diaseitenzeile> DiaseitenListe(const QString &ordner, const QString &erste
         it.next();
         const QFileInfo fi = it.fileInfo();
         const QString name = fi.fileName();
-        if (!MusterPasst(name, muster) && !(auchHtm && MusterPasst(name, QStringLiteral("*.htm*"))))
+        if (!musterPasst(name, muster) && !(auchHtm && musterPasst(name, QStringLiteral("*.htm*"))))
             continue;
         Diaseitenzeile z;
         z.name = name;
         z.groesse = fi.size();
         z.geaendert = fi.lastModified().toSecsSinceEpoch();
-        z.grau = !MusterPasst(name, eigen);
+        z.grau = !musterPasst(name, eigen);
         z.erste = name.compare(Dateinamenteil(ersteSeite), Qt::CaseInsensitive) == 0;
         zeilen << z;
     }

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(l.markieren, QStringLiteral("urlaub2.jpg"));
         QCOMPARE(l.alle, 4);
         QStringList namen;
-        for (const Dateizeile &z : l.zeilen)
+        for (const Albumdatei &z : l.zeilen)
             namen << z.name;
         namen.sort(Qt::CaseInsensitive);
         QCOMPARE(namen, QStringList({"Urlaub 1.JPG", "urlaub2.jpg"}));

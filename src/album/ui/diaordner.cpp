@@ -574,7 +574,11 @@ void Form2_DiaOrdner::OrdnerEinlesen()
     m_ordner = l.lesbar ? l.ordner : OrdnerMitSchraegstrich(OrdnerAusPfad(zeile));
     m_alle = l.alle;
     m_ordnerzeile->setStyleSheet(l.lesbar ? QString() : QStringLiteral("background: %1;").arg(kHellrot));
-    m_modell->setzen(l.zeilen);
+    QList<Dateizeile> zeilen;
+    zeilen.reserve(l.zeilen.size());
+    for (const Albumdatei &d : l.zeilen)
+        zeilen.append({d.name, d.geaendert, d.groesse, d.eingang});
+    m_modell->setzen(zeilen);
     if (m_modus >= 0 && m_modus <= 4)
         m_modell->sortieren(m_modus);
     setModus(m_modus);

@@ -172,6 +172,7 @@ QWidget *DiaschauSeiten::seite2Bauen()
         (void)ImExplorerZeigen(m_r.shell(), QFileInfo::exists(erste) ? erste : m_q.ordner());
     });
     auto *oeffnenTest = new AlbumKnopf(QStringLiteral("Ordner öffnen... (Test)"), w);
+    oeffnenTest->setToolTip(QStringLiteral("Die erste Testdatei im Arbeitsordner zeigen"));
     connect(oeffnenTest, &QPushButton::clicked, this, [this] {
         const QStringList p = DiaschauSeitendateien(auftrag(DiaschauArt::Test));
         (void)ImExplorerZeigen(m_r.shell(), !p.isEmpty() && QFileInfo::exists(p.first()) ? p.first() : TempOrdner());
@@ -180,6 +181,7 @@ QWidget *DiaschauSeiten::seite2Bauen()
     oeffnenReihe->addWidget(oeffnen);
     oeffnenReihe->addWidget(oeffnenTest);
     g->addLayout(oeffnenReihe, zeile++, 1);
+    g->setColumnStretch(1, 1);
 
     g->addWidget(new QLabel(QStringLiteral("''Abbrechen''-Verzweigung:"), w), zeile, 0);
     g->addWidget(neuesFeld(QStringLiteral("Ziel"), w), zeile++, 1);
@@ -220,10 +222,13 @@ QWidget *DiaschauSeiten::seite2Bauen()
     g->addLayout(schalterReihe, zeile++, 0, 1, 2);
     l->addLayout(g);
 
-    auto *knoepfe = new QHBoxLayout;
+    // Two rows of four, so the page stays narrow.
+    auto *knoepfe = new QGridLayout;
+    int platz = 0;
     auto knopf = [&](const QString &text) {
         auto *k = new AlbumKnopf(text, w);
-        knoepfe->addWidget(k);
+        knoepfe->addWidget(k, platz / 4, platz % 4);
+        ++platz;
         return k;
     };
     AlbumKnopf *speichern = knopf(QStringLiteral("Speichern..."));
@@ -330,10 +335,12 @@ QWidget *DiaschauSeiten::seite4Bauen()
     m_pfad = new QLineEdit(w);
     m_pfad->setObjectName(QStringLiteral("Pfadzeile"));
     l->addWidget(m_pfad);
-    auto *knoepfe = new QHBoxLayout;
+    auto *knoepfe = new QGridLayout;
+    int platz = 0;
     auto knopf = [&](const QString &text) {
         auto *k = new AlbumKnopf(text, w);
-        knoepfe->addWidget(k);
+        knoepfe->addWidget(k, platz / 4, platz % 4);
+        ++platz;
         return k;
     };
     m_vorschauKnopf = knopf(QStringLiteral("Vorschau"));
