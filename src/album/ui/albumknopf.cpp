@@ -1,5 +1,6 @@
 #include "album/ui/albumknopf.h"
 
+#include <QGridLayout>
 #include <QMouseEvent>
 
 namespace km {
@@ -23,6 +24,19 @@ void AlbumKnopf::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     QPushButton::mouseReleaseEvent(e);
+}
+
+Knopfraster::Knopfraster(QWidget *eltern, int spalten)
+    : m_eltern(eltern), m_layout(new QGridLayout), m_spalten(qMax(1, spalten))
+{
+}
+
+AlbumKnopf *Knopfraster::knopf(const QString &text)
+{
+    auto *k = new AlbumKnopf(text, m_eltern);
+    m_layout->addWidget(k, m_platz / m_spalten, m_platz % m_spalten);
+    ++m_platz;
+    return k;
 }
 
 } // namespace km

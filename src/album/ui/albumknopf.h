@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+class QGridLayout;
+
 namespace km {
 
 class AlbumKnopf : public QPushButton
@@ -24,6 +26,21 @@ protected:
 
 private:
     QString m_farbe;
+};
+
+// A grid that takes new buttons row by row, `spalten` to a row.
+class Knopfraster
+{
+public:
+    Knopfraster(QWidget *eltern, int spalten);
+    QGridLayout *layout() const { return m_layout; }
+    AlbumKnopf *knopf(const QString &text);
+
+private:
+    QWidget *m_eltern;
+    QGridLayout *m_layout;
+    int m_spalten;
+    int m_platz = 0;
 };
 
 } // namespace km

@@ -223,14 +223,8 @@ QWidget *DiaschauSeiten::seite2Bauen()
     l->addLayout(g);
 
     // Two rows of four, so the page stays narrow.
-    auto *knoepfe = new QGridLayout;
-    int platz = 0;
-    auto knopf = [&](const QString &text) {
-        auto *k = new AlbumKnopf(text, w);
-        knoepfe->addWidget(k, platz / 4, platz % 4);
-        ++platz;
-        return k;
-    };
+    Knopfraster raster(w, 4);
+    auto knopf = [&](const QString &text) { return raster.knopf(text); };
     AlbumKnopf *speichern = knopf(QStringLiteral("Speichern..."));
     connect(speichern, &QPushButton::clicked, this, [this] { lauf(DiaschauArt::Speichern); });
     m_test2 = knopf(QStringLiteral("Dia-&Test"));
@@ -246,7 +240,7 @@ QWidget *DiaschauSeiten::seite2Bauen()
     AlbumKnopf *x = knopf(QStringLiteral("x"));
     x->setToolTip(QStringLiteral("Eingabe-Felder zurück setzen"));
     connect(x, &QPushButton::clicked, this, &DiaschauSeiten::zuruecksetzen);
-    l->addLayout(knoepfe);
+    l->addLayout(raster.layout());
 
     m_ersteDatei = new QLabel(QStringLiteral("Erste Datei im Ordner:  (0x)"), w);
     l->addWidget(m_ersteDatei);
@@ -286,21 +280,18 @@ QWidget *DiaschauSeiten::seite3Bauen()
             m_nurFarben = false;
             aenderung();
         });
-    auto *knoepfe = new QHBoxLayout;
-    auto *x = new AlbumKnopf(QStringLiteral("x"), w);
+    Knopfraster raster(w, 4);
+    AlbumKnopf *x = raster.knopf(QStringLiteral("x"));
     x->setToolTip(QStringLiteral("Links: Muster-Werte / Rechts: gemerkte Werte"));
     connect(x, &QPushButton::clicked, this, [this] { seite3Zuruecksetzen(false); });
     connect(x, &AlbumKnopf::rechtsGeklickt, this, [this] { seite3Zuruecksetzen(true); });
-    auto *muster = new AlbumKnopf(QStringLiteral("Muster"), w);
+    AlbumKnopf *muster = raster.knopf(QStringLiteral("Muster"));
     connect(muster, &QPushButton::clicked, this, &DiaschauSeiten::musterZeigen);
-    m_test3 = new AlbumKnopf(QStringLiteral("Dia-&Test"), w);
+    m_test3 = raster.knopf(QStringLiteral("Dia-&Test"));
     connect(m_test3, &QPushButton::clicked, this, [this] { lauf(DiaschauArt::Test); });
-    auto *zurueck = new AlbumKnopf(QStringLiteral("&zur Vorseite"), w);
+    AlbumKnopf *zurueck = raster.knopf(QStringLiteral("&zur Vorseite"));
     connect(zurueck, &QPushButton::clicked, this, [this] { m_q.seiteZeigen(2); });
-    for (QWidget *k : {static_cast<QWidget *>(x), static_cast<QWidget *>(muster), static_cast<QWidget *>(m_test3),
-                       static_cast<QWidget *>(zurueck)})
-        knoepfe->addWidget(k);
-    l->addLayout(knoepfe);
+    l->addLayout(raster.layout());
     return w;
 }
 
@@ -335,14 +326,8 @@ QWidget *DiaschauSeiten::seite4Bauen()
     m_pfad = new QLineEdit(w);
     m_pfad->setObjectName(QStringLiteral("Pfadzeile"));
     l->addWidget(m_pfad);
-    auto *knoepfe = new QGridLayout;
-    int platz = 0;
-    auto knopf = [&](const QString &text) {
-        auto *k = new AlbumKnopf(text, w);
-        knoepfe->addWidget(k, platz / 4, platz % 4);
-        ++platz;
-        return k;
-    };
+    Knopfraster raster(w, 4);
+    auto knopf = [&](const QString &text) { return raster.knopf(text); };
     m_vorschauKnopf = knopf(QStringLiteral("Vorschau"));
     connect(m_vorschauKnopf, &QPushButton::clicked, this, &DiaschauSeiten::seite4Vorschau);
     m_quelltextKnopf = knopf(QStringLiteral("Quelltext"));
@@ -358,7 +343,7 @@ QWidget *DiaschauSeiten::seite4Bauen()
     connect(muster, &QPushButton::clicked, this, &DiaschauSeiten::musterZeigen);
     AlbumKnopf *abbr = knopf(QStringLiteral("&Abbrechen"));
     connect(abbr, &QPushButton::clicked, this, &DiaschauSeiten::seite4Abbrechen);
-    l->addLayout(knoepfe);
+    l->addLayout(raster.layout());
     m_quelleOderWeb = new QStackedWidget(w);
     m_quelle = new QTextEdit(m_quelleOderWeb);
     m_quelle->setObjectName(QStringLiteral("Quelltext"));
