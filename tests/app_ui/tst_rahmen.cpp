@@ -644,7 +644,12 @@ void TestRahmen::symbolleisteAnpassenNurVorhandene()
     const symbolleiste::Anordnung a = symbolleiste::Anordnung::laden(f->store());
     const symbolleiste::Anordnung standard = symbolleiste::Anordnung::standard();
     QCOMPARE(a.eintraege().size(), standard.eintraege().size());
-    QCOMPARE(a.index(QStringLiteral("Album")), standard.index(QStringLiteral("Album")));
+    // A word of a part not present keeps its place.
+    for (const symbolleiste::Anordnung::Eintrag &e : standard.eintraege())
+        if (!gezeigt.contains(e.wort)) {
+            QCOMPARE(a.index(e.wort), standard.index(e.wort));
+            break;
+        }
     QVERIFY(a.index(gezeigt.first()) > a.index(gezeigt.last()));
 }
 
