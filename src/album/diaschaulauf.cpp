@@ -268,8 +268,13 @@ DiaschauErgebnis DiaschauErstellen(const DiaschauAuftrag &auftrag, Dialoge &dial
     }
     if (!vorschau && !letzterName.isEmpty()) {
         const QString kopie = arbeitsOrdner(auftrag) + letzterName + QStringLiteral("~vorschau.htm");
-        e.vorschauSeite
-            = SeiteSchreiben(kopie, SeitenBytes(DiaseiteStilllegen(letzte.vor + liste + letzte.nach))) ? kopie : QString();
+        // Saved pages name their pictures relative to the album folder: the
+        // copy in the work folder reaches them from there.
+        const QString seite = letzte.vor + liste + letzte.nach;
+        const QString still = auftrag.art == DiaschauArt::Speichern
+                                  ? DiaseitenVorschau(seite, albumOrdner(auftrag)).replace(QStringLiteral("href="), QStringLiteral("title="))
+                                  : DiaseiteStilllegen(seite);
+        e.vorschauSeite = SeiteSchreiben(kopie, SeitenBytes(still)) ? kopie : QString();
     }
     return e;
 }

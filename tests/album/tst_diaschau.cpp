@@ -148,6 +148,8 @@ private slots:
         const QString kopie = test::seiteLesen(e.vorschauSeite);
         QVERIFY(kopie.contains(QStringLiteral("http-equiv=\"DeaktiviertRefresh\"")));
         QVERIFY(!kopie.contains(QStringLiteral("href=")));
+        // It lies in the work folder: its picture is named from the album folder.
+        QVERIFY(kopie.contains(QStringLiteral("src=\"") + QUrl::fromLocalFile(m_ordner + QStringLiteral("B b.PNG")).toString(QUrl::FullyEncoded)));
 
         const Frage q = m_dialoge.letzteFrage();
         QCOMPARE(q.titel, QStringLiteral("Kritzmappe3 - Diadateien erstellen"));

@@ -373,8 +373,8 @@ void TestRahmen::reiterNurFuerVorhandeneSeiten()
             gezeigt << t->tabData(i).toString();
     QCOMPARE(gezeigt, (QStringList{QStringLiteral("Text"), QStringLiteral("Code"), QStringLiteral("Extern"), QStringLiteral("Undo"),
                                    QStringLiteral("Backup"), QStringLiteral("Browser")}));
-    QVERIFY(!f->menueleiste()->knopf(QStringLiteral("Album"))->isVisible());
-    // The file manager's toolbar word has its window now.
+    // The file manager's and the album's toolbar words have their windows now.
+    QVERIFY(f->menueleiste()->knopf(QStringLiteral("Album"))->isVisible());
     QVERIFY(f->menueleiste()->knopf(QStringLiteral("KopierenAB"))->isVisible());
     // Without its part the page's tab goes.
     f->befehle().setzeVorhanden(Teil::Absatzspeicher, false);
@@ -639,12 +639,17 @@ void TestRahmen::symbolleisteAnpassenNurVorhandene()
     QVERIFY(!gezeigt.isEmpty());
     for (const QString &w : std::as_const(gezeigt))
         QVERIFY2(f->befehle().sichtbar(w), qPrintable(w));
-    QVERIFY(!gezeigt.contains(QStringLiteral("Album")));
+    QVERIFY(gezeigt.contains(QStringLiteral("Album")));
     QVERIFY(gezeigt.contains(QStringLiteral("KopierenAB")));
     const symbolleiste::Anordnung a = symbolleiste::Anordnung::laden(f->store());
     const symbolleiste::Anordnung standard = symbolleiste::Anordnung::standard();
     QCOMPARE(a.eintraege().size(), standard.eintraege().size());
-    QCOMPARE(a.index(QStringLiteral("Album")), standard.index(QStringLiteral("Album")));
+    // A word of a part not present keeps its place.
+    for (const symbolleiste::Anordnung::Eintrag &e : standard.eintraege())
+        if (!gezeigt.contains(e.wort)) {
+            QCOMPARE(a.index(e.wort), standard.index(e.wort));
+            break;
+        }
     QVERIFY(a.index(gezeigt.first()) > a.index(gezeigt.last()));
 }
 

@@ -12,6 +12,7 @@
 #include "filemanager/schutzordner.h"
 #include "filemanager/unterbrechung.h"
 #include "filemanager/vorschauseite.h"
+#include "filemanager/ui/dateilistenansicht.h"
 #include "filemanager/ui/dateisymbole.h"
 #include "lists/ui/dialogoeffnenliste.h"
 #include "platform/eingabe.h"
@@ -160,17 +161,8 @@ void Ordnerbereich::aufbauen()
     untenLayout->setContentsMargins(0, 0, 0, 0);
     untenLayout->setSpacing(2);
     m_stapel = new QStackedWidget(unten);
-    m_liste = new QTreeView(m_stapel);
-    m_liste->setObjectName(QStringLiteral("Dateiliste"));
-    m_modell = new Dateiliste(m_liste);
-    m_modell->setSymbole(&DateiSymbol);
-    m_liste->setModel(m_modell);
-    m_liste->setRootIsDecorated(false);
-    m_liste->setUniformRowHeights(true);
-    m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_liste->setAllColumnsShowFocus(true);
+    m_modell = new Dateiliste;
+    m_liste = DateilistenAnsicht(m_modell, "Dateiliste", m_stapel);
     m_liste->header()->setSectionsClickable(true);
     m_liste->header()->setSortIndicatorShown(false);
     m_liste->installEventFilter(this);
