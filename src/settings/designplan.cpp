@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
+#include <QPixmap>
 
 namespace km {
 
@@ -47,6 +48,42 @@ DesignPlan DesignPlanen(int nummer, const SettingsStore &store)
     p.knoepfe = !DesignOhneKnoepfe(d.bild);
     if (p.knoepfe)
         p.knopfschluessel = DesignKnopfschluessel(d.bild);
+    return p;
+}
+
+QPalette DesignPalette(const DesignPlan &p, QPalette pal)
+{
+    if (p.nummer == 1)
+        return QPalette();
+    if (!p.bild) {
+        pal.setColor(QPalette::Window, p.farbe);
+        pal.setColor(QPalette::Button, p.farbe);
+        return pal;
+    }
+    const QPalette standard;
+    if (p.hintergrund.isNull()) {
+        pal.setBrush(QPalette::Window, standard.brush(QPalette::Window));
+        return pal;
+    }
+    // The texture fills the backdrops; the styles shade their frames, tabs
+    // and bars from the brush's colour: the picture's mean colour.
+    const QColor mittel = p.hintergrund.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    pal.setBrush(QPalette::Window, QBrush(mittel, QPixmap::fromImage(p.hintergrund)));
+    pal.setColor(QPalette::Button, mittel);
+    const QColor schrift = mittel.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
+    pal.setColor(QPalette::WindowText, schrift);
+    pal.setColor(QPalette::ButtonText, schrift);
+    return pal;
+}
+
+DesignPlan ZweitfensterPlan(const SettingsStore &store)
+{
+    if (optionZahl(store, QStringLiteral("DesignDIRizadeduEinAus")) == 1)
+        return DesignPlanen(int(optionZahl(store, QStringLiteral("Design"))), store);
+    DesignPlan p;
+    p.nummer = 0;
+    p.bild = true;
+    p.hintergrund = DesignBild(QStringLiteral("ALUMINIUMHINTERGRUND"));
     return p;
 }
 

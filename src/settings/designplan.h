@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 
 #include <optional>
@@ -32,6 +33,16 @@ struct DesignPlan
 // The plan of design `nummer` with the settings "FHINTERGRUNDBILD" and
 // "FarbeAndere" of `store`.
 DesignPlan DesignPlanen(int nummer, const SettingsStore &store);
+
+// The palette a window takes for plan `p`, starting from `basis`: the
+// tiled picture (frames shaded from its mean colour) or the flat colour;
+// design 1 gives the desktop's own colours back.
+QPalette DesignPalette(const DesignPlan &p, QPalette basis);
+
+// The plan of the file manager and the folder search window
+// ("DesignDIRizadeduEinAus"): 0 their own aluminium picture, 1 the main
+// window's design.
+DesignPlan ZweitfensterPlan(const SettingsStore &store);
 
 // A stored colour value (blue high, red low) as a colour; values with the
 // top bit set name a desktop colour, given as the button-face colour.

@@ -400,6 +400,27 @@ private slots:
         QCOMPARE(gesendet.value(0), qMakePair(Zielfenster::Ordnersuche, w->bereich(1)->adresse()));
     }
 
+    // "Design": its own aluminium picture, or the main window's design.
+    void design()
+    {
+        Form2_OrdnerDateien *w = fenster();
+        QVERIFY(!w->palette().brush(QPalette::Window).texture().isNull());
+        QMenu *design = nullptr;
+        for (QAction *a : w->menuBar()->actions())
+            if (a->text() == QLatin1String("Design"))
+                design = a->menu();
+        QVERIFY(design);
+        emit design->aboutToShow();
+        QVERIFY(design->actions().at(0)->isChecked());
+        // The main window shows design 1: the desktop's colours.
+        m_u->store.write(QStringLiteral("Optionen"), QStringLiteral("Design"), QStringLiteral("1"));
+        design->actions().at(1)->trigger();
+        QCOMPARE(m_u->store.read(QStringLiteral("Optionen"), QStringLiteral("DesignDIRizadeduEinAus")), QStringLiteral("1"));
+        QVERIFY(w->palette().brush(QPalette::Window).texture().isNull());
+        design->actions().at(0)->trigger();
+        QVERIFY(!w->palette().brush(QPalette::Window).texture().isNull());
+    }
+
 private:
     Form2_OrdnerDateien *fenster()
     {

@@ -18,6 +18,7 @@
 #include "platform/eingabe.h"
 #include "platform/oeffner.h"
 #include "platform/shell.h"
+#include "settings/designplan.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "settings/storedlist.h"
@@ -601,6 +602,7 @@ void Form2_OrdnerDateien::menuesAufbauen()
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, w] {
             m_r.store().write(QStringLiteral("Optionen"), QStringLiteral("DesignDIRizadeduEinAus"), QString::number(w));
+            designAnwenden();
         });
         connect(design, &QMenu::aboutToShow, this, [this, a, w] {
             a->setChecked(optionZahl(m_r.store(), QStringLiteral("DesignDIRizadeduEinAus")) == w);
@@ -846,6 +848,12 @@ void Form2_OrdnerDateien::filtermerkerFuellen(QMenu *m)
     }
 }
 
+// The aluminium picture of its own, or the main window's design.
+void Form2_OrdnerDateien::designAnwenden()
+{
+    setPalette(DesignPalette(ZweitfensterPlan(m_r.store()), QPalette()));
+}
+
 void Form2_OrdnerDateien::systemSuche(const QString &ordner)
 {
     const QString programm = ErstesInstalliertes(ErsatzprogrammKandidaten(QStringLiteral("findfiles")));
@@ -987,6 +995,7 @@ void Form2_OrdnerDateien::showEvent(QShowEvent *e)
     if (m_aktiviert)
         return;
     m_aktiviert = true;
+    designAnwenden();
     // First activation: both panes with the folders of the last closing.
     const QString buch = m_r.buch();
     SettingsStore &s = m_r.store();

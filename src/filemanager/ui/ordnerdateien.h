@@ -82,6 +82,8 @@ private:
     // "System-Suche": the desktop's find window on the folder; without one
     // our own folder search takes the folder.
     void systemSuche(const QString &ordner);
+    // "Design     (Standard)" / "(Hauptfenster)": the window's background.
+    void designAnwenden();
     void achsePruefen();
     Antwort frage(const QStringList &zeilen, Knoepfe k, Symbol s, int vorgabe, const QString &titel = QString());
 

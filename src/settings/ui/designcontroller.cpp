@@ -104,27 +104,7 @@ void DesignController::DesignAnwenden(int nummer)
 void DesignController::planAnwenden(const DesignPlan &p)
 {
     QWidget *fenster = m_form.fenster();
-    QPalette pal = fenster->palette();
-    if (p.nummer == 1) {
-        pal = QPalette();
-    } else if (p.bild) {
-        // The texture fills the backdrops; the styles shade their frames,
-        // tabs and bars from the brush's colour: the picture's mean colour.
-        const QPalette standard;
-        if (p.hintergrund.isNull()) {
-            pal.setBrush(QPalette::Window, standard.brush(QPalette::Window));
-        } else {
-            const QColor mittel = p.hintergrund.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
-            pal.setBrush(QPalette::Window, QBrush(mittel, QPixmap::fromImage(p.hintergrund)));
-            pal.setColor(QPalette::Button, mittel);
-            const QColor schrift = mittel.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
-            pal.setColor(QPalette::WindowText, schrift);
-            pal.setColor(QPalette::ButtonText, schrift);
-        }
-    } else {
-        pal.setColor(QPalette::Window, p.farbe);
-        pal.setColor(QPalette::Button, p.farbe);
-    }
+    const QPalette pal = DesignPalette(p, fenster->palette());
     fenster->setPalette(pal);
     if (QWidget *seiten = m_form.seitenbereich()) {
         seiten->setAutoFillBackground(p.nummer != 1);
