@@ -39,6 +39,7 @@
 #include "web/ui/webcontroller.h"
 #include "output/ui/druckcontroller.h"
 #include "filemanager/ui/dateimanagercontroller.h"
+#include "search/ui/ordnersuchecontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
 #include "accessories/ui/hilfsprogrammcontroller.h"
 #include "accessories/ui/verknuepfungcontroller.h"
@@ -159,6 +160,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     // children of the window that reach nothing of it when they go
     new DruckController(*this);
     new DateimanagerController(*this);
+    new OrdnersucheController(*this);
     new SchriftController(*this);
     new FarbController(*this);
     new ZubehoerController(*this);
