@@ -25,6 +25,7 @@
 #include "settings/settingsstore.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -546,7 +547,12 @@ void Form3_Ordnersuche::listeFarbe(bool gruen)
 void Form3_Ordnersuche::led(bool rot)
 {
     m_led = rot ? QStringLiteral("LEDROT") : QStringLiteral("LEDGRUEN");
-    m_ledLabel->setPixmap(QPixmap::fromImage(DesignBild(m_led)));
+    // The pictures keep their background colour in the top-left pixel.
+    const QImage bild = DesignBild(m_led);
+    QPixmap p = QPixmap::fromImage(bild);
+    if (!bild.isNull())
+        p.setMask(QBitmap::fromImage(bild.createMaskFromColor(bild.pixel(0, 0), Qt::MaskOutColor)));
+    m_ledLabel->setPixmap(p);
 }
 
 void Form3_Ordnersuche::statusText(const QString &text)
