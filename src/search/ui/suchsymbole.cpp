@@ -7,64 +7,69 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <functional>
+
 namespace km {
 
 namespace {
 
-QIcon schild(const QColor &farbe, const QString &text)
+// A 16 x 16 picture on a transparent ground, painted by `malen`.
+QIcon bild(const std::function<void(QPainter &)> &malen)
 {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter m(&p);
     m.setRenderHint(QPainter::Antialiasing);
-    m.setPen(Qt::NoPen);
-    m.setBrush(farbe);
-    m.drawRoundedRect(QRectF(0, 2, 16, 12), 3, 3);
-    QFont f = m.font();
-    f.setPixelSize(text.size() > 2 ? 7 : 10);
-    f.setBold(true);
-    m.setFont(f);
-    m.setPen(Qt::white);
-    m.drawText(QRectF(0, 2, 16, 12), Qt::AlignCenter, text);
+    malen(m);
+    m.end();
     return QIcon(p);
+}
+
+QIcon schild(const QColor &farbe, const QString &text)
+{
+    return bild([&](QPainter &m) {
+        m.setPen(Qt::NoPen);
+        m.setBrush(farbe);
+        m.drawRoundedRect(QRectF(0, 2, 16, 12), 3, 3);
+        QFont f = m.font();
+        f.setPixelSize(text.size() > 2 ? 7 : 10);
+        f.setBold(true);
+        m.setFont(f);
+        m.setPen(Qt::white);
+        m.drawText(QRectF(0, 2, 16, 12), Qt::AlignCenter, text);
+    });
 }
 
 // A filled arrow: 0 up, 1 down, 2 right, 3 left.
 QIcon pfeil(int richtung, const QColor &farbe)
 {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter m(&p);
-    m.setRenderHint(QPainter::Antialiasing);
-    m.setPen(Qt::NoPen);
-    m.setBrush(farbe);
-    QPainterPath w;
-    switch (richtung) {
-    case 0: w.moveTo(8, 3), w.lineTo(14, 12), w.lineTo(2, 12); break;
-    case 1: w.moveTo(2, 4), w.lineTo(14, 4), w.lineTo(8, 13); break;
-    case 2: w.moveTo(4, 2), w.lineTo(13, 8), w.lineTo(4, 14); break;
-    default: w.moveTo(12, 2), w.lineTo(12, 14), w.lineTo(3, 8); break;
-    }
-    w.closeSubpath();
-    m.drawPath(w);
-    return QIcon(p);
+    return bild([&](QPainter &m) {
+        QPainterPath w;
+        switch (richtung) {
+        case 0: w.moveTo(8, 3), w.lineTo(14, 12), w.lineTo(2, 12); break;
+        case 1: w.moveTo(2, 4), w.lineTo(14, 4), w.lineTo(8, 13); break;
+        case 2: w.moveTo(4, 2), w.lineTo(13, 8), w.lineTo(4, 14); break;
+        default: w.moveTo(12, 2), w.lineTo(12, 14), w.lineTo(3, 8); break;
+        }
+        w.closeSubpath();
+        m.setPen(Qt::NoPen);
+        m.setBrush(farbe);
+        m.drawPath(w);
+    });
 }
 
 QIcon haus()
 {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter m(&p);
-    m.setRenderHint(QPainter::Antialiasing);
-    m.setPen(QColor(90, 50, 20));
-    m.setBrush(QColor(200, 60, 40));
-    QPainterPath dach;
-    dach.moveTo(1, 8), dach.lineTo(8, 1), dach.lineTo(15, 8);
-    dach.closeSubpath();
-    m.drawPath(dach);
-    m.setBrush(QColor(240, 220, 170));
-    m.drawRect(QRectF(3.5, 8.5, 9, 6));
-    return QIcon(p);
+    return bild([](QPainter &m) {
+        m.setPen(QColor(90, 50, 20));
+        m.setBrush(QColor(200, 60, 40));
+        QPainterPath dach;
+        dach.moveTo(1, 8), dach.lineTo(8, 1), dach.lineTo(15, 8);
+        dach.closeSubpath();
+        m.drawPath(dach);
+        m.setBrush(QColor(240, 220, 170));
+        m.drawRect(QRectF(3.5, 8.5, 9, 6));
+    });
 }
 
 } // namespace
