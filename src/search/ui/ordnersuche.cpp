@@ -21,11 +21,9 @@
 #include "search/suchfenster.h"
 #include "search/suchhilfen.h"
 #include "search/ui/suchsymbole.h"
-#include "settings/designbilder.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -547,12 +545,7 @@ void Form3_Ordnersuche::listeFarbe(bool gruen)
 void Form3_Ordnersuche::led(bool rot)
 {
     m_led = rot ? QStringLiteral("LEDROT") : QStringLiteral("LEDGRUEN");
-    // The pictures keep their background colour in the top-left pixel.
-    const QImage bild = DesignBild(m_led);
-    QPixmap p = QPixmap::fromImage(bild);
-    if (!bild.isNull())
-        p.setMask(QBitmap::fromImage(bild.createMaskFromColor(bild.pixel(0, 0), Qt::MaskOutColor)));
-    m_ledLabel->setPixmap(p);
+    m_ledLabel->setPixmap(SuchSymbol(m_led).pixmap(16, 16));
 }
 
 void Form3_Ordnersuche::statusText(const QString &text)

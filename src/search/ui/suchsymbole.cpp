@@ -72,6 +72,16 @@ QIcon haus()
     });
 }
 
+// The busy lamp: a round light.
+QIcon lampe(const QColor &farbe)
+{
+    return bild([&](QPainter &m) {
+        m.setPen(farbe.darker(160));
+        m.setBrush(farbe);
+        m.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    });
+}
+
 } // namespace
 
 QIcon SuchSymbol(const QString &name)
@@ -86,6 +96,8 @@ QIcon SuchSymbol(const QString &name)
         {QStringLiteral("ICONPFEILUNTEN"), pfeil(1, QColor(60, 60, 60))},
         {QStringLiteral("PFEILRECHTS"), pfeil(2, QColor(40, 90, 190))},
         {QStringLiteral("PFEILLINKS"), pfeil(3, QColor(40, 90, 190))},
+        {QStringLiteral("LEDROT"), lampe(QColor(220, 30, 30))},
+        {QStringLiteral("LEDGRUEN"), lampe(QColor(30, 180, 50))},
     };
     const auto it = eigene.constFind(name);
     // The file manager's pictures ("ORDNER", "LOESCHEN") for the rest.

@@ -2,8 +2,8 @@
 
 // The small pictures of the search window by their names ("ORDNER", "1KB",
 // "ICONGELB", "ERNEUERT", "FRAGE", "LOESCHEN", "ICONHAUS", the header
-// arrows "ICONPFEILOBEN", "ICONPFEILUNTEN", "PFEILRECHTS", "PFEILLINKS"),
-// drawn in code.
+// arrows "ICONPFEILOBEN", "ICONPFEILUNTEN", "PFEILRECHTS", "PFEILLINKS",
+// the busy lamp "LEDROT" and "LEDGRUEN"), drawn in code.
 
 #include <QIcon>
 #include <QString>
