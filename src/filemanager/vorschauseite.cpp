@@ -4,6 +4,10 @@
 
 #include "base/pfade.h"
 
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QStringList>
 #include <QUrl>
 
@@ -33,6 +37,21 @@ QString VorschauSeite(const QString &pfad)
 QString VorschauSeitenPfad(const QString &tempOrdner)
 {
     return tempOrdner + QStringLiteral("~VorschaufensterKopieren.html");
+}
+
+QString VorschauSeiteSchreiben(const QString &seite, const QString &pfad, const QString &tempOrdner)
+{
+    QString p = pfad;
+    if (p.isEmpty() || !QFileInfo(p).isFile()) {
+        p = tempOrdner + QStringLiteral("LeeresFarbbild.bmp");
+        QImage bild(16, 16, QImage::Format_RGB32);
+        bild.fill(QColor(0xFF, 0, 0));
+        bild.save(p, "BMP");
+    }
+    QFile f(seite);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(VorschauSeite(p).toUtf8());
+    return p;
 }
 
 } // namespace km

@@ -13,5 +13,9 @@ namespace km {
 QString VorschauSeite(const QString &pfad);
 // The file name of the page in a work folder (with trailing "/").
 QString VorschauSeitenPfad(const QString &tempOrdner);
+// Writes the page of `pfad` to `seite`; a path that names no file shows
+// the placeholder (a small plain red picture "LeeresFarbbild.bmp" in the
+// work folder, saved anew). Returns the file the page shows.
+QString VorschauSeiteSchreiben(const QString &seite, const QString &pfad, const QString &tempOrdner);
 
 } // namespace km

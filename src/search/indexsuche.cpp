@@ -843,25 +843,25 @@ QString SuchZusammenfassung(SuchArt art, qint64 ordner, qint64 dateien)
     return QStringLiteral("Gefunden: ") + o + QStringLiteral(" Ordner und ") + d + QStringLiteral(" Dateien");
 }
 
-SuchErgebnis SucheTextinSuchmaschinenDatei(const QString &indexDatei, const QString &text, SuchArt art,
+IndexSuchErgebnis SucheTextinSuchmaschinenDatei(const QString &indexDatei, const QString &text, SuchArt art,
                                            const Uhr &uhr, const SuchRueckruf &rueckruf)
 {
-    SuchErgebnis e;
+    IndexSuchErgebnis e;
     const QFileInfo info(indexDatei);
     if (!info.isFile()) {
-        e.status = SuchErgebnis::Status::Fehlt;
+        e.status = IndexSuchErgebnis::Status::Fehlt;
         return e;
     }
     Indexliste liste;
     if (const Ergebnis<> r = liste.laden(indexDatei); !r) {
-        e.status = SuchErgebnis::Status::Fehler;
+        e.status = IndexSuchErgebnis::Status::Fehler;
         e.fehlerText = r.fehler().text;
         return e;
     }
     const QString sauber = SuchtextBereinigen(text);
     std::vector<IndexTreffer> treffer;
     const bool fertig = liste.suchen(SuchMuster(sauber), art, treffer, rueckruf);
-    e.status = fertig ? SuchErgebnis::Status::Fertig : SuchErgebnis::Status::Abgebrochen;
+    e.status = fertig ? IndexSuchErgebnis::Status::Fertig : IndexSuchErgebnis::Status::Abgebrochen;
 
     e.zeilen.reserve(qsizetype(treffer.size()));
     int zaehler = 0;

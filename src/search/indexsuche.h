@@ -139,7 +139,7 @@ private:
 
 // ---- the search as the window runs it -------------------------------------
 
-struct SuchErgebnis
+struct IndexSuchErgebnis
 {
     enum class Status { Fertig, Abgebrochen, Fehlt, Fehler };
     Status status = Status::Fertig;
@@ -154,7 +154,7 @@ struct SuchErgebnis
 // Algorithm of the "2.Suche" run: the index file is read once and searched
 // for the text (cleaned as by SuchtextBereinigen). Asks nothing: the window
 // checks MusterZuKurz and a missing index first (see the Frage helpers).
-SuchErgebnis SucheTextinSuchmaschinenDatei(const QString &indexDatei, const QString &text, SuchArt art,
+IndexSuchErgebnis SucheTextinSuchmaschinenDatei(const QString &indexDatei, const QString &text, SuchArt art,
                                            const Uhr &uhr, const SuchRueckruf &rueckruf = {});
 
 // The hit rows of the result list.

@@ -83,7 +83,7 @@ private Q_SLOTS:
     void bildSkalieren_data();
     void bildSkalieren();
     void bildOhneMarkierung();
-    void suchinOhneOrdnersuche();
+    void suchinOeffnetOrdnersuche();
     void symbolleisteAnpassenNurVorhandene();
     void statusPanelKlick_data();
     void statusPanelKlick();
@@ -601,7 +601,7 @@ void TestRahmen::bildOhneMarkierung()
     QCOMPARE(f->Text1()->Text(), QStringLiteral("nur Text"));
 }
 
-void TestRahmen::suchinOhneOrdnersuche()
+void TestRahmen::suchinOeffnetOrdnersuche()
 {
     auto f = neu();
     QVERIFY(f);
@@ -609,11 +609,16 @@ void TestRahmen::suchinOhneOrdnersuche()
     QVERIFY(f->befehle().ausfuehren(QStringLiteral("mnuSucheImPC")));
     QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Ja = Suche Ordner+Dateien"));
     QCOMPARE(m_u->dlg.fragen().size(), 1);
-    // Ja while the folder search is not there yet: a note, nothing started.
+    // Ja: the folder search window, nothing started outside.
     m_u->dlg.antworte(Antwort::Ja);
-    m_u->dlg.antworte(Antwort::OK);
     f->befehle().buttonClick(QStringLiteral("Suchin"));
-    QCOMPARE(m_u->dlg.letzteFrage().zeilen.first(), QStringLiteral("Die Ordner-Datei-Suche ist noch nicht eingerichtet."));
+    QCOMPARE(m_u->dlg.fragen().size(), 2);
+    QWidget *suche = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form3_Ordnersuche"))
+            suche = w;
+    QVERIFY(suche);
+    QVERIFY(suche->isVisible());
     QVERIFY(m_u->shell.gestartet.isEmpty());
 }
 

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void fehlendeDateiBekommtFragezeichen();
     void dateiSuchenTraegtFundEin_data();
     void dateiSuchenTraegtFundEin();
+    void dateiSuchenJaOeffnetOrdnersuche();
     void dateiReiterFolgenDerListe();
     void adresslisteLaedtErstNachDemHochrollen();
     void escImDropdownLaesstNotizZu();
@@ -355,8 +356,6 @@ void TestListenfenster::fehlendeDateiBekommtFragezeichen()
 void TestListenfenster::dateiSuchenTraegtFundEin_data()
 {
     QTest::addColumn<int>("wahl");
-    // Ja asks for the folder search window; without it the list's own search runs after a note.
-    QTest::newRow("Ja ohne Ordner-Datei-Suche") << int(Antwort::Ja);
     QTest::newRow("Nein = Datei suchen") << int(Antwort::Nein);
 }
 
@@ -370,8 +369,6 @@ void TestListenfenster::dateiSuchenTraegtFundEin()
     merkListe(*f);
     ListenSeiteFenster &s = seite(*f);
     m_u->dlg.antworte(Antwort(wahl));
-    if (Antwort(wahl) == Antwort::Ja)
-        m_u->dlg.antworte(Antwort::OK);    // the note about the missing window
     m_u->dlg.antworte(Antwort::Abbrechen); // "Gefunden: ... Weiter suchen?"
     m_u->dlg.antworte(Antwort::OK);        // "Ersatz in die Liste eintragen?"
     s.dateiSuchen(0);
@@ -382,6 +379,25 @@ void TestListenfenster::dateiSuchenTraegtFundEin()
     QCOMPARE(s.modell().zeile(0).gefunden, QStringLiteral("Ja"));
     QVERIFY(s.modell().bearbeitet());
     QVERIFY(!f->windowTitle().contains(QStringLiteral("Bitte warten")));
+}
+
+// Ja: the folder search window opens with the file name as its search text.
+void TestListenfenster::dateiSuchenJaOeffnetOrdnersuche()
+{
+    const QString alt = m_u->dir.filePath(QStringLiteral("projekt/notiz.rtf"));
+    auto f = neu();
+    schreiben(f->merkdatei(), eintrag(alt));
+    merkListe(*f);
+    ListenSeiteFenster &s = seite(*f);
+    m_u->dlg.antworte(Antwort::Ja);
+    s.dateiSuchen(0);
+    QCOMPARE(m_u->dlg.fragen().size(), 1);
+    QLineEdit *suchtext = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form3_Ordnersuche") && w->isVisible())
+            suchtext = w->findChild<QLineEdit *>(QStringLiteral("Suchtext"));
+    QVERIFY(suchtext);
+    QCOMPARE(suchtext->text(), QStringLiteral("notiz.rtf"));
 }
 
 void TestListenfenster::dateiReiterFolgenDerListe()

@@ -312,9 +312,9 @@ private slots:
     void zeilenDerTreffer()
     {
         TestUhr uhr(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
-        const SuchErgebnis e = SucheTextinSuchmaschinenDatei(fixturIndex(), QStringLiteral("meine dok"),
+        const IndexSuchErgebnis e = SucheTextinSuchmaschinenDatei(fixturIndex(), QStringLiteral("meine dok"),
                                                              SuchArt::Beide, uhr);
-        QCOMPARE(e.status, SuchErgebnis::Status::Fertig);
+        QCOMPARE(e.status, IndexSuchErgebnis::Status::Fertig);
         QCOMPARE(e.ordnerTreffer, 1);
         QCOMPARE(e.dateiTreffer, 5);
         QCOMPARE(e.zeilen.size(), 6);
@@ -369,8 +369,8 @@ private slots:
         QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 10), QTime(23, 50)), QFileDevice::FileModificationTime));
         f.close();
         TestUhr uhr(QDateTime(QDate(2026, 12, 14), QTime(0, 10)));
-        const SuchErgebnis e = SucheTextinSuchmaschinenDatei(index, QStringLiteral("gibtesnicht"), SuchArt::Beide, uhr);
-        QCOMPARE(e.status, SuchErgebnis::Status::Fertig);
+        const IndexSuchErgebnis e = SucheTextinSuchmaschinenDatei(index, QStringLiteral("gibtesnicht"), SuchArt::Beide, uhr);
+        QCOMPARE(e.status, IndexSuchErgebnis::Status::Fertig);
         QCOMPARE(e.zusammenfassung, QStringLiteral("Gefunden: 0 Ordner und 0 Dateien"));
         QCOMPARE(e.zeilen.size(), 3);
         QCOMPARE(e.zeilen.at(0).text, QStringLiteral("Nicht in Durchsuchte_Ordner Siehe Indexliste erstellen (alle Ordner)"));
@@ -388,8 +388,8 @@ private slots:
     {
         TestUhr uhr(QDateTime(QDate(2026, 12, 14), QTime(0, 10)));
         const QString pfad = test::homeDir() + QStringLiteral("/gibtesnicht/Suchmachine.txt");
-        const SuchErgebnis e = SucheTextinSuchmaschinenDatei(pfad, QStringLiteral("abc"), SuchArt::Beide, uhr);
-        QCOMPARE(e.status, SuchErgebnis::Status::Fehlt);
+        const IndexSuchErgebnis e = SucheTextinSuchmaschinenDatei(pfad, QStringLiteral("abc"), SuchArt::Beide, uhr);
+        QCOMPARE(e.status, IndexSuchErgebnis::Status::Fehlt);
         QVERIFY(e.zeilen.isEmpty());
         QCOMPARE(IndexNichtVorhandenMeldung(pfad).zeilen,
                  (QStringList{"Datei im Verzeichnis (noch) nicht vorhanden. Abbruch.", pfad}));

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(e.zeilen.at(9).tag, index);
 
         // The new index is searchable at once.
-        const SuchErgebnis s = SucheTextinSuchmaschinenDatei(index, QStringLiteral("datei & co [#]1"), SuchArt::Beide, uhr);
+        const IndexSuchErgebnis s = SucheTextinSuchmaschinenDatei(index, QStringLiteral("datei & co [#]1"), SuchArt::Beide, uhr);
         QCOMPARE(s.zeilen.size(), 1);
         QCOMPARE(s.zeilen.first().ordnerDatei, w + QStringLiteral("ä Ordner/Datei & Co #1.txt"));
     }
@@ -382,7 +382,7 @@ private slots:
         a.wurzeln = {b};
         TestUhr uhr(kZeit);
         QVERIFY(Suchmaschine(a, uhr).vollstaendig);
-        const SuchErgebnis s = SucheTextinSuchmaschinenDatei(a.indexDatei, QStringLiteral("notiz"), SuchArt::Dateien, uhr);
+        const IndexSuchErgebnis s = SucheTextinSuchmaschinenDatei(a.indexDatei, QStringLiteral("notiz"), SuchArt::Dateien, uhr);
         QCOMPARE(s.zeilen.size(), 1);
         const QString pfad = s.zeilen.first().ordnerDatei;
         QCOMPARE(IndexPfadBytes(pfad), name);

@@ -40,6 +40,7 @@
 #include "output/ui/druckcontroller.h"
 #include "filemanager/ui/dateimanagercontroller.h"
 #include "album/ui/albumcontroller.h"
+#include "search/ui/ordnersuchecontroller.h"
 #include "accessories/ui/zubehoercontroller.h"
 #include "accessories/ui/hilfsprogrammcontroller.h"
 #include "accessories/ui/verknuepfungcontroller.h"
@@ -161,6 +162,7 @@ Form1::Form1(const Form1Abhaengigkeiten &abh, QWidget *parent)
     new DruckController(*this);
     new DateimanagerController(*this);
     new AlbumController(*this);
+    new OrdnersucheController(*this);
     new SchriftController(*this);
     new FarbController(*this);
     new ZubehoerController(*this);
