@@ -85,6 +85,8 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->objectName(), QStringLiteral("Form3_Ordnersuche"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Kritzmappe3 - Ordner-Datei-Suche"));
+        // Its own aluminium picture unless it follows the main window.
+        QVERIFY(!w->palette().brush(QPalette::Window).texture().isNull());
         QCOMPARE(w->suchfeld()->text(), QStringLiteral("vom letzten Mal"));
         QCOMPARE(w->pfadzeile()->toPlainText(), QStringLiteral("/home/anna/notiz.rtf"));
         QVERIFY(w->indexLabel()->text().contains(QStringLiteral("(-Fehlt noch) Aktualisieren?")));

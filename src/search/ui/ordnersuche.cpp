@@ -21,6 +21,7 @@
 #include "search/suchfenster.h"
 #include "search/suchhilfen.h"
 #include "search/ui/suchsymbole.h"
+#include "settings/designplan.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
@@ -1393,6 +1394,8 @@ bool Form3_Ordnersuche::eventFilter(QObject *o, QEvent *e)
 void Form3_Ordnersuche::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
+    // The aluminium picture of its own, or the main window's design.
+    setPalette(DesignPalette(ZweitfensterPlan(m_r.store()), QPalette()));
     if (m_gezeigt)
         return;
     // The first showing: the columns for the list's real width.
