@@ -7,10 +7,9 @@ set(KM_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" CACHE PATH "Real do
 function(km_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # The data folders reach the tests through km_testsupport (test::fixture),
+  # so no compile line carries a path and clones share the compiler cache.
   target_link_libraries(${name} PRIVATE km_testsupport Qt6::Test ${T_LIBS})
-  target_compile_definitions(${name} PRIVATE
-    KM_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    KM_TESTDATA_SHARED="${KM_TESTDATA_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600
