@@ -7,6 +7,9 @@ namespace km {
 
 AlbumKnopf::AlbumKnopf(const QString &text, QWidget *parent) : QPushButton(text, parent)
 {
+    // Long captions may be cut when the window is narrow: the window must
+    // fit a 1280-pixel screen; with room the button shows its whole text.
+    setMinimumWidth(40);
 }
 
 void AlbumKnopf::setFarbe(const QString &farbe)

@@ -214,6 +214,7 @@ QWidget *DiaschauSeiten::seite2Bauen()
     }
     m_programmzeile = new QLabel(w);
     m_programmzeile->setObjectName(QStringLiteral("Programmzeile"));
+    m_programmzeile->setMinimumWidth(1);
     m_programmzeile->setStyleSheet(QStringLiteral("color: silver;"));
     auto *pz = new AlbumKnopf(QStringLiteral("Programmzeile"), w);
     connect(pz, &QPushButton::clicked, this, &DiaschauSeiten::programmzeileUmschalten);
