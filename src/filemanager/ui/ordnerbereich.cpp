@@ -25,12 +25,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1018,14 +1016,8 @@ bool Ordnerbereich::vorschauOffen() const
 void Ordnerbereich::mVorschaufensterWeb(const QString &pfad)
 {
     emit benutzt(m_nummer);
-    QString p = pfad;
-    if (p.isEmpty() || !QFileInfo(p).isFile()) {
-        // The placeholder: a small plain red picture, saved anew.
-        p = TempOrdner() + QStringLiteral("LeeresFarbbild.bmp");
-        QImage bild(16, 16, QImage::Format_RGB32);
-        bild.fill(QColor(0xFF, 0, 0));
-        bild.save(p, "BMP");
-    }
+    const QString seite = VorschauSeitenPfad(TempOrdner());
+    const QString p = VorschauSeiteSchreiben(seite, pfad, TempOrdner());
     if (!m_web) {
         m_web = new WebView(m_vorschauSeite);
         m_web->setObjectName(QStringLiteral("Vorschau"));
@@ -1042,11 +1034,6 @@ void Ordnerbereich::mVorschaufensterWeb(const QString &pfad)
     else if (zeile >= 0 && zeile == m_modell->rowCount() - 1)
         status += QStringLiteral(" =ENDE");
     m_status->setText(status);
-    const QString seite = VorschauSeitenPfad(TempOrdner());
-    QFile f(seite);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(VorschauSeite(p).toUtf8());
-    f.close();
     m_web->navigieren(seite);
 }
 

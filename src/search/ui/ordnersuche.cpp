@@ -1394,10 +1394,10 @@ bool Form3_Ordnersuche::eventFilter(QObject *o, QEvent *e)
 void Form3_Ordnersuche::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    // The aluminium picture of its own, or the main window's design.
-    setPalette(DesignPalette(ZweitfensterPlan(m_r.store()), QPalette()));
     if (m_gezeigt)
         return;
+    // Opening: the aluminium picture of its own, or the main window's design.
+    setPalette(DesignPalette(ZweitfensterPlan(m_r.store()), QPalette()));
     // The first showing: the columns for the list's real width.
     m_gezeigt = true;
     ErgebnisSpalten(m_ansicht);

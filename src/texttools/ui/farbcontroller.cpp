@@ -225,7 +225,7 @@ void FarbController::markiererOeffnen()
         connect(m_hg, &MarkiererLeiste::hilfe, this, [this] { m_form.dialoge().frage(MarkiererHilfeFrage()); });
         connect(m_hg, &FarbleisteFenster::geschlossen, this, [this] {
             modusSetzen(Markiermodus::Neutral);
-            emit m_form.signale().hintergrundErinnerung(QColor());
+            erinnern(false);
         });
         connect(m_hg, &MarkiererLeiste::zustandGeaendert, this, &FarbController::markiererZustand);
     }
@@ -243,16 +243,22 @@ void FarbController::markiererOeffnen()
 // it returns to normal, 900 twips high, where it opened.
 void FarbController::markiererZustand()
 {
-    if (m_hg->isMinimized()) {
-        emit m_form.signale().hintergrundErinnerung(markierfarbe());
-        return;
-    }
-    emit m_form.signale().hintergrundErinnerung(QColor());
+    erinnern(m_hg->isMinimized());
     if (m_hg->isMaximized()) {
         m_hg->showNormal();
         platzieren(m_hg, false);
         m_hg->resize(m_hg->width(), 900 * m_hg->logicalDpiY() / 1440);
     }
+}
+
+// The window's design is given back only when it was tinted: applying a
+// design draws its pictures anew.
+void FarbController::erinnern(bool an)
+{
+    if (an == m_erinnert)
+        return;
+    m_erinnert = an;
+    emit m_form.signale().hintergrundErinnerung(an ? markierfarbe() : QColor());
 }
 
 void FarbController::modusSetzen(Markiermodus m)

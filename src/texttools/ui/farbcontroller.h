@@ -68,10 +68,12 @@ private:
     void markKnopf(bool textleiste);
     void platzieren(QWidget *leiste, bool unten);
     void markiererZustand();
+    void erinnern(bool an);
     RichTextBox *letztesFeld() const;
     QColor textfarbe() const;
 
     Rahmen &m_form;
+    bool m_erinnert = false;   // the main window shows the highlighter colour
     Farbdialog m_farbdialog;
     Farbdialog m_namenwahl;
     QPointer<TextfarbLeiste> m_text;
